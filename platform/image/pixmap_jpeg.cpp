@@ -1,0 +1,63 @@
+// JPEG files through libjpeg, read from memory: RGB8, or I8 for greyscale.
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+
+#include <jpeglib.h>
+
+#include "platform/image/pixmap_codecs.h"
+
+namespace {
+
+// libjpeg's default error handler exits the program; ours jumps back to the
+// reader, which fails the load.
+struct ErrorTrap {
+  jpeg_error_mgr manager;  // first, so the library's pointer to it is ours too
+  jmp_buf jump;
+};
+
+void OnError(j_common_ptr info) { longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1); }
+
+// A warning means corrupt or missing data (a cut file gets a made-up end and
+// grey rows): the image is not what the file held, so it fails as well.
+// Trace messages (level 0 and up) are dropped unprinted.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0) OnError(info);
+}
+
+// Runs in a frame of its own that creates no C++ objects, so that the
+// longjmp skips no destructor; what it fills is the caller's.
+bool Decode(jpeg_decompress_struct& jpeg, ErrorTrap& trap, const uint8_t* data, size_t size,
+            PixmapPtr& out) {
+  if (setjmp(trap.jump)) return false;
+  jpeg_create_decompress(&jpeg);
+  jpeg_mem_src(&jpeg, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&jpeg, TRUE);
+  bool grey = jpeg.jpeg_color_space == JCS_GRAYSCALE;
+  jpeg.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  out = NewPixmap(int(jpeg.image_width), int(jpeg.image_height), grey ? PixelFormat::I8 : PixelFormat::RGB8);
+  if (!out) return false;
+  jpeg_start_decompress(&jpeg);
+  if (int(jpeg.output_width) != out->width || int(jpeg.output_height) != out->height ||
+      jpeg.output_components != BytesPerPixel(out->format))
+    return false;
+  while (jpeg.output_scanline < jpeg.output_height) {
+    JSAMPROW row = out->Row(int(jpeg.output_scanline));
+    if (jpeg_read_scanlines(&jpeg, &row, 1) != 1) return false;
+  }
+  jpeg_finish_decompress(&jpeg);
+  return true;
+}
+
+}  // namespace
+
+PixmapPtr LoadPixmapJPEG(const uint8_t* data, size_t size) {
+  jpeg_decompress_struct jpeg{};  // zeroed, so destroying is safe however far creation got
+  ErrorTrap trap;
+  jpeg.err = jpeg_std_error(&trap.manager);
+  trap.manager.error_exit = OnError;
+  trap.manager.emit_message = OnMessage;
+  PixmapPtr out;
+  bool ok = Decode(jpeg, trap, data, size, out);
+  jpeg_destroy_decompress(&jpeg);
+  return ok ? out : nullptr;
+}

@@ -1,0 +1,115 @@
+#include "platform/system/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+int FileType(const std::string& path) {
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  if (ec) return FILETYPE_NONE;
+  if (fs::is_directory(st)) return FILETYPE_DIR;
+  if (fs::exists(st)) return FILETYPE_FILE;
+  return FILETYPE_NONE;
+}
+
+int64_t FileSize(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return -1;
+  uintmax_t size = fs::file_size(path, ec);
+  return ec ? -1 : int64_t(size);
+}
+
+std::vector<std::string> ReadDir(const std::string& path) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool CreateDir(const std::string& path, bool recurse) {
+  std::error_code ec;
+  if (recurse) fs::create_directories(path, ec);
+  else fs::create_directory(path, ec);
+  return !ec && fs::is_directory(path, ec);
+}
+
+bool DeleteFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && fs::remove(path, ec) && !ec;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  if (!fs::exists(from, ec)) return false;
+  fs::rename(from, to, ec);
+  return !ec && fs::exists(to, ec) && !fs::exists(from, ec);
+}
+
+std::string CurrentDir() {
+  std::error_code ec;
+  fs::path p = fs::current_path(ec);
+  return ec ? std::string() : p.string();
+}
+
+bool ChangeDir(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+std::string AppDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? CurrentDir() : exe.parent_path().string();
+}
+
+std::string AppResourceDir() { return AppDir() + "/resources/"; }
+
+namespace {
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : std::string();
+}
+
+// The folder named by a key of ~/.config/user-dirs.dirs, such as
+// XDG_MUSIC_DIR="$HOME/Music"; the fallback when there is no such line.
+std::string UserDir(const std::string& key, const std::string& fallback) {
+  std::string home = HomeDir();
+  std::string config = Env("XDG_CONFIG_HOME");
+  if (config.empty()) config = home + "/.config";
+  std::ifstream in(config + "/user-dirs.dirs");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key + "=", 0) != 0) continue;
+    std::string value = line.substr(key.size() + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value.front() == '/') return value;
+  }
+  return home + "/" + fallback;
+}
+
+}  // namespace
+
+std::string HomeDir() {
+  std::string home = Env("HOME");
+  return home.empty() ? std::string("/") : home;
+}
+
+std::string AppSupportDir() {
+  std::string data = Env("XDG_DATA_HOME");
+  return data.empty() ? HomeDir() + "/.local/share" : data;
+}
+
+std::string DesktopDir() { return UserDir("XDG_DESKTOP_DIR", "Desktop"); }
+std::string DocumentsDir() { return UserDir("XDG_DOCUMENTS_DIR", "Documents"); }
+std::string MusicDir() { return UserDir("XDG_MUSIC_DIR", "Music"); }
+std::string PicturesDir() { return UserDir("XDG_PICTURES_DIR", "Pictures"); }
+std::string VideosDir() { return UserDir("XDG_VIDEOS_DIR", "Videos"); }

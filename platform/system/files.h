@@ -1,0 +1,36 @@
+// Files and folders, and the well-known folders of the user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum FileKind { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
+
+// 0 none, 1 file, 2 folder.
+int FileType(const std::string& path);
+// Size in bytes; -1 when the path is not a file.
+int64_t FileSize(const std::string& path);
+// Names in a folder (no "." or ".."), sorted; empty when it cannot be read.
+std::vector<std::string> ReadDir(const std::string& path);
+bool CreateDir(const std::string& path, bool recurse = false);
+bool DeleteFile(const std::string& path);
+// True only when the file now stands under the new name.
+bool RenameFile(const std::string& from, const std::string& to);
+std::string CurrentDir();
+bool ChangeDir(const std::string& path);
+
+// The folder that holds the executable, without a trailing slash.
+std::string AppDir();
+// The program's resources folder, with a trailing slash.
+std::string AppResourceDir();
+// $XDG_DATA_HOME (default ~/.local/share): where settings of the
+// user live, in place of the Application Support folder.
+std::string AppSupportDir();
+std::string HomeDir();
+// The XDG user folders (from user-dirs.dirs, with the usual defaults).
+std::string DesktopDir();
+std::string DocumentsDir();
+std::string MusicDir();
+std::string PicturesDir();
+std::string VideosDir();

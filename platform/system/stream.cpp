@@ -1,0 +1,169 @@
+#include "platform/system/stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+// Reads and writes are little-endian whatever the host; on the x86-64 hosts
+// we build for, memcpy is the whole conversion.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian host expected");
+
+// ---- TReadStream ---------------------------------------------------------------
+
+std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  std::vector<uint8_t> bytes;
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  long size = ok ? std::ftell(f) : -1;
+  ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok) {
+    bytes.resize(size_t(size));
+    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  }
+  std::fclose(f);
+  if (!ok) return nullptr;
+  return std::make_unique<TReadStream>(std::move(bytes));
+}
+
+TReadStream::TReadStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+TReadStream::TReadStream(const uint8_t* data, size_t size) : bytes_(data, data + size) {}
+
+bool TReadStream::Take(void* out, size_t n) {
+  size_t left = bytes_.size() - pos_;
+  if (n > left) {
+    std::memcpy(out, bytes_.data() + pos_, left);
+    std::memset(static_cast<uint8_t*>(out) + left, 0, n - left);
+    pos_ = bytes_.size();
+    failed_ = true;
+    return false;
+  }
+  std::memcpy(out, bytes_.data() + pos_, n);
+  pos_ += n;
+  return true;
+}
+
+bool TReadStream::Seek(int64_t pos) {
+  if (pos < 0 || pos > Size()) {
+    pos_ = bytes_.size();
+    failed_ = true;
+    return false;
+  }
+  pos_ = size_t(pos);
+  return true;
+}
+
+bool TReadStream::Skip(int64_t count) {
+  if (count < 0 || count > Remaining()) return Seek(-1);
+  pos_ += size_t(count);
+  return true;
+}
+
+uint8_t TReadStream::ReadByte() {
+  uint8_t v;
+  Take(&v, 1);
+  return v;
+}
+
+uint16_t TReadStream::ReadShort() {
+  uint16_t v;
+  Take(&v, 2);
+  return v;
+}
+
+int32_t TReadStream::ReadInt() {
+  int32_t v;
+  Take(&v, 4);
+  return v;
+}
+
+float TReadStream::ReadFloat() {
+  float v;
+  Take(&v, 4);
+  return v;
+}
+
+std::string TReadStream::ReadString(int64_t n) {
+  if (n < 0) return Seek(-1), std::string();
+  size_t take = size_t(std::min<int64_t>(n, Remaining()));
+  std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), take);
+  pos_ += take;
+  if (int64_t(take) < n) Seek(-1);
+  return s;
+}
+
+bool TReadStream::ReadBytes(void* out, int64_t n) {
+  if (n < 0) return Seek(-1);
+  return Take(out, size_t(n));
+}
+
+std::string TReadStream::ReadLine() {
+  std::string line;
+  while (pos_ < bytes_.size()) {
+    char c = char(bytes_[pos_++]);
+    if (c == '\n' || c == '\0') break;
+    if (c != '\r') line += c;
+  }
+  return line;
+}
+
+// ---- TWriteStream --------------------------------------------------------------
+
+namespace {
+constexpr size_t kFlushAt = 1 << 16;
+}
+
+std::unique_ptr<TWriteStream> TWriteStream::Create(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return nullptr;
+  auto stream = std::make_unique<TWriteStream>();
+  stream->file_ = f;
+  return stream;
+}
+
+TWriteStream::TWriteStream() = default;
+
+TWriteStream::~TWriteStream() { Close(); }
+
+void TWriteStream::Flush() {
+  if (!file_ || buffer_.empty()) return;
+  if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+  buffer_.clear();
+}
+
+void TWriteStream::WriteBytes(const void* data, size_t n) {
+  const uint8_t* p = static_cast<const uint8_t*>(data);
+  buffer_.insert(buffer_.end(), p, p + n);
+  written_ += int64_t(n);
+  if (file_ && buffer_.size() >= kFlushAt) Flush();
+}
+
+void TWriteStream::WriteByte(int v) {
+  uint8_t b = uint8_t(v);
+  WriteBytes(&b, 1);
+}
+
+void TWriteStream::WriteShort(int v) {
+  uint16_t s = uint16_t(v);
+  WriteBytes(&s, 2);
+}
+
+void TWriteStream::WriteInt(int32_t v) { WriteBytes(&v, 4); }
+
+void TWriteStream::WriteFloat(float v) { WriteBytes(&v, 4); }
+
+void TWriteStream::WriteString(std::string_view s) { WriteBytes(s.data(), s.size()); }
+
+void TWriteStream::WriteLine(std::string_view s) {
+  WriteString(s);
+  WriteBytes("\r\n", 2);
+}
+
+bool TWriteStream::Close() {
+  if (file_) {
+    Flush();
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+  }
+  return !failed_;
+}

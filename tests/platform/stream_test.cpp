@@ -1,0 +1,84 @@
+#include "platform/system/stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+TEST(Stream, BinaryRoundTripThroughAFile) {
+  std::string path = testing::TempDir() + "stream_round_trip.bin";
+  auto out = TWriteStream::Create(path);
+  ASSERT_TRUE(out);
+  out->WriteByte(0x1ff);  // low 8 bits
+  out->WriteShort(-2);
+  out->WriteInt(-123456789);
+  out->WriteFloat(3.5f);
+  out->WriteString("RIFF");
+  out->WriteBytes("\x01\x02", 2);
+  EXPECT_EQ(out->Pos(), 17);
+  ASSERT_TRUE(out->Close());
+
+  auto in = TReadStream::Open(path);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->Size(), 17);
+  // Bytes on disk are little-endian.
+  EXPECT_EQ(in->Data()[1], 0xfe);
+  EXPECT_EQ(in->Data()[3], 0xeb);
+  EXPECT_EQ(in->ReadByte(), 0xff);
+  EXPECT_EQ(in->ReadShort(), 0xfffe);
+  EXPECT_EQ(in->ReadInt(), -123456789);
+  EXPECT_EQ(in->ReadFloat(), 3.5f);
+  EXPECT_EQ(in->ReadString(4), "RIFF");
+  uint8_t two[2];
+  EXPECT_TRUE(in->ReadBytes(two, 2));
+  EXPECT_EQ(two[1], 2);
+  EXPECT_TRUE(in->Eof());
+  EXPECT_FALSE(in->Failed());
+  std::remove(path.c_str());
+  EXPECT_FALSE(TReadStream::Open(path));
+}
+
+TEST(Stream, ShortReadsAreReportedNeverOutOfBounds) {
+  const uint8_t bytes[] = {1, 2, 3};
+  struct Case {
+    const char* what;
+    bool (*read)(TReadStream&);
+  } cases[] = {
+      {"int", [](TReadStream& s) { return s.ReadInt() == 0x030201; }},
+      {"string", [](TReadStream& s) { return s.ReadString(5) == std::string("\1\2\3"); }},
+      {"negative string", [](TReadStream& s) { return s.ReadString(-1).empty(); }},
+      {"skip", [](TReadStream& s) { return !s.Skip(4); }},
+      {"seek", [](TReadStream& s) { return !s.Seek(4); }},
+      {"bytes", [](TReadStream& s) {
+         uint8_t b[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+         return !s.ReadBytes(b, 8) && b[2] == 3 && b[7] == 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    TReadStream s(bytes, sizeof bytes);
+    EXPECT_TRUE(c.read(s)) << c.what;
+    EXPECT_TRUE(s.Failed()) << c.what;
+    EXPECT_TRUE(s.Eof()) << c.what;
+    EXPECT_EQ(s.ReadByte(), 0) << c.what;
+  }
+  TReadStream ok(bytes, sizeof bytes);
+  EXPECT_TRUE(ok.Seek(3));
+  EXPECT_TRUE(ok.Eof());
+  EXPECT_FALSE(ok.Failed());
+}
+
+TEST(Stream, TextLines) {
+  const char text[] = "one\r\ntwo\nthree\0four\rx";
+  TReadStream s(reinterpret_cast<const uint8_t*>(text), sizeof text - 1);
+  EXPECT_EQ(s.ReadLine(), "one");
+  EXPECT_EQ(s.ReadLine(), "two");
+  EXPECT_EQ(s.ReadLine(), "three");
+  EXPECT_EQ(s.ReadLine(), "fourx");
+  EXPECT_TRUE(s.Eof());
+  EXPECT_EQ(s.ReadLine(), "");
+
+  TWriteStream w;
+  w.WriteLine("a=1");
+  w.WriteLine("");
+  EXPECT_EQ(std::string(w.Bytes().begin(), w.Bytes().end()), "a=1\r\n\r\n");
+}
