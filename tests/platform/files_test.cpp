@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +13,7 @@ namespace fs = std::filesystem;
 class Files : public testing::Test {
  protected:
   void SetUp() override {
-    root = testing::TempDir() + "files_test";
-    fs::remove_all(root);
+    root = TestTempDir() + "tree";
     ASSERT_TRUE(CreateDir(root + "/sub/deeper", true));
     std::ofstream(root + "/b.txt") << "hello";
     std::ofstream(root + "/a.3do") << "";

@@ -9,6 +9,8 @@
 
 #include <jpeglib.h>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -20,12 +22,15 @@ struct Builder {
   Builder& U32(uint32_t v) { return U16(int(v & 0xffff)).U16(int(v >> 16)); }
 };
 
-std::string TempPath(const std::string& name) { return testing::TempDir() + "pixmap_" + name; }
+std::string TempPath(const std::string& name) {
+  static const std::string dir = TestTempDir();
+  return dir + name;
+}
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_TRUE(f);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
 }
 
@@ -326,7 +331,7 @@ TEST(Pixmap, BadFilesLoadAsNull) {
              {"unknown content", text},             {"empty", {}}};
   for (const Bad& b : bad) EXPECT_FALSE(LoadPixmap(b.file.data(), b.file.size())) << b.name;
   EXPECT_FALSE(LoadPixmap(TempPath("missing.png")));
-  EXPECT_FALSE(LoadPixmap(testing::TempDir()));  // a folder
+  EXPECT_FALSE(LoadPixmap(TempPath("")));  // a folder
 }
 
 TEST(Pixmap, SidesAboveTheLimitAreRefused) {

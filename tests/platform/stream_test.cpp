@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 #include <cstdio>
 #include <filesystem>
 
 TEST(Stream, BinaryRoundTripThroughAFile) {
-  std::string path = testing::TempDir() + "stream_round_trip.bin";
+  std::string path = TestTempDir() + "round_trip.bin";
   auto out = TWriteStream::Create(path);
   ASSERT_TRUE(out);
   out->WriteByte(0x1ff);  // low 8 bits
