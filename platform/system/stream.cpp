@@ -32,13 +32,13 @@ TReadStream::TReadStream(const uint8_t* data, size_t size) : bytes_(data, data +
 bool TReadStream::Take(void* out, size_t n) {
   size_t left = bytes_.size() - pos_;
   if (n > left) {
-    std::memcpy(out, bytes_.data() + pos_, left);
+    if (left > 0) std::memcpy(out, bytes_.data() + pos_, left);
     std::memset(static_cast<uint8_t*>(out) + left, 0, n - left);
     pos_ = bytes_.size();
     failed_ = true;
     return false;
   }
-  std::memcpy(out, bytes_.data() + pos_, n);
+  if (n > 0) std::memcpy(out, bytes_.data() + pos_, n);
   pos_ += n;
   return true;
 }

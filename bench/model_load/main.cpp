@@ -1,0 +1,97 @@
+// Model file load speed: writes a few thousand model files of every kind with
+// the writer, then loads them all through LoadModel and compares the rate
+// with a plain read of the same bytes.
+//
+//   bench_model_load [files] [folder]
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/system/stream.h"
+#include "source/models/models.h"
+#include "source/models/models_writer.h"
+#include "tests/models/sample_models.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Runs f with standard output sent nowhere (the loader prints a line for
+// each particle definition it reads).
+template <class F>
+void Quietly(F f) {
+  std::fflush(stdout);
+  const int saved = dup(1);
+  std::FILE* null = std::fopen("/dev/null", "w");
+  if (null) dup2(fileno(null), 1);
+  f();
+  std::fflush(stdout);
+  if (saved >= 0) {
+    dup2(saved, 1);
+    close(saved);
+  }
+  if (null) std::fclose(null);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int count = argc > 1 ? std::atoi(argv[1]) : 3000;
+  namespace fs = std::filesystem;
+  const fs::path dir = argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path() / "pecklon-bench-models";
+  fs::create_directories(dir);
+
+  InitModels();
+  int (*const kinds[])(const std::string&) = {BuildSampleMesh, BuildSampleGroup, BuildSampleTree,
+                                              BuildSampleFont, BuildSampleStorm};
+  std::vector<std::string> paths;
+  Quietly([&] {
+    for (int i = 0; i < count; i++) {
+      const std::string name = "model " + std::to_string(i);
+      paths.push_back((dir / (std::to_string(i) + ".3do")).string());
+      if (SaveModel(kinds[i % 5](name), paths.back()) != 0) std::abort();
+    }
+  });
+  ResetModelStore();
+  ResetModelData();
+
+  // The same files, read whole and touched, with no parsing.
+  int64_t bytes = 0;
+  uint64_t sum = 0;
+  auto start = Clock::now();
+  for (const std::string& p : paths) {
+    auto s = TReadStream::Open(p);
+    if (!s) std::abort();
+    bytes += s->Size();
+    sum += s->Data()[s->Size() - 1];
+  }
+  const double readTime = Seconds(start);
+
+  int failed = 0;
+  double loadTime = 0;
+  Quietly([&] {
+    start = Clock::now();
+    for (const std::string& p : paths) failed += ModelData.LoadModel(p) < 0;
+    loadTime = Seconds(start);
+  });
+
+  const double mb = double(bytes) / (1024.0 * 1024.0);
+  std::printf("%d model files, %.2f MB (checksum %llu)\n", count, mb,
+              static_cast<unsigned long long>(sum % 1000));
+  std::printf("plain read: %8.1f MB/s  (%.3f s)\n", mb / readTime, readTime);
+  std::printf("LoadModel:  %8.1f MB/s  (%.3f s, %.1f us a file, %d failed)\n", mb / loadTime,
+              loadTime, 1e6 * loadTime / count, failed);
+  std::printf("models in the store: %d, vertices %d, faces %d, colours %d\n", ObjectCount,
+              ModelData.VertexPos, ModelData.FacePos, ColorCount);
+  fs::remove_all(dir);
+  return failed == 0 ? 0 : 1;
+}

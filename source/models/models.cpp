@@ -1,0 +1,173 @@
+// The model builder: ModelBegin .. ModelEnd around the vertex and face blocks.
+#include "source/models/models.h"
+
+#include "platform/system/runtime.h"
+
+TmodelData ModelData;
+
+int TmodelData::ModelBegin(int index, const std::string& name, int nType) {
+  if (index < 0) return -1;
+  ModelPtr = index;
+  VertexPtr = VertexPos;
+  FacePtr = FacePos;
+  ColorPtr = ColorPos;
+  // Always one slot above the highest index begun.
+  while (index >= MAX_MODELS - 1) {
+    MAX_MODELS += 50;
+    Models.resize(size_t(MAX_MODELS));
+  }
+  auto model = std::make_unique<TModel>();
+  model->name = name;
+  model->nType = nType;
+  if (nType == MODEL_STORM) model->StormDefs = std::make_unique<TStormDefine>();
+  if (nType == MODEL_TREE) model->TreeObject = std::make_unique<TTree>();
+  model->Axis = {0.0f, 0.0f, 0.0f};
+  model->bend = 1.0f;
+  for (auto& channel : model->AnimModel) channel = std::make_unique<TAnim>();
+  Models[size_t(index)] = std::move(model);
+  return 0;
+}
+
+int TmodelData::ModelEnd() {
+  ObjectCount = ModelPos;
+  ModelPos++;
+  ModelPtr++;
+  return 0;
+}
+
+int TmodelData::BeginNextModel(const std::string& name, int nType) {
+  if (ModelBegin(ModelPtr - 1, name, nType) < 0) return -1;
+  return ModelPtr;
+}
+
+int TmodelData::EndNextModel() {
+  int index = ModelPtr;
+  ModelEnd();
+  ModelPtr++;
+  return index;
+}
+
+float TmodelData::GetHeightFrom0(int model) const {
+  const TModel* m = ModelAt(model);
+  float height = 0.0f;
+  if (!m) return height;
+  int last = std::min(m->VertexEnd, Vertexes.Size() - 1);
+  for (int i = std::max(m->VertexStart, 0); i <= last; i++) {
+    if (Vertexes[i].y > height) height = Vertexes[i].y;
+  }
+  return height;
+}
+
+int TmodelData::AddColorf(float red, float green, float blue, float alpha) {
+  return AddColor(Int(red * 255.0), Int(green * 255.0), Int(blue * 255.0), Int(alpha * 255.0));
+}
+
+int TmodelData::AddColori(int red, int green, int blue, int alpha) {
+  return AddColor(red, green, blue, alpha);
+}
+
+int TmodelData::AddVertex(int index, float px, float py, float pz) {
+  if (index < 0) return -1;
+  while (index >= MAX_VERTEXES) {
+    MAX_VERTEXES += 300;
+    Vertexes.Resize(MAX_VERTEXES);
+    TVertexes.Resize(MAX_VERTEXES);
+    RVertexes.Resize(MAX_VERTEXES);
+    AVertexes.Resize(MAX_VERTEXES);
+    BendVertexes.resize(size_t(MAX_VERTEXES), 0.0f);
+  }
+  TVertexSel& v = Vertexes.Put(index);
+  v.x = px;
+  v.y = py;
+  v.z = pz;
+  TVertexes.Put(index);
+  RVertexes.Put(index);
+  AVertexes.Put(index);
+  return 0;
+}
+
+int TmodelData::IncVertex() {
+  VertexPos++;
+  VertexCount++;
+  return 0;
+}
+
+int TmodelData::VertexBegin() {
+  if (TModel* m = Current()) m->VertexStart = VertexPos;
+  return 0;
+}
+
+int TmodelData::VertexEnd() {
+  if (TModel* m = Current()) m->VertexEnd = VertexPos - 1;
+  return 0;
+}
+
+int TmodelData::AddFace(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3) {
+  if (index < 0) return -1;
+  while (index >= MAX_FACES) {
+    MAX_FACES += 100;
+    FaceVerts.Resize(MAX_FACES);
+    FaceSelect.Resize(MAX_FACES);
+    FaceCols.Resize(MAX_FACES);
+    Faces.Resize(MAX_FACES);
+    FaceListOpen.resize(size_t(MAX_FACES), 0);
+    FaceVisible.resize(size_t(MAX_FACES), 0);
+  }
+  TFaceVertex& f = FaceVerts.Put(index);
+  FaceSelect.Put(index);
+  TFaceColor& c = FaceCols.Put(index);
+  FaceListOpen[size_t(index)] = 0;
+  FaceVisible[size_t(index)] = 1;
+  Faces.Put(index);
+  const float fbase = float(base);
+  f.v1 = Int(k1 + fbase);
+  f.v2 = Int(k2 + fbase);
+  f.v3 = Int(k3 + fbase);
+  c.col1 = c1;
+  c.col2 = c2;
+  c.col3 = c3;
+  return 0;
+}
+
+int TmodelData::AddFaceUV(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3,
+                          float tx1, float ty1, float tx2, float ty2, float tx3, float ty3) {
+  if (AddFace(index, base, k1, k2, k3, c1, c2, c3) < 0) return -1;
+  TFaceVertex& f = FaceVerts[index];
+  f.tx1 = tx1;
+  f.ty1 = ty1;
+  f.tx2 = tx2;
+  f.ty2 = ty2;
+  f.tx3 = tx3;
+  f.ty3 = ty3;
+  return 0;
+}
+
+int TmodelData::IncFace() {
+  FacePos++;
+  FaceCount++;
+  return 0;
+}
+
+int TmodelData::FaceBegin() {
+  if (TModel* m = Current()) m->FaceStart = FacePos;
+  return 0;
+}
+
+int TmodelData::FaceEnd() {
+  if (TModel* m = Current()) m->FaceEnd = FacePos - 1;
+  return 0;
+}
+
+void ResetModelData() {
+  ModelData = TmodelData();
+  ModelData.Init();
+}
+
+int InitModels() {
+  static bool started = false;
+  if (started) return 0;
+  started = true;
+  InitModelDefine();
+  ResetModelData();
+  return 0;
+}

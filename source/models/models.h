@@ -1,0 +1,87 @@
+// The model builder and loader: the one way models enter the model store.
+//
+// Building one model by hand, at the next free index as the readers do:
+//
+//   int m = ModelData.BeginNextModel("box", MODEL_MESH);
+//   int red = ModelData.AddColori(255, 0, 0, 255);
+//   ModelData.VertexBegin();
+//   ModelData.AddVertex(ModelData.VertexPos, x, y, z); ModelData.IncVertex();  // per vertex
+//   ModelData.VertexEnd();
+//   ModelData.FaceBegin();
+//   ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, 0, 1, 2, red, red, red);
+//   ModelData.IncFace();  // per face
+//   ModelData.FaceEnd();
+//   ModelData.EndNextModel();
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "source/models/modeldefine.h"
+
+class TReadStream;
+
+class TmodelData {
+ public:
+  int ModelPtr = 0;   // the current model; the readers begin at ModelPtr - 1
+  int ColorPtr = 0;   // ColorPos when the current model was begun
+  int VertexPtr = 0;  // the current model's first vertex slot
+  int FacePtr = 0;    // the current model's first face slot
+  int ModelPos = 0;   // number of ModelEnd calls
+  int ColorPos = 0;   // next entry of colpos
+  int VertexPos = 0;  // next free vertex slot
+  int FacePos = 0;    // next free face slot
+  // Scratch of Init while it reads the built-in model data.
+  int col = 0;
+  float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+  std::array<int, 50> colpos{};  // colour block number -> palette slot
+  float y = 0.0f, z = 0.0f;
+  float v2 = 0.0f, v3 = 0.0f;
+  std::string txt;
+  float data = 0.0f;
+  std::string out;
+
+  // The model index that the file yields, or -1 after printing
+  // "Error loading " and the path.
+  int LoadModel(const std::string& path);
+  // Reads a model file held in the stream; path names it in the models'
+  // filename and in the failure line.
+  int LoadModelFile(TReadStream& stream, const std::string& path);
+
+  // Makes index the current model and puts a new model into Models[index].
+  int ModelBegin(int index, const std::string& name, int nType);
+  int ModelEnd();
+  // The reader's convention: a model at the next free index, then closed
+  // so that the next one follows it. Returns the model's index.
+  int BeginNextModel(const std::string& name, int nType);
+  int EndNextModel();
+
+  // The highest vertex y of the model, at least 0.
+  float GetHeightFrom0(int model) const;
+  int AddColorf(float red, float green, float blue, float alpha);
+  int AddColori(int red, int green, int blue, int alpha);
+  int AddVertex(int index, float x, float y, float z);
+  int IncVertex();
+  int VertexBegin();
+  int VertexEnd();
+  // Face slot index with corners k + base (summed as floats, truncated).
+  int AddFace(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3);
+  int AddFaceUV(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3,
+                float tx1, float ty1, float tx2, float ty2, float tx3, float ty3);
+  int IncFace();
+  int FaceBegin();
+  int FaceEnd();
+  // Builds the built-in models 0..5 from the built-in model data.
+  int Init();
+
+ private:
+  TModel* Current() const { return ModelAt(ModelPtr); }
+};
+
+extern TmodelData ModelData;
+
+// Unit start-up: runs once; allocates the store and builds the built-in models.
+int InitModels();
+// A new builder holding the six built-in models; with ResetModelStore the
+// store is back as the start-up left it.
+void ResetModelData();

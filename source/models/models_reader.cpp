@@ -1,0 +1,711 @@
+// The model file reader: "RIFF", then chunks of id, size and payload.
+//
+// A model file comes from outside, so every size, count and index that it
+// holds is checked against the bytes that remain and against the table that
+// it indexes. A chunk that breaks a rule ends the read as a chunk out of
+// order does: the models completed before it stay, and a model that the
+// file left open is dropped, so that the next load does not land on the
+// last completed model.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/system/runtime.h"
+#include "platform/system/stream.h"
+#include "source/models/models.h"
+#include "source/models/models_material.h"
+
+namespace {
+
+constexpr int kMaxObjects = 2000;  // the file's object list
+constexpr int kTreeListSize = 5;   // objects that a tree table can place
+
+enum class Chunk {
+  Unknown, RAMO, form, guin, cols, moid, name, guid, ani3, ani2, anim,
+  mat7, mat6, mat5, mat4, mat3, mat2, mat1, axis, vrt2, vert, bend, lod1, fac2, face,
+  gr12, gr11, gr10, grp9, grp8, grp7, grp6, grp5, grp4, grp3, grp2, grup, tre2, tree, font,
+  strm, stdf,
+};
+
+constexpr uint32_t Tag(const char (&id)[5]) {
+  return uint32_t(uint8_t(id[0])) | uint32_t(uint8_t(id[1])) << 8 |
+         uint32_t(uint8_t(id[2])) << 16 | uint32_t(uint8_t(id[3])) << 24;
+}
+
+Chunk ChunkOf(uint32_t tag) {
+  switch (tag) {
+    case Tag("RAMO"): return Chunk::RAMO;
+    case Tag("form"): return Chunk::form;
+    case Tag("guin"): return Chunk::guin;
+    case Tag("cols"): return Chunk::cols;
+    case Tag("moid"): return Chunk::moid;
+    case Tag("name"): return Chunk::name;
+    case Tag("guid"): return Chunk::guid;
+    case Tag("ani3"): return Chunk::ani3;
+    case Tag("ani2"): return Chunk::ani2;
+    case Tag("anim"): return Chunk::anim;
+    case Tag("mat7"): return Chunk::mat7;
+    case Tag("mat6"): return Chunk::mat6;
+    case Tag("mat5"): return Chunk::mat5;
+    case Tag("mat4"): return Chunk::mat4;
+    case Tag("mat3"): return Chunk::mat3;
+    case Tag("mat2"): return Chunk::mat2;
+    case Tag("mat1"): return Chunk::mat1;
+    case Tag("axis"): return Chunk::axis;
+    case Tag("vrt2"): return Chunk::vrt2;
+    case Tag("vert"): return Chunk::vert;
+    case Tag("bend"): return Chunk::bend;
+    case Tag("lod1"): return Chunk::lod1;
+    case Tag("fac2"): return Chunk::fac2;
+    case Tag("face"): return Chunk::face;
+    case Tag("gr12"): return Chunk::gr12;
+    case Tag("gr11"): return Chunk::gr11;
+    case Tag("gr10"): return Chunk::gr10;
+    case Tag("grp9"): return Chunk::grp9;
+    case Tag("grp8"): return Chunk::grp8;
+    case Tag("grp7"): return Chunk::grp7;
+    case Tag("grp6"): return Chunk::grp6;
+    case Tag("grp5"): return Chunk::grp5;
+    case Tag("grp4"): return Chunk::grp4;
+    case Tag("grp3"): return Chunk::grp3;
+    case Tag("grp2"): return Chunk::grp2;
+    case Tag("grup"): return Chunk::grup;
+    case Tag("tre2"): return Chunk::tre2;
+    case Tag("tree"): return Chunk::tree;
+    case Tag("font"): return Chunk::font;
+    case Tag("strm"): return Chunk::strm;
+    case Tag("stdf"): return Chunk::stdf;
+    default: return Chunk::Unknown;
+  }
+}
+
+// The animation part of a group member record, by table version.
+enum class MemberAnim { Channels, Five, FiveShort, None };
+
+struct TGroupVersion {
+  MemberAnim anim;
+  MatFields material;
+  bool image2FromImage1;  // image2width/height take image1's
+};
+
+TGroupVersion GroupVersion(Chunk id) {
+  switch (id) {
+    case Chunk::gr12: return {MemberAnim::Channels, mat::kGr12, false};
+    case Chunk::gr11: return {MemberAnim::Five, mat::kGr12, false};
+    case Chunk::gr10: return {MemberAnim::Five, mat::kGr10, false};
+    case Chunk::grp9: return {MemberAnim::Five, mat::kGrp9, true};
+    case Chunk::grp8: return {MemberAnim::FiveShort, mat::kGrp9, true};
+    case Chunk::grp7: return {MemberAnim::FiveShort, mat::kGrp7, false};
+    case Chunk::grp6: return {MemberAnim::FiveShort, mat::kGrp6, false};
+    case Chunk::grp5: return {MemberAnim::FiveShort, mat::kGrp5, false};
+    case Chunk::grp4: return {MemberAnim::FiveShort, mat::kGrp4, false};
+    case Chunk::grp3: return {MemberAnim::FiveShort, mat::kGrp3, false};
+    case Chunk::grp2: return {MemberAnim::None, mat::kGrp3, false};
+    default: return {MemberAnim::None, {}, false};  // "grup"
+  }
+}
+
+bool IsGroupTable(Chunk id) { return id >= Chunk::gr12 && id <= Chunk::grup; }
+
+class TModelFileRead {
+ public:
+  TModelFileRead(TmodelData& builder, TReadStream& in, const std::string& path)
+      : md_(builder), in_(in), path_(path), file_(StripDir(path)) {}
+
+  int Run();
+
+ private:
+  // Each handler reads one chunk's payload; false ends the read.
+  bool Handle(Chunk id, int size);
+  bool ReadText(int64_t length, std::string& text);
+  bool ReadNamedHeader(std::string& name, int& count);
+  bool ReadMaterial(Chunk id);
+  bool ReadAnimation(Chunk id);
+  bool ReadVertices(Chunk id, int size);
+  bool ReadFaces(Chunk id, int size);
+  bool ReadFaceColour(int number, bool numberRules, int& slot) const;
+  bool ReadStorm();
+  bool ReadStormDefine();
+  bool ReadGroup(Chunk id);
+  bool ReadTree(Chunk id);
+  bool ReadFont();
+  void ReadChannel(TAnim& channel, bool withScale);
+  bool ObjectNumber(int number) const { return number >= 0 && number < int(objects_.size()); }
+  int CloseCompound(const std::string& name, int nType);
+  void Closed(int index);
+
+  bool Need(int64_t bytes) const { return bytes >= 0 && bytes <= in_.Remaining(); }
+  TModel* Open() const { return open_ >= 0 ? ModelAt(open_) : nullptr; }
+
+  TmodelData& md_;
+  TReadStream& in_;
+  const std::string& path_;
+  const std::string file_;
+  int result_ = -1;      // the model that the last strm, face or table chunk opened or closed
+  int lastClosed_ = -1;  // the last model completed: the call's result
+  int open_ = -1;        // the model that "name" or "strm" opened, until its faces close it
+  int version_ = -1;
+  std::vector<int> objects_;  // object number -> model index
+  int treeList_[kTreeListSize] = {};
+  int treeCount_ = 0;
+  float axis_[3] = {};
+  bool reuse_ = false;  // the current object is taken from a loaded model
+  int reused_ = -1;
+};
+
+int TModelFileRead::Run() {
+  char magic[4] = {};
+  if (in_.Remaining() < 4 || !in_.ReadBytes(magic, 4) || std::memcmp(magic, "RIFF", 4) != 0) {
+    Print("Error loading " + path_);
+    return -1;
+  }
+  in_.ReadInt();
+  const int64_t length = in_.Size();
+  int counter = 0;
+  while (in_.Pos() < length) {
+    uint8_t id[4];
+    int k = 0;
+    for (; k < 4 && !in_.Eof(); k++) id[k] = in_.ReadByte();
+    if (k < 4 || in_.Eof()) break;
+    const int size = in_.ReadInt();
+    if (in_.Failed()) break;
+    const Chunk chunk = ChunkOf(uint32_t(id[0]) | uint32_t(id[1]) << 8 | uint32_t(id[2]) << 16 |
+                                uint32_t(id[3]) << 24);
+    // An unknown id is not skipped: its payload is read as further chunks.
+    if (chunk != Chunk::Unknown) {
+      if (chunk == Chunk::RAMO ? counter > 0
+          : chunk == Chunk::form ? counter == 0
+                                 : counter == 0 || version_ < 1) {
+        break;
+      }
+      if (!Handle(chunk, size) || in_.Failed()) break;
+    }
+    counter++;
+  }
+
+  if (open_ >= 0) {
+    // Drop the unfinished model and give its slot back to the next load.
+    Models[size_t(open_)].reset();
+    md_.ModelPtr = open_ + 1;
+    open_ = -1;
+  }
+  if (lastClosed_ >= 0) return lastClosed_;
+  Print("Error loading " + path_);
+  return -1;
+}
+
+bool TModelFileRead::ReadText(int64_t length, std::string& text) {
+  if (!Need(length)) return false;
+  text = in_.ReadString(length);
+  return true;
+}
+
+bool TModelFileRead::Handle(Chunk id, int size) {
+  switch (id) {
+    case Chunk::RAMO:
+      return true;
+    case Chunk::form:
+      if (!Need(16)) return false;
+      version_ = in_.ReadShort();
+      return in_.Skip(14);
+    case Chunk::guin:
+      return Need(4) && in_.Skip(4);
+    case Chunk::cols: {
+      if (!Need(4)) return false;
+      const int n = in_.ReadInt();
+      if (n < 0 || n > kSaveColSize || !Need(int64_t(n) * 4)) return false;
+      for (int k = 0; k < n; k++) {
+        int r = in_.ReadByte(), g = in_.ReadByte(), b = in_.ReadByte(), a = in_.ReadByte();
+        SaveColRef[size_t(k)] = md_.AddColori(r, g, b, a);
+      }
+      return true;
+    }
+    case Chunk::moid: {
+      std::string guid;
+      if (!ReadText(size, guid)) return false;
+      axis_[0] = axis_[1] = axis_[2] = 0.0f;
+      reuse_ = false;
+      reused_ = -1;
+      // GUIDs share their date and time: the clock digits at the end tell
+      // most of them apart at once.
+      for (int i = 5; i < ObjectCount && i < int(Models.size()); i++) {
+        const TModel* m = Models[size_t(i)].get();
+        if (m && m->Deleted == 0 && m->GUID.size() == guid.size() &&
+            (guid.empty() || m->GUID.back() == guid.back()) && m->GUID == guid) {
+          reuse_ = true;
+          reused_ = i;
+          break;
+        }
+      }
+      return true;
+    }
+    case Chunk::name: {
+      std::string name;
+      if (!ReadText(size, name)) return false;
+      if (reuse_) return true;
+      if (open_ >= 0) return false;  // an object inside an object
+      open_ = md_.BeginNextModel(name, MODEL_MESH);
+      if (open_ < 0) return false;
+      Models[size_t(open_)]->filename = file_;
+      return true;
+    }
+    case Chunk::guid: {
+      std::string guid;
+      if (!ReadText(size, guid)) return false;
+      if (TModel* m = Open()) {
+        if (!reuse_) m->GUID = m->GUIDin = guid;
+        m->locked = 1;
+      }
+      return true;
+    }
+    case Chunk::ani3:
+    case Chunk::ani2:
+    case Chunk::anim:
+      return ReadAnimation(id);
+    case Chunk::mat7:
+    case Chunk::mat6:
+    case Chunk::mat5:
+    case Chunk::mat4:
+    case Chunk::mat3:
+    case Chunk::mat2:
+    case Chunk::mat1:
+      return ReadMaterial(id);
+    case Chunk::axis:
+      if (!Need(12)) return false;
+      for (float& v : axis_) v = in_.ReadFloat();
+      return true;
+    case Chunk::vrt2:
+    case Chunk::vert:
+      return ReadVertices(id, size);
+    case Chunk::bend: {
+      if (!Need(12)) return false;
+      TModel* m = reuse_ ? nullptr : Open();
+      if (!m) return in_.Skip(12);
+      m->bend = in_.ReadFloat();
+      m->bendjitter = in_.ReadFloat();
+      m->bendjitterspeed = in_.ReadFloat();
+      return true;
+    }
+    case Chunk::lod1: {
+      if (!Need(4)) return false;
+      TModel* m = reuse_ ? nullptr : Open();
+      if (!m) return in_.Skip(4);
+      m->LOD = in_.ReadInt();
+      return true;
+    }
+    case Chunk::fac2:
+    case Chunk::face:
+      return ReadFaces(id, size);
+    case Chunk::tre2:
+    case Chunk::tree:
+      return ReadTree(id);
+    case Chunk::font:
+      return ReadFont();
+    case Chunk::strm:
+      return ReadStorm();
+    case Chunk::stdf:
+      return ReadStormDefine();
+    default:
+      if (IsGroupTable(id)) return ReadGroup(id);
+      return true;
+  }
+}
+
+void TModelFileRead::ReadChannel(TAnim& channel, bool withScale) {
+  channel.speed = in_.ReadInt();
+  channel.fSpeed = in_.ReadFloat();
+  channel.wave = in_.ReadInt();
+  channel.reverse = in_.ReadInt();
+  channel.send = in_.ReadInt();
+  if (withScale) {
+    channel.scale = in_.ReadFloat();
+    channel.offset = in_.ReadFloat();
+  }
+  channel.timeoffset = Rand(0, 1000);
+}
+
+bool TModelFileRead::ReadAnimation(Chunk id) {
+  TModel* m = Open();
+  if (id == Chunk::ani3) {
+    if (!Need(4)) return false;
+    const int last = in_.ReadInt();
+    if (last < -1 || last >= kAnimChannels || !Need(28 * (last + 1))) return false;
+    if (reuse_ || !m) return in_.Skip(28 * (last + 1));
+    for (int k = 0; k <= last; k++) {
+      m->AnimModel[size_t(k)] = std::make_unique<TAnim>();
+      ReadChannel(*m->AnimModel[size_t(k)], true);
+    }
+    m->AnimCount = last;
+    return true;
+  }
+  const bool full = id == Chunk::ani2;
+  const int bytes = full ? 140 : 100;
+  if (!Need(bytes)) return false;
+  if (!m) return in_.Skip(bytes);
+  for (auto& channel : m->AnimModel) channel = std::make_unique<TAnim>();
+  m->AnimCount = 2;
+  if (full && reuse_) return in_.Skip(bytes);
+  for (auto& channel : m->AnimModel) ReadChannel(*channel, full);
+  return true;
+}
+
+bool TModelFileRead::ReadMaterial(Chunk id) {
+  MatFields fields;
+  switch (id) {
+    case Chunk::mat7: fields = mat::kMat7; break;
+    case Chunk::mat6: fields = mat::kMat6; break;
+    case Chunk::mat5: fields = mat::kMat5; break;
+    case Chunk::mat4: fields = mat::kMat4; break;
+    case Chunk::mat3:
+    case Chunk::mat2: fields = mat::kMat3; break;
+    default: fields = mat::kMat1; break;
+  }
+  const int bytes = int(fields.size()) * 4;
+  if (!Need(bytes)) return false;
+  TModel* m = id == Chunk::mat7 && reuse_ ? nullptr : Open();
+  if (!m) return in_.Skip(bytes);
+  for (MatField f : fields) {
+    if (IsFloatField(f)) {
+      *MaterialFloat(*m, f) = in_.ReadFloat();
+    } else {
+      *MaterialInt(*m, f) = in_.ReadInt();
+    }
+  }
+  switch (id) {
+    case Chunk::mat6:
+      m->image2width = m->image1width;
+      m->image2height = m->image1height;
+      break;
+    case Chunk::mat5:
+    case Chunk::mat4:
+    case Chunk::mat3:
+    case Chunk::mat1:
+      m->image1x = m->image1y = m->image1width = m->image1height = 0;
+      m->image2width = m->image2height = 0;
+      m->image2x = m->image2y = 99;
+      if (id == Chunk::mat4) m->data4 = 0;
+      if (id == Chunk::mat3) m->is2Sided = 0;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool TModelFileRead::ReadVertices(Chunk id, int size) {
+  const int record = id == Chunk::vrt2 ? 16 : 12;
+  const int count = size / record;
+  if (count <= 0) return true;
+  if (!Need(int64_t(count) * record)) return false;
+  if (reuse_) return in_.Skip(int64_t(count) * record);
+  if (open_ < 0) return false;  // vertices of no object
+  md_.VertexBegin();
+  for (int i = 0; i < count; i++) {
+    float x = in_.ReadFloat(), y = in_.ReadFloat(), z = in_.ReadFloat();
+    md_.AddVertex(md_.VertexPos, x, y, z);
+    if (record == 16) BendVertexes[size_t(md_.VertexPos)] = in_.ReadFloat();
+    md_.IncVertex();
+  }
+  md_.VertexEnd();
+  return true;
+}
+
+// A file colour number through the colour map to a palette slot. "fac2"
+// takes -1 as 1 and numbers above ColorCount as ColorCount; the number must
+// then be an entry of the map. An entry that names no palette slot was not
+// set by a colour table (a save leaves the writer's numbering in the map,
+// and storm files have no table): such a corner takes slot 0.
+bool TModelFileRead::ReadFaceColour(int number, bool numberRules, int& slot) const {
+  if (numberRules) {
+    if (number == -1) number = 1;
+    if (number > ColorCount) number = ColorCount;
+  }
+  if (number < 0 || number >= kSaveColSize) return false;
+  slot = SaveColRef[size_t(number)];
+  if (slot < 0 || slot >= ColorCount) slot = 0;
+  return true;
+}
+
+bool TModelFileRead::ReadFaces(Chunk id, int size) {
+  const bool uv = id == Chunk::fac2;
+  const int record = uv ? 48 : 24;
+  const int count = std::max(size / record, 0);
+  if (!Need(int64_t(count) * record)) return false;
+  if (int(objects_.size()) >= kMaxObjects) return false;
+
+  int index;
+  if (reuse_) {
+    in_.Skip(int64_t(count) * record);
+    index = reused_;
+  } else {
+    TModel* m = Open();
+    if (!m) return false;  // faces of no object
+    md_.FaceBegin();
+    for (int i = 0; i < count; i++) {
+      int v[3], c[3], slot[3];
+      for (int& k : v) k = in_.ReadInt();
+      for (int& n : c) n = in_.ReadInt();
+      float t[6] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f};
+      if (uv) {
+        for (float& f : t) f = in_.ReadFloat();
+      }
+      for (int k = 0; k < 3; k++) {
+        // A corner must be one of the object's own vertices.
+        const int64_t vertex = int64_t(md_.VertexPtr) + v[k];
+        if (v[k] < 0 || vertex < m->VertexStart || vertex > m->VertexEnd) return false;
+        if (!ReadFaceColour(c[k], uv, slot[k])) return false;
+      }
+      md_.AddFaceUV(md_.FacePos, md_.VertexPtr, float(v[0]), float(v[1]), float(v[2]), slot[0],
+                    slot[1], slot[2], t[0], t[1], t[2], t[3], t[4], t[5]);
+      md_.IncFace();
+    }
+    md_.FaceEnd();
+    m->Axis = {axis_[0], axis_[1], axis_[2]};
+    index = md_.EndNextModel();
+    open_ = -1;
+  }
+  objects_.push_back(index);
+  if (uv && treeCount_ < kTreeListSize) treeList_[treeCount_++] = index;
+  Closed(index);
+  return true;
+}
+
+void TModelFileRead::Closed(int index) {
+  result_ = lastClosed_ = index;
+  if (TModel* m = ModelAt(index)) m->heightFrom0 = md_.GetHeightFrom0(index);
+}
+
+bool TModelFileRead::ReadNamedHeader(std::string& name, int& count) {
+  if (!Need(4) || !ReadText(in_.ReadInt(), name) || !Need(4)) return false;
+  count = in_.ReadInt();
+  // Compound models and storms open at the next index: inside an open object
+  // that index is the last completed model's.
+  return open_ < 0;
+}
+
+int TModelFileRead::CloseCompound(const std::string& name, int nType) {
+  const int index = md_.BeginNextModel(name, nType);
+  if (index < 0) return -1;
+  md_.EndNextModel();
+  Closed(index);
+  return index;
+}
+
+bool TModelFileRead::ReadStorm() {
+  std::string name, guid;
+  if (!Need(4) || !ReadText(in_.ReadInt(), name)) return false;
+  if (!Need(4) || !ReadText(in_.ReadInt(), guid)) return false;
+  if (open_ >= 0) return false;
+  open_ = md_.BeginNextModel(name, MODEL_STORM);
+  if (open_ < 0) return false;
+  result_ = open_;
+  return true;
+}
+
+bool TModelFileRead::ReadStormDefine() {
+  if (!Need(260)) return false;
+  TModel* m = ModelAt(result_);
+  if (!m || m->nType != MODEL_STORM) return false;  // no storm model to take it
+  auto d = std::make_unique<TStormDefine>();
+  for (int* v : {&d->Emit, &d->EmitRandom, &d->emitrate, &d->life, &d->lifeRandom}) *v = in_.ReadInt();
+  d->gravity = in_.ReadFloat();
+  d->windfx = in_.ReadFloat();
+  for (int* v : {&d->FlatFacing, &d->Additive, &d->ParticleA, &d->ParticleB}) *v = in_.ReadInt();
+  Print(std::to_string(d->ParticleA) + " " + std::to_string(d->ParticleB));
+  d->ABMix = in_.ReadInt();
+  for (float* v : {&d->ABTime, &d->ABStart, &d->ABRotStart, &d->ABEnd, &d->ABWidth, &d->ABRandom}) {
+    *v = in_.ReadFloat();
+  }
+  d->scalekind = in_.ReadInt();
+  for (float* v : {&d->scaleTime, &d->scaleStart, &d->scaleRotStart, &d->scaleEnd, &d->scaleWidth,
+                   &d->ScaleRandom}) {
+    *v = in_.ReadFloat();
+  }
+  d->alphakind = in_.ReadInt();
+  for (float* v : {&d->alphaTime, &d->alphaStart, &d->alphaRotStart, &d->alphaEnd, &d->alphaWidth,
+                   &d->alphaRandom}) {
+    *v = in_.ReadFloat();
+  }
+  d->rotatekind = in_.ReadInt();
+  for (float* v : {&d->rotateTime, &d->rotateStart, &d->rotateRotStart, &d->rotateEnd,
+                   &d->rotateWidth, &d->rotateRandom, &d->xmov, &d->ymov, &d->zmov, &d->xmovrand,
+                   &d->ymovrand, &d->zmovrand, &d->colMiddle, &d->colMiddle2, &d->colARed,
+                   &d->colAGreen, &d->colABlue, &d->colARandom, &d->colBRed, &d->colBGreen,
+                   &d->colBBlue, &d->colBRandom, &d->colCRed, &d->colCGreen, &d->colCBlue,
+                   &d->colCRandom, &d->colArDiff, &d->colAgDiff, &d->colAbDiff, &d->colBrDiff,
+                   &d->colBgDiff, &d->colBbDiff}) {
+    *v = in_.ReadFloat();
+  }
+  m->StormDefs = std::move(d);
+  return true;
+}
+
+bool TModelFileRead::ReadGroup(Chunk id) {
+  std::string name;
+  int count;
+  if (!ReadNamedHeader(name, count) || count < 0 || count > kGroupSlots) return false;
+  const TGroupVersion version = GroupVersion(id);
+
+  // The whole table is read before the group is made, so a bad record
+  // leaves no half-filled group behind.
+  std::vector<std::unique_ptr<TGroup>> members;
+  for (int k = 0; k < count; k++) {
+    auto g = std::make_unique<TGroup>();
+    if (!Need(8)) return false;
+    const int object = in_.ReadInt();
+    if (!ObjectNumber(object)) return false;
+    g->Model = objects_[size_t(object)];
+    g->Visible = in_.ReadInt();
+    g->Deleted = 0;
+
+    switch (version.anim) {
+      case MemberAnim::Channels: {
+        if (!Need(4)) return false;
+        const int last = in_.ReadInt();
+        if (last < -1 || last >= kAnimChannels || !Need(28 * (last + 1))) return false;
+        for (int c = 0; c < 3; c++) g->AnimGroup[size_t(c)] = std::make_unique<TAnim>();
+        for (int c = 0; c <= last; c++) {
+          g->AnimGroup[size_t(c)] = std::make_unique<TAnim>();
+          ReadChannel(*g->AnimGroup[size_t(c)], true);
+        }
+        g->AnimCount = last;
+        break;
+      }
+      case MemberAnim::Five:
+      case MemberAnim::FiveShort: {
+        const bool full = version.anim == MemberAnim::Five;
+        if (!Need(full ? 140 : 100)) return false;
+        for (auto& channel : g->AnimGroup) {
+          channel = std::make_unique<TAnim>();
+          ReadChannel(*channel, full);
+        }
+        g->AnimCount = 2;
+        break;
+      }
+      case MemberAnim::None:
+        break;
+    }
+
+    if (!Need(int64_t(version.material.size()) * 4 + 48)) return false;
+    for (MatField f : version.material) {
+      if (IsFloatField(f)) {
+        *MaterialFloat(*g, f) = in_.ReadFloat();
+      } else {
+        *MaterialInt(*g, f) = in_.ReadInt();
+      }
+    }
+    if (version.image2FromImage1) {
+      g->image2width = g->image1width;
+      g->image2height = g->image1height;
+    }
+    for (TVertex* v : {&g->Scale, &g->Rotate, &g->BRotate, &g->Move}) {
+      v->x = in_.ReadFloat();
+      v->y = in_.ReadFloat();
+      v->z = in_.ReadFloat();
+    }
+    members.push_back(std::move(g));
+  }
+
+  const int index = CloseCompound(name, MODEL_GROUP);
+  if (index < 0) return false;
+  TModel& group = *Models[size_t(index)];
+  group.filename = file_;
+  for (size_t k = 0; k < members.size(); k++) {
+    group.GroupObjects[k] = std::move(members[k]);
+    group.GroupObjectCount++;
+    group.ListOpen = 1;
+  }
+  return true;
+}
+
+bool TModelFileRead::ReadTree(Chunk id) {
+  std::string name;
+  int count;
+  if (!ReadNamedHeader(name, count) || !Need(8)) return false;
+  // Part record k places the k-th object that a "fac2" closed.
+  if (count < 0 || count > treeCount_) return false;
+  auto tree = std::make_unique<TTree>();
+  tree->seed = in_.ReadInt();
+  tree->age = in_.ReadInt();
+  const bool colours3 = id == Chunk::tre2;
+  for (int k = 0; k < count; k++) {
+    if (!Need(colours3 ? 116 : 104)) return false;
+    const int slot = in_.ReadInt();
+    if (slot < 0 || slot >= kTreeParts) return false;
+    in_.ReadInt();  // the record's ordinal
+    auto part = std::make_unique<TTreePart>();
+    part->model = treeList_[k];
+    for (int* v : {&part->visible, &part->ysizetype, &part->ysizefrom, &part->ysizeto,
+                   &part->xzsizetype, &part->xzsizefrom, &part->xzsizeto, &part->xbend,
+                   &part->zbend, &part->ybendstart, &part->ybendend, &part->twist, &part->count,
+                   &part->ystart, &part->yEnd}) {
+      *v = in_.ReadInt();
+    }
+    float red = float(in_.ReadInt()), green = float(in_.ReadInt()), blue = float(in_.ReadInt());
+    if (colours3) {
+      part->red = red;
+      part->green = green;
+      part->blue = blue;
+      part->red3 = in_.ReadFloat();
+      part->green3 = in_.ReadFloat();
+      part->blue3 = in_.ReadFloat();
+    } else {
+      part->red = part->green = part->blue = 1.0f;
+    }
+    float p[5];
+    for (float& v : p) v = float(in_.ReadInt());
+    part->rndFactor = in_.ReadInt();
+    if (slot > 0) {
+      part->Set(p[0], p[1], p[2], p[3], p[4]);
+      tree->FillProfile(slot - 1, p[0], p[1], p[2], p[3], p[4]);
+    }
+    tree->Part[size_t(slot)] = std::move(part);
+  }
+
+  const int index = CloseCompound(name, MODEL_TREE);
+  if (index < 0) return false;
+  Models[size_t(index)]->TreeObject = std::move(tree);
+  Models[size_t(index)]->filename = file_;
+  return true;
+}
+
+bool TModelFileRead::ReadFont() {
+  std::string name;
+  int count;
+  if (!ReadNamedHeader(name, count) || count < 0) return false;
+  if (!Need(28 + int64_t(count) * 12)) return false;
+  auto font = std::make_unique<TFontDefine>();
+  font->Init();
+  for (int* v : {&font->fontXHeight, &font->fontAscender, &font->fontDescender,
+                 &font->fontCrossline1, &font->fontCrossline2, &font->fontCharWidth,
+                 &font->fontCapsline}) {
+    *v = in_.ReadInt();
+  }
+  for (int k = 0; k < count; k++) {
+    const int kind = in_.ReadInt(), slot = in_.ReadInt(), object = in_.ReadInt();
+    if (kind != 0 && kind != 1) continue;  // not a glyph record
+    if (slot < 0 || slot >= kGlyphSlots || !ObjectNumber(object)) return false;
+    (kind == 0 ? font->model : font->boldModel)[slot] = objects_[size_t(object)];
+  }
+  const int index = CloseCompound(name, MODEL_FONT);
+  if (index < 0) return false;
+  Models[size_t(index)]->FontDefs = std::move(font);
+  return true;
+}
+
+}  // namespace
+
+int TmodelData::LoadModelFile(TReadStream& stream, const std::string& path) {
+  return TModelFileRead(*this, stream, path).Run();
+}
+
+int TmodelData::LoadModel(const std::string& path) {
+  // Foreign formats will be told here by the path's extension; every other
+  // file is a model file.
+  auto stream = TReadStream::Open(path);
+  if (!stream) {
+    Print("Error loading " + path);
+    return -1;
+  }
+  return LoadModelFile(*stream, path);
+}
