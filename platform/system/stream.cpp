@@ -1,6 +1,11 @@
 #include "platform/system/stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 // Reads and writes are little-endian whatever the host; on the x86-64 hosts
@@ -10,17 +15,22 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian host exp
 // ---- TReadStream ---------------------------------------------------------------
 
 std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return nullptr;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   std::vector<uint8_t> bytes;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long size = ok ? std::ftell(f) : -1;
-  ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
   if (ok) {
-    bytes.resize(size_t(size));
-    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bytes.resize(size_t(st.st_size));
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+      ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) done += size_t(n);
+    }
   }
-  std::fclose(f);
+  ::close(fd);
   if (!ok) return nullptr;
   return std::make_unique<TReadStream>(std::move(bytes));
 }
@@ -57,30 +67,6 @@ bool TReadStream::Skip(int64_t count) {
   if (count < 0 || count > Remaining()) return Seek(-1);
   pos_ += size_t(count);
   return true;
-}
-
-uint8_t TReadStream::ReadByte() {
-  uint8_t v;
-  Take(&v, 1);
-  return v;
-}
-
-uint16_t TReadStream::ReadShort() {
-  uint16_t v;
-  Take(&v, 2);
-  return v;
-}
-
-int32_t TReadStream::ReadInt() {
-  int32_t v;
-  Take(&v, 4);
-  return v;
-}
-
-float TReadStream::ReadFloat() {
-  float v;
-  Take(&v, 4);
-  return v;
 }
 
 std::string TReadStream::ReadString(int64_t n) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,10 +32,11 @@ class TReadStream {
   bool Seek(int64_t pos);
   bool Skip(int64_t count);
 
-  uint8_t ReadByte();
-  uint16_t ReadShort();
-  int32_t ReadInt();
-  float ReadFloat();
+  // The primitives are inline: loaders call them once per field.
+  uint8_t ReadByte() { return Read<uint8_t>(); }
+  uint16_t ReadShort() { return Read<uint16_t>(); }
+  int32_t ReadInt() { return Read<int32_t>(); }
+  float ReadFloat() { return Read<float>(); }
   // n bytes as characters (fewer when the stream ends first).
   std::string ReadString(int64_t n);
   // Copies n bytes; false (and the rest zeroed) when fewer remain.
@@ -45,6 +47,17 @@ class TReadStream {
   const uint8_t* Data() const { return bytes_.data(); }
 
  private:
+  template <class T>
+  T Read() {
+    T v;
+    if (sizeof(T) <= bytes_.size() - pos_) {
+      std::memcpy(&v, bytes_.data() + pos_, sizeof(T));
+      pos_ += sizeof(T);
+    } else {
+      Take(&v, sizeof(T));
+    }
+    return v;
+  }
   bool Take(void* out, size_t n);
   std::vector<uint8_t> bytes_;
   size_t pos_ = 0;
