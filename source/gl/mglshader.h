@@ -1,0 +1,77 @@
+// GLSL programs: one vertex and one fragment shader read from two text files.
+// Nothing here stops the program: every step records whether it failed, which
+// step it was, the source line and the driver's message, and ErrorReport
+// prints that record when a loader asks for it.
+#pragma once
+
+#include <GL/glew.h>
+
+#include <cstdint>
+#include <string>
+
+// Folder of every shader file, ending in a slash.
+extern std::string ShaderDir;
+
+// Unit start-up: fixes ShaderDir (once). Returns 0.
+int StartMGLShader();
+
+class TGLShader {
+ public:
+  TGLShader() = default;
+  ~TGLShader();  // deletes the program object
+  TGLShader(const TGLShader&) = delete;
+  TGLShader& operator=(const TGLShader&) = delete;
+
+  int32_t ProgramObject = 0;  // 0 constructed, -1 loaded but no program made yet
+  int Error = 0;              // 1 when the last compile, link or uniform step failed
+  int ErrorShader = 0;        // 0 vertex, 1 fragment, 2 link, 3 uniform
+  int ErrorLine = 0;
+  std::string ErrorMessage;
+
+  // Reads both files and compiles them into a new program (not linked).
+  // Null when a file cannot be read; a compile failure shows only in Error.
+  TGLShader* Load(const std::string& vertexPath, const std::string& fragmentPath);
+  // Null when a stage fails to compile.
+  TGLShader* Compile(const std::string& vertexSource, const std::string& fragmentSource);
+  // Null when linking fails.
+  TGLShader* link();
+  int ErrorReport();
+  int Enable();
+  int Disable();
+  int GetUniformLocation(const std::string& name);
+
+  // Each setter looks the name up in this program and sets it on the current
+  // program: 1 when set, 0 (and a recorded failure) when there is no location.
+  int setUniformFloatArray1(const std::string& name, int count, const float* values);
+  int setUniformMatrix4(const std::string& name, int count, int transpose, const float* values);
+  int setUniformFloat1(const std::string& name, float v0);
+  int setUniformFloat2(const std::string& name, float v0, float v1);
+  int setUniformFloat3(const std::string& name, float v0, float v1, float v2);
+  int setUniformFloat4(const std::string& name, float v0, float v1, float v2, float v3);
+  int setUniformInt1(const std::string& name, int v0);
+  int setUniformInt2(const std::string& name, int v0, int v1);
+  int setUniformInt3(const std::string& name, int v0, int v1, int v2);
+  int setUniformInt4(const std::string& name, int v0, int v1, int v2, int v3);
+
+  static int _LoadShader(const std::string& text, GLhandleARB shader);
+  // 0 when the object compiled (compile != 0) or linked; else -1 with
+  // ErrorLine and message taken from its info log.
+  int _CheckForErrors(GLhandleARB object, std::string& message, int compile);
+  int _CheckForLinkErrors(GLhandleARB object, std::string& message, int compile);
+  // 1 when the driver runs GLSL programs.
+  static int CheckCompability();
+
+ private:
+  int CheckLog(GLhandleARB object, std::string& message, int compile, bool programLog);
+  template <typename SetCall>
+  int SetUniform(const std::string& name, const char* failText, SetCall set);
+  void DeleteProgram();
+};
+
+// The driver's info log as the loader reads it: after a 9-character prefix
+// ("ERROR: 0:"), the line number up to the first colon, then the message
+// (one separator character skipped). Returns the line, 0 when none is found.
+int ParseShaderLog(const std::string& log, std::string& message);
+
+// The rule of CheckCompability on the driver's two strings.
+int ShaderSupport(const char* extensions, const char* version);

@@ -1,0 +1,119 @@
+#include "source/gl/mglsystem.h"
+
+#include <GL/glew.h>
+
+#include "source/gl/mglcamera.h"
+#include "source/gl/mglglobals.h"
+#include "source/gl/mglshader.h"
+
+namespace {
+
+// Load and link one pair, reporting each failure; false when any step failed.
+bool LoadPair(TGLShader* shader, const std::string& name) {
+  if (!shader) return false;  // the model renderer has not made its programs
+  bool ok = true;
+  shader->Load(ShaderDir + name + "vert.c", ShaderDir + name + "frag.c");
+  if (shader->Error != 0) {
+    shader->ErrorReport();
+    ok = false;
+  }
+  shader->link();
+  if (shader->Error != 0) {
+    shader->ErrorReport();
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
+TGLRenderFBO::TGLRenderFBO() { fbo.Create(); }
+
+int TGLRenderFBO::SetFBOShaders(const std::string& scene, const std::string& deferred) {
+  FBOShaderName = scene;
+  DeferredShaderName = deferred;
+  return 0;
+}
+
+int TGLRenderFBO::SetParticleShader(const std::string& name) {
+  ParticleShaderName = name;
+  return 0;
+}
+
+int TGLRenderFBO::SetLightShader(const std::string& name) {
+  LightShaderName = name;
+  return 0;
+}
+
+int TGLRenderFBO::SetPostShader(const std::string& name) {
+  PostShaderName = name;
+  return 0;
+}
+
+int TGLRenderFBO::SetDebugOn(int flag) {
+  GLDebug = flag;
+  return 0;
+}
+
+int TGLRenderFBO::Bind(TGLShader& shader) { return fboTextures.BindDeferredTextures(shader); }
+
+int TGLRenderFBO::InitShaders() {
+  // Every pair is tried, so one broken file does not hide the others' reports.
+  bool ok = LoadPair(Shader, FBOShaderName);
+  ok = LoadPair(DeferredShader, DeferredShaderName) && ok;
+  if (!ParticleShaderName.empty()) ok = LoadPair(ParticleShader, ParticleShaderName) && ok;
+  if (!LightShaderName.empty()) ok = LoadPair(LightShader, LightShaderName) && ok;
+  if (!PostShaderName.empty()) ok = LoadPair(PostShader, PostShaderName) && ok;
+  ShadersLoaded = ok ? 1 : 0;
+  return 0;
+}
+
+int TGLRenderFBO::ResizeInit(int width, int height) {
+  renderWidth = width;
+  renderHeight = height;
+  if (ShadersLoaded == 0) InitShaders();
+  return fboTextures.Init(renderWidth, renderHeight);
+}
+
+int TGLRenderFBO::InitFlatRendering() {
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendEquation(GL_FUNC_ADD);
+  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return 0;
+}
+
+int TGLRenderFBO::RenderToScreen(float ambient, float invert, int dof) {
+  if (!DeferredShader) return 0;
+  TGLShader& program = *DeferredShader;
+  program.Enable();
+  program.setUniformFloat1("AmbientLight", ambient);
+  program.setUniformFloat1("InvertLight", invert);
+  program.setUniformInt1("DOF", dof);
+  fboTextures.BindDeferredTextures(program);
+  RenderScreenQuad(1.0f);
+  program.Disable();
+  // The targets must not stay bound: the next scene pass draws into them, and
+  // any texturing it does would read the picture it is writing.
+  for (int i = TFBOTexture::MAX_OUTPUT_TEXTURES - 1; i >= 0; i--) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glActiveTexture(GL_TEXTURE0 + TFBOTexture::MAX_OUTPUT_TEXTURES - 1);
+  return 0;
+}
+
+int TGLRenderFBO::DisplayFBO() {
+  InitFlatRendering();
+  return RenderToScreen(1.0f, 0.0f, 1);
+}
+
+int TGLRenderFBO::DebugWindows() {
+  if (GLDebug == 0) return InitDebugBuffer(renderWidth, renderHeight);
+  // Top to bottom: targets 4, 1, 3 and 2.
+  const int slots[4][2] = {{3, 4}, {2, 1}, {1, 3}, {0, 2}};
+  for (const auto& s : slots)
+    showDebugBuffer(renderWidth, renderHeight, s[0], s[1], &fboTextures);
+  return 0;
+}

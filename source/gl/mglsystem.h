@@ -1,0 +1,44 @@
+// The deferred renderer the game draws through: it names the shader pairs of
+// its passes, loads them into the global pass programs, owns the G-buffer
+// sized to the canvas and composites it onto the window.
+#pragma once
+
+#include <string>
+
+#include "source/gl/mglfbo.h"
+
+class TGLShader;
+
+class TGLRenderFBO {
+ public:
+  // Needs a current GL context: makes the G-buffer's frame buffer.
+  TGLRenderFBO();
+  // Its G-buffer textures and frame buffer go with it (context current).
+  ~TGLRenderFBO() = default;
+  TGLRenderFBO(const TGLRenderFBO&) = delete;
+  TGLRenderFBO& operator=(const TGLRenderFBO&) = delete;
+
+  int ShadersLoaded = 0;  // 1 when the last InitShaders recorded no failure
+  std::string FBOShaderName, DeferredShaderName, ParticleShaderName, LightShaderName,
+      PostShaderName;
+  int renderWidth = 0, renderHeight = 0;
+  TFBOBuffer fbo;
+  TFBOTexture fboTextures;
+  int GLDebug = 1;
+
+  int SetFBOShaders(const std::string& scene, const std::string& deferred);
+  int SetParticleShader(const std::string& name);
+  int SetLightShader(const std::string& name);
+  int SetPostShader(const std::string& name);
+  int SetDebugOn(int flag);
+  int Bind(TGLShader& shader);
+  // Loads and links every named pair from ShaderDir.
+  int InitShaders();
+  // Loads the programs while they are not loaded, then makes the G-buffer.
+  int ResizeInit(int width, int height);
+  int InitFlatRendering();
+  // The deferred pass: one full-screen quad through DeferredShader.
+  int RenderToScreen(float ambient, float invert, int dof);
+  int DisplayFBO();
+  int DebugWindows();
+};
