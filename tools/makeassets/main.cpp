@@ -1,10 +1,14 @@
 // Writes the game's resources into the build tree:
 //   makeassets <resource folder>
+// models/ gets the 131 model files, textures/ the cursor, the map atlas and
+// the particle sheet, sounds/ the one sound. The output is the same, byte
+// for byte, on every run.
 #include <cstdio>
 #include <string>
 
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
+#include "tools/makeassets/makeassets.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -18,5 +22,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return 0;
+  bool ok = MakeModels(root + "/models/") && MakeTextures(root + "/textures/") && MakeSounds(root + "/sounds/");
+  return ok ? 0 : 1;
 }

@@ -1,0 +1,16 @@
+// The generator's three parts; each writes into a folder (ending in "/")
+// and reports failure with false after printing what went wrong.
+#pragma once
+
+#include <string>
+
+// The game loads its cursor with this hot spot: the arrow's tip.
+constexpr int kCursorHotX = 2;
+constexpr int kCursorHotY = 2;
+
+// "zero.png", "sprites.png" and "particles.jpg".
+bool MakeTextures(const std::string& folder);
+// "woosh.wav".
+bool MakeSounds(const std::string& folder);
+// The 131 model files of the game's model list.
+bool MakeModels(const std::string& folder);

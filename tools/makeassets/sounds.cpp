@@ -1,0 +1,72 @@
+// "woosh.wav": half a second of noise swept through a resonant band-pass
+// filter, swelling and fading, as 16-bit mono PCM at 44100 Hz.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "tools/makeassets/makeassets.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+
+std::vector<int16_t> Whoosh() {
+  const int frames = kRate * 55 / 100;
+  std::vector<int16_t> out(static_cast<size_t>(frames));
+  uint32_t seed = 0x2545F491u;  // fixed, so every build writes the same file
+  double low = 0, band = 0;
+  for (int i = 0; i < frames; ++i) {
+    double t = double(i) / frames;
+    seed = seed * 1664525u + 1013904223u;
+    double noise = (seed >> 8) / double(1u << 24) * 2 - 1;
+    // The band rises from 250 Hz to about 3 kHz and falls back a little.
+    double cutoff = 250 + 2800 * std::sin(M_PI * std::pow(t, 0.7));
+    double f = 2 * std::sin(M_PI * cutoff / kRate), damping = 0.35;
+    low += f * band;
+    double high = noise - low - damping * band;
+    band += f * high;
+    double envelope = std::pow(std::sin(M_PI * t), 2) * (1 - 0.3 * t);
+    double v = band * envelope * 0.9;
+    out[size_t(i)] = int16_t(std::lround(std::fmax(-1.0, std::fmin(1.0, v)) * 32000));
+  }
+  return out;
+}
+
+void Put32(std::vector<uint8_t>& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+void Put16(std::vector<uint8_t>& b, uint16_t v) {
+  b.push_back(uint8_t(v));
+  b.push_back(uint8_t(v >> 8));
+}
+void PutId(std::vector<uint8_t>& b, const char* id) { b.insert(b.end(), id, id + 4); }
+
+}  // namespace
+
+bool MakeSounds(const std::string& folder) {
+  std::vector<int16_t> samples = Whoosh();
+  uint32_t dataBytes = uint32_t(samples.size() * 2);
+  std::vector<uint8_t> file;
+  PutId(file, "RIFF");
+  Put32(file, 36 + dataBytes);
+  PutId(file, "WAVE");
+  PutId(file, "fmt ");
+  Put32(file, 16);
+  Put16(file, 1);  // integer PCM
+  Put16(file, 1);  // mono
+  Put32(file, kRate);
+  Put32(file, kRate * 2);
+  Put16(file, 2);
+  Put16(file, 16);
+  PutId(file, "data");
+  Put32(file, dataBytes);
+  for (int16_t s : samples) Put16(file, uint16_t(s));
+
+  std::string path = folder + "woosh.wav";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f && std::fwrite(file.data(), 1, file.size(), f) == file.size();
+  if (f && std::fclose(f) != 0) ok = false;
+  if (!ok) std::fprintf(stderr, "makeassets: cannot write %s\n", path.c_str());
+  return ok;
+}
