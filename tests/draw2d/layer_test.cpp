@@ -1,0 +1,67 @@
+// Placement of the 2D layer's shapes: origin, handle, scale and rotation.
+#include <gtest/gtest.h>
+
+#include "draw2d/recording_driver.h"
+
+namespace {
+
+class Layer : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SetDrawOrigin(0, 0);
+    SetDrawHandle(0, 0);
+    SetDrawScale(1, 1);
+    SetDrawRotation(0);
+  }
+  RecordingDriver rec_;
+};
+
+void ExpectCorners(const DrawCall& c, std::initializer_list<float> xy) {
+  int i = 0;
+  for (float v : xy) EXPECT_NEAR(c.xy[i++], v, 1e-4) << "coordinate " << i - 1;
+}
+
+}  // namespace
+
+TEST_F(Layer, PlainShapesSitWhereAsked) {
+  DrawRect(10, 20, 30, 40);
+  DrawLine(1, 2, 3, 4);
+  ExpectCorners(rec_.calls[0], {10, 20, 40, 20, 40, 60, 10, 60});
+  ExpectCorners(rec_.calls[1], {1, 2, 3, 4});
+}
+
+TEST_F(Layer, ScaleAndRotationWorkFromTheFirstPoint) {
+  SetDrawScale(2, 3);
+  DrawRect(10, 10, 5, 5);
+  DrawLine(10, 10, 20, 10);
+  ExpectCorners(rec_.calls[0], {10, 10, 20, 10, 20, 25, 10, 25});
+  ExpectCorners(rec_.calls[1], {10, 10, 30, 10});
+  SetDrawScale(1, 1);
+  SetDrawRotation(90);  // x turns into y (y is down)
+  DrawLine(10, 10, 20, 10);
+  ExpectCorners(rec_.calls[2], {10, 10, 10, 20});
+}
+
+TEST_F(Layer, OriginMovesAndHandleOffsets) {
+  SetDrawOrigin(100, 200);
+  SetDrawHandle(5, 5);
+  DrawRect(0, 0, 10, 10);
+  ExpectCorners(rec_.calls[0], {95, 195, 105, 195, 105, 205, 95, 205});
+  DrawText("a", 1, 2);
+  EXPECT_FLOAT_EQ(rec_.calls[1].xy[0], 101);
+  EXPECT_FLOAT_EQ(rec_.calls[1].xy[1], 202);
+}
+
+TEST_F(Layer, ImageQuadIgnoresTheOriginButSubImagesAddIt) {
+  TPixmap pixels(4, 4, PixelFormat::RGBA8);
+  DrawImagePtr image = LoadDrawImage(pixels);
+  ASSERT_TRUE(image);
+  SetDrawOrigin(50, 60);
+  DrawImageQuad(*image, 0, 0, 8, 8, 10, 10, 0, 0, 4, 4);
+  DrawSubImageRect(*image, 10, 10, 8, 8, 0, 0, 4, 4, 2, 1);  // handle in source pixels
+  ExpectCorners(rec_.calls[0], {10, 10, 18, 10, 18, 18, 10, 18});
+  ExpectCorners(rec_.calls[1], {56, 68, 64, 68, 64, 76, 56, 76});
+  TPixmap empty(0, 0, PixelFormat::RGBA8);
+  EXPECT_FALSE(LoadDrawImage(empty));
+  EXPECT_FALSE(LoadDrawImage(std::string("/nonexistent/image.png")));
+}
