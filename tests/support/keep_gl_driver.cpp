@@ -1,8 +1,9 @@
-// Mesa unloads its software driver when the last context closes; whatever the
-// driver keeps for the life of the process then shows up at exit as leaks of
-// an unknown module, which no suppression can name. Loading it once more,
-// never to be unloaded, keeps its name on those reports so tests/lsan.supp
-// can match them. Linked into every gl test.
+// Mesa's software driver, and the D-Bus library that SDL opens, are unloaded
+// when the last context closes or SDL quits; whatever they keep for the life
+// of the process then shows up at exit as leaks of an unknown module, which no
+// suppression can name. Loading them once more, never to be unloaded, keeps
+// their names on those reports so tests/lsan.supp can match them. Linked into
+// every gl test.
 #include <dlfcn.h>
 
 #include <initializer_list>
@@ -15,6 +16,7 @@ struct KeepGLDriver {
                              "/usr/lib64/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"}) {
       if (dlopen(path, RTLD_NOW | RTLD_NODELETE)) break;
     }
+    for (const char* name : {"libGLX_mesa.so.0", "libdbus-1.so.3"}) dlopen(name, RTLD_NOW | RTLD_NODELETE);
   }
 } keep;
 

@@ -1,0 +1,67 @@
+#include "platform/video/timer.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/video/events.h"
+
+class TTimer {
+ public:
+  explicit TTimer(float hz) : rate(hz), thread([this] { Run(); }) {}
+  ~TTimer() { Stop(); }
+
+  void Stop() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+    PurgeEvents(this);
+  }
+
+  void Run() {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    const auto start = Clock::now();
+    long long n = 1;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      // Every deadline counts from the start, so lateness never accumulates.
+      const auto due = start + period * n;
+      if (wake.wait_until(lock, due, [this] { return stopping; })) return;
+      TEvent e;
+      e.id = EVENT_TIMERTICK;
+      e.source = this;
+      if (PostEventOnce(e)) ++ticks;
+      // After a stall, skip the deadlines already past instead of bursting.
+      const auto now = Clock::now();
+      n = std::max(n + 1, (long long)((now - start) / period) + 1);
+    }
+  }
+
+  const float rate;
+  std::atomic<int> ticks{0};
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::thread thread;
+};
+
+TTimer* CreateTimer(float hz) {
+  if (!(hz > 0.0f)) return nullptr;
+  return new TTimer(hz);
+}
+
+void StopTimer(TTimer* timer) {
+  if (timer) timer->Stop();
+}
+
+void FreeTimer(TTimer* timer) { delete timer; }
+
+float TimerRate(const TTimer* timer) { return timer ? timer->rate : 0.0f; }
+
+int TimerTicks(const TTimer* timer) { return timer ? timer->ticks.load() : 0; }

@@ -1,0 +1,467 @@
+#include "platform/video/video.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/system/runtime.h"
+#include "platform/video/events.h"
+#include "platform/video/video_internal.h"
+
+class TWindow {
+ public:
+  SDL_Window* sdl = nullptr;
+  std::vector<std::unique_ptr<TCanvas>> canvases;
+  std::vector<TMenu> menus;
+  // The back buffer holds the page as last drawn (no flip since).
+  bool backHoldsPage = false;
+  // Copy of the page for GL redraws over a part of the window.
+  GLuint underlay = 0;
+  int underlayWidth = 0, underlayHeight = 0;
+  // The size last reported by a size event.
+  int reportedWidth = 0, reportedHeight = 0;
+};
+
+namespace {
+
+bool g_active = false;
+std::vector<TWindow*> g_windows;
+// One context per kind of canvas for the whole run; they outlive windows so
+// that textures, programs and frame buffers stay valid across a new window.
+SDL_GLContext g_pageContext = nullptr;
+SDL_GLContext g_glContext = nullptr;
+TCanvas* g_selected = nullptr;
+TCanvas* g_focused = nullptr;
+
+SDL_GLContext ContextOf(const TCanvas* c) { return c->kind == CANVAS_GL ? g_glContext : g_pageContext; }
+
+bool CoversWindow(const TCanvas* c) {
+  return c->x <= 0 && c->y <= 0 && c->x + c->width >= WindowWidth(c->window) &&
+         c->y + c->height >= WindowHeight(c->window);
+}
+
+// A shown GL canvas of the window that leaves part of the page visible.
+TCanvas* PartialGLCanvas(TWindow* w) {
+  for (auto& c : w->canvases)
+    if (c->kind == CANVAS_GL && c->shown && !CoversWindow(c.get())) return c.get();
+  return nullptr;
+}
+
+bool CreateContexts(SDL_Window* sdl) {
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  g_pageContext = SDL_GL_CreateContext(sdl);
+  if (!g_pageContext) return false;
+  glewExperimental = GL_TRUE;
+  if (glewInit() != GLEW_OK) {
+    Print("glewInit failed");
+    return false;
+  }
+  glGetError();  // glewInit can leave an enum error behind
+  SDL_GL_SetSwapInterval(0);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  g_glContext = SDL_GL_CreateContext(sdl);
+  if (!g_glContext) return false;
+  SDL_GL_SetSwapInterval(0);
+  SDL_GL_MakeCurrent(sdl, g_pageContext);
+  return true;
+}
+
+// Draws the kept page image over the whole back buffer (page context).
+void RestoreUnderlay(TWindow* w) {
+  const int width = WindowWidth(w), height = WindowHeight(w);
+  if (!w->underlay || w->underlayWidth != width || w->underlayHeight != height) return;
+  if (SDL_GL_MakeCurrent(w->sdl, g_pageContext) != 0) return;
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glUseProgram(0);
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_ALPHA_TEST);
+  glViewport(0, 0, width, height);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, w->underlay);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0), glVertex2f(-1, -1);
+  glTexCoord2f(1, 0), glVertex2f(1, -1);
+  glTexCoord2f(1, 1), glVertex2f(1, 1);
+  glTexCoord2f(0, 1), glVertex2f(-1, 1);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glPopAttrib();
+  glUseProgram(GLuint(program));
+  w->backHoldsPage = true;
+}
+
+void FreeUnderlay(TWindow* w) {
+  if (!w->underlay) return;
+  if (SDL_GL_MakeCurrent(w->sdl, g_pageContext) == 0) glDeleteTextures(1, &w->underlay);
+  w->underlay = 0;
+}
+
+}  // namespace
+
+// ---- Start-up ---------------------------------------------------------------
+
+bool VideoInit() {
+  if (g_active) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Print(std::string("VideoInit failed: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  StartWindowEvents();
+  g_active = true;
+  return true;
+}
+
+void VideoShutdown() {
+  if (!g_active) return;
+  while (!g_windows.empty()) FreeAppWindow(g_windows.back());
+  SDL_GL_MakeCurrent(nullptr, nullptr);
+  if (g_glContext) SDL_GL_DeleteContext(g_glContext);
+  if (g_pageContext) SDL_GL_DeleteContext(g_pageContext);
+  g_glContext = g_pageContext = nullptr;
+  StopWindowEvents();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  g_active = false;
+}
+
+bool VideoActive() { return g_active; }
+
+int DesktopWidth() {
+  SDL_DisplayMode mode;
+  return g_active && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : 0;
+}
+
+int DesktopHeight() {
+  SDL_DisplayMode mode;
+  return g_active && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 0;
+}
+
+// ---- Windows ----------------------------------------------------------------
+
+TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height) {
+  if (!VideoInit()) return nullptr;
+  SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, std::max(width, 1), std::max(height, 1),
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  if (!sdl) {
+    Print(std::string("CreateWindow failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!g_pageContext && !CreateContexts(sdl)) {
+    Print(std::string("GL context failed: ") + SDL_GetError());
+    SDL_DestroyWindow(sdl);
+    return nullptr;
+  }
+  auto* w = new TWindow;
+  w->sdl = sdl;
+  SDL_GetWindowSize(sdl, &w->reportedWidth, &w->reportedHeight);
+  g_windows.push_back(w);
+  return w;
+}
+
+void FreeAppWindow(TWindow* w) {
+  auto it = std::find(g_windows.begin(), g_windows.end(), w);
+  if (it == g_windows.end()) return;
+  g_windows.erase(it);
+  ForgetPointerWindow(w);
+  FreeUnderlay(w);
+  for (auto& c : w->canvases) {
+    if (g_selected == c.get()) g_selected = nullptr;
+    if (g_focused == c.get()) g_focused = nullptr;
+  }
+  if (SDL_GL_GetCurrentWindow() == w->sdl) SDL_GL_MakeCurrent(nullptr, nullptr);
+  SDL_DestroyWindow(w->sdl);
+  delete w;
+}
+
+TWindow* LastWindow() { return g_windows.empty() ? nullptr : g_windows.back(); }
+
+TWindow* WindowFromSDL(unsigned sdlId) {
+  for (TWindow* w : g_windows)
+    if (SDL_GetWindowID(w->sdl) == sdlId) return w;
+  return nullptr;
+}
+
+SDL_Window* SDLWindowOf(TWindow* w) { return w ? w->sdl : nullptr; }
+
+void SetWindowTitle(TWindow* w, const std::string& title) {
+  if (w) SDL_SetWindowTitle(w->sdl, title.c_str());
+}
+
+std::string WindowTitle(TWindow* w) { return w ? SDL_GetWindowTitle(w->sdl) : ""; }
+
+void SetMinWindowSize(TWindow* w, int width, int height) {
+  if (w) SDL_SetWindowMinimumSize(w->sdl, std::max(width, 1), std::max(height, 1));
+}
+
+int WindowX(TWindow* w) {
+  int x = 0, y = 0;
+  if (w) SDL_GetWindowPosition(w->sdl, &x, &y);
+  return x;
+}
+
+int WindowY(TWindow* w) {
+  int x = 0, y = 0;
+  if (w) SDL_GetWindowPosition(w->sdl, &x, &y);
+  return y;
+}
+
+int WindowWidth(TWindow* w) {
+  int width = 0, height = 0;
+  if (w) SDL_GetWindowSize(w->sdl, &width, &height);
+  return width;
+}
+
+int WindowHeight(TWindow* w) {
+  int width = 0, height = 0;
+  if (w) SDL_GetWindowSize(w->sdl, &width, &height);
+  return height;
+}
+
+void SetWindowShape(TWindow* w, int x, int y, int width, int height) {
+  if (!w) return;
+  if (WindowFullScreen(w)) SDL_SetWindowFullscreen(w->sdl, 0);
+  SDL_RestoreWindow(w->sdl);
+  SDL_SetWindowSize(w->sdl, std::max(width, 1), std::max(height, 1));
+  SDL_SetWindowPosition(w->sdl, x, y);
+  ReportWindowSize(w);
+}
+
+void MinimizeWindow(TWindow* w) {
+  if (w) SDL_MinimizeWindow(w->sdl);
+}
+
+void MaximizeWindow(TWindow* w) {
+  if (w) SDL_MaximizeWindow(w->sdl);
+}
+
+void ToggleFullScreen(TWindow* w) {
+  if (!w) return;
+  SDL_SetWindowFullscreen(w->sdl, WindowFullScreen(w) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  ReportWindowSize(w);
+}
+
+bool WindowFullScreen(TWindow* w) {
+  return w && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void ReportWindowSize(TWindow* w) {
+  const int width = WindowWidth(w), height = WindowHeight(w);
+  // The window system tells of some changes and not of others (a size set
+  // by the program): every change is reported once.
+  if (width == w->reportedWidth && height == w->reportedHeight) return;
+  w->reportedWidth = width;
+  w->reportedHeight = height;
+  FollowWindowSize(w);
+  TEvent e;
+  e.id = EVENT_WINDOWSIZE;
+  e.source = w;
+  e.x = width;
+  e.y = height;
+  PostEvent(e);
+}
+
+void FollowWindowSize(TWindow* w) {
+  const int width = WindowWidth(w), height = WindowHeight(w);
+  for (auto& c : w->canvases) {
+    if (!c->locked) continue;
+    c->width = std::max(width - c->x - c->marginRight, 0);
+    c->height = std::max(height - c->y - c->marginBottom, 0);
+  }
+}
+
+// ---- Canvases ---------------------------------------------------------------
+
+void TCanvas::ScrollWheel(int wheelY, float dx, float dy) {
+  TEvent e;
+  e.id = EVENT_MOUSEWHEEL;
+  e.source = this;
+  e.data = wheelY;
+  e.mods = CurrentModifiers();
+  PointerIn(this, e.x, e.y);
+  PostEvent(e);
+  TResponder::ScrollWheel(wheelY, dx, dy);
+}
+
+TCanvas* CreateCanvas(TWindow* w, int x, int y, int width, int height, CanvasKind kind) {
+  if (!w) return nullptr;
+  auto c = std::make_unique<TCanvas>();
+  c->window = w;
+  c->kind = kind;
+  c->x = x, c->y = y, c->width = width, c->height = height;
+  w->canvases.push_back(std::move(c));
+  return w->canvases.back().get();
+}
+
+void FreeCanvas(TCanvas* canvas) {
+  if (!canvas || !canvas->window) return;
+  if (g_selected == canvas) g_selected = nullptr;
+  if (g_focused == canvas) g_focused = nullptr;
+  auto& list = canvas->window->canvases;
+  std::erase_if(list, [canvas](const std::unique_ptr<TCanvas>& c) { return c.get() == canvas; });
+}
+
+void LockCanvasLayout(TCanvas* c) {
+  if (!c) return;
+  c->locked = true;
+  c->marginRight = WindowWidth(c->window) - c->x - c->width;
+  c->marginBottom = WindowHeight(c->window) - c->y - c->height;
+}
+
+void HideCanvas(TCanvas* c) {
+  if (c) c->shown = false;
+}
+
+void FocusCanvas(TCanvas* c) {
+  g_focused = c;
+  if (c) SDL_RaiseWindow(c->window->sdl);
+}
+
+TCanvas* FocusedCanvas() { return g_focused; }
+
+int CanvasX(TCanvas* c) { return c ? c->x : 0; }
+int CanvasY(TCanvas* c) { return c ? c->y : 0; }
+int CanvasWidth(TCanvas* c) { return c ? c->width : 0; }
+int CanvasHeight(TCanvas* c) { return c ? c->height : 0; }
+
+TCanvas* CanvasAt(TWindow* w, int x, int y) {
+  if (!w) return nullptr;
+  TCanvas* page = nullptr;
+  for (auto it = w->canvases.rbegin(); it != w->canvases.rend(); ++it) {
+    TCanvas* c = it->get();
+    if (!c->shown || x < c->x || y < c->y || x >= c->x + c->width || y >= c->y + c->height) continue;
+    if (c->kind == CANVAS_GL) return c;
+    if (!page) page = c;
+  }
+  return page;
+}
+
+bool SelectCanvas(TCanvas* c) {
+  if (!c || !g_pageContext) return false;
+  TWindow* w = c->window;
+  const bool partialGL = c->kind == CANVAS_GL && !CoversWindow(c);
+  if (partialGL && !w->backHoldsPage) RestoreUnderlay(w);
+  if (SDL_GL_MakeCurrent(w->sdl, ContextOf(c)) != 0) {
+    Print(std::string("SelectCanvas failed: ") + SDL_GetError());
+    return false;
+  }
+  const int flippedY = WindowHeight(w) - c->y - c->height;
+  glViewport(c->x, flippedY, c->width, c->height);
+  if (c->kind == CANVAS_GL) {
+    // Only a canvas over part of the window is scissored, so that its clears
+    // spare the page; a whole-window canvas keeps the GL state its owner sets.
+    if (partialGL) {
+      glScissor(c->x, flippedY, c->width, c->height);
+      glEnable(GL_SCISSOR_TEST);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+  }
+  g_selected = c;
+  return true;
+}
+
+TCanvas* SelectedCanvas() { return g_selected; }
+
+void FlipCanvas(TCanvas* c) {
+  if (!c) return;
+  SDL_GL_SwapWindow(c->window->sdl);
+  c->window->backHoldsPage = false;
+}
+
+void KeepCanvasImage(TCanvas* page) {
+  if (!page) return;
+  TWindow* w = page->window;
+  w->backHoldsPage = true;
+  if (!PartialGLCanvas(w) || SDL_GL_MakeCurrent(w->sdl, g_pageContext) != 0) return;
+  const int width = WindowWidth(w), height = WindowHeight(w);
+  glPushAttrib(GL_TEXTURE_BIT | GL_PIXEL_MODE_BIT);
+  glActiveTexture(GL_TEXTURE0);
+  if (!w->underlay) glGenTextures(1, &w->underlay);
+  glBindTexture(GL_TEXTURE_2D, w->underlay);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glReadBuffer(GL_BACK);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, width, height, 0);
+  glPopAttrib();
+  w->underlayWidth = width;
+  w->underlayHeight = height;
+}
+
+void* CanvasGLContext(TCanvas* c) { return c ? ContextOf(c) : nullptr; }
+
+// ---- Menus ------------------------------------------------------------------
+
+int AddWindowMenu(TWindow* w, const std::string& title) {
+  if (!w) return -1;
+  w->menus.push_back(TMenu{title, {}});
+  return int(w->menus.size()) - 1;
+}
+
+TMenuItem* AddMenuItem(TWindow* w, int menu, const std::string& text, int tag, int key, int mods) {
+  if (!w || menu < 0 || menu >= int(w->menus.size())) return nullptr;
+  auto item = std::make_unique<TMenuItem>(TMenuItem{text, tag, key, mods});
+  w->menus[size_t(menu)].items.push_back(std::move(item));
+  return w->menus[size_t(menu)].items.back().get();
+}
+
+void ClearWindowMenus(TWindow* w) {
+  if (w) w->menus.clear();
+}
+
+const std::vector<TMenu>& WindowMenus(TWindow* w) {
+  static const std::vector<TMenu> none;
+  return w ? w->menus : none;
+}
+
+namespace {
+
+void PostMenuEvent(TMenuItem* item) {
+  TEvent e;
+  e.id = EVENT_MENUACTION;
+  e.source = item;
+  e.data = item->tag;
+  PostEvent(e);
+}
+
+}  // namespace
+
+bool ActivateMenuItem(TWindow* w, int tag) {
+  if (!w) return false;
+  for (auto& menu : w->menus)
+    for (auto& item : menu.items)
+      if (item->tag == tag && !item->text.empty()) {
+        PostMenuEvent(item.get());
+        return true;
+      }
+  return false;
+}
+
+bool ActivateMenuHotkey(TWindow* w, int key, int mods) {
+  if (!w || key <= 0) return false;
+  for (auto& menu : w->menus)
+    for (auto& item : menu.items)
+      if (item->key == key && item->mods == mods) {
+        PostMenuEvent(item.get());
+        return true;
+      }
+  return false;
+}

@@ -1,0 +1,33 @@
+// Glue between the event queue, the windows and the window-system translation.
+#pragma once
+
+#include "platform/video/events.h"
+#include "platform/video/video.h"
+
+// True once the window system's events are being read.
+bool WindowEventsActive();
+void StartWindowEvents();
+void StopWindowEvents();
+// Translates every pending window-system event into the queue.
+void TranslatePendingEvents();
+// Blocks up to ms (-1: no limit) for one window-system event and translates
+// it; false when none came.
+bool WaitWindowEvent(int ms);
+// Wakes a WaitWindowEvent on the main thread; safe from any thread.
+void WakeWindowEvents();
+
+TWindow* WindowFromSDL(unsigned sdlWindowId);
+// Resizes the window's locked canvases to its present size.
+void FollowWindowSize(TWindow* window);
+// Posts the size event when the window's size differs from the one last
+// reported, after fitting its canvases to it.
+void ReportWindowSize(TWindow* window);
+// Modifier bits of the keyboard now.
+int CurrentModifiers();
+// The pointer's last position relative to the canvas (0, 0 when it was
+// last seen in another window).
+void PointerIn(const TCanvas* canvas, int& x, int& y);
+// Forgets the pointer's window when that window goes.
+void ForgetPointerWindow(const TWindow* window);
+// Posts the menu event of the window's item with this hotkey; false when none has it.
+bool ActivateMenuHotkey(TWindow* window, int key, int mods);

@@ -1,0 +1,4 @@
+#include "source/shell/mtransport.h"
+
+int TransportCommand = 3;
+int OldTransportCommand = 3;

@@ -1,0 +1,149 @@
+// The window-and-page half of the application object: the main window with
+// its page canvas and menus, the status strip, the debug grid, page
+// selection, the page redraw, and the GL canvas of a GL canvas control.
+#pragma once
+
+#include <string>
+
+#include "source/shell/mcontrol.h"
+
+class TWindow;
+class TCanvas;
+class CTrackpadHandler;
+
+// Menu tags of the Window and Help menus.
+enum : int {
+  MENU_MINIMIZE = 1000,
+  MENU_MAXIMIZE = 1001,
+  MENU_RESTOREDEFAULT = 1002,
+  MENU_FULLSCREEN = 1003,
+  MENU_HELP = 1020,
+};
+
+class TMUIDraw2 : public TVarnixControl {
+ public:
+  TMUIDraw2();
+  ~TMUIDraw2() override;
+
+  int MCustomInit(TMControl* control) override;
+
+  // Hooks, empty here.
+  virtual int MGLResize(TMControl* control);
+  virtual int MGLDraw(TMControl* control);
+  virtual int MPreDraw(TMControl* control);
+  virtual int MCustomDraw(TMControl* control, int live);
+  virtual int MPageInit(int page);
+  virtual int MResize();
+  virtual int MPageRedraw(int page);
+
+  // Settings.
+  virtual int DontShowCtrlHighlight();
+  virtual int SetWindowPos(int x, int y);
+  virtual int SetBG(int red, int green, int blue);
+  virtual int SetGraphicsResize(int width, int height, int minWidth, int minHeight, int maxWidth, int maxHeight);
+  virtual int SetGrid(int columns, int rows);
+  virtual int SetShowGrid(int on);
+  virtual int SetShowStatus(int on);
+
+  // Page selection; none of them redraws.
+  virtual int SetPageOverlay(int on, int page);
+  virtual int SetMultiMainSubPage(int sub);
+  virtual int SetSubPage(int sub);
+  virtual int SetMainPage(int main);
+  virtual int SetMainSubPage(int main, int sub);
+  virtual int SetPage(int page);
+
+  // Canvases and redraws.
+  virtual int DestroyGL();
+  virtual int ResetGLWindow();
+  virtual int ResetGlGesture();
+  virtual int RedrawUI();
+  virtual int RedrawPage(int page);
+  virtual int RedrawGL();
+  virtual int RedrawStatus(int unused = 0);
+  virtual int InitTrackpad();
+  virtual int ResetGraphics();
+  virtual int FontInit(int type);
+
+  // Draws one control of the page (visibility, fade, clip, pre-draw hook,
+  // custom pictures, the GL canvas, then the picture of its draw type).
+  virtual int DrawControl(TMControl* control, int drawType);
+
+  // The picture of a draw type other than the custom ones and the GL canvas;
+  // the control renderer fills it in. isCurrent: the control is its page's
+  // live control; hover: it shows the hover look.
+  virtual int DrawControlType(TMControl* control, int drawType, int isCurrent, int hover);
+  // The status strip's text in its box, and the help icon left of it (the
+  // styled-text and image parts of the kit).
+  virtual int DrawStatusText(const std::string& text);
+
+  // 1 when the window fills the desktop.
+  int FullSize() const;
+
+  int AppMouseIn = 0;
+  int AppMouseDown = 0;
+  int AppMouseX = 0;
+  int AppMouseY = 0;
+  int AppMouseDownX = 0;
+  int AppMouseDownY = 0;
+  int AppPersistantCtrls = 0;
+  int AppStarted = 0;
+  int AppRedrawingUI = 1;
+  std::string AppFont = "lucidagrande.ttc";
+  int AppXPos = 0;
+  int AppYPos = 0;
+  int AppWidth = 0;
+  int AppHeight = 0;
+  int AppGraphicHeight = 0;
+  int AppDefaultWidth = -1;
+  int AppDefaultHeight = -1;
+  int AppShowStatus = 1;
+  int AppStatusHeight = 0;
+  std::string AppStatusTxt = "System Ready";
+  std::string AppTipTxt;
+  int AppFullScreen = 0;
+  int AppFullScreenPending = 0;
+  int AppMinWidth = 0;
+  int AppMinHeight = 0;
+  int AppMaxWidth = 0;
+  int AppMaxHeight = 0;
+  std::string App_Title = "UnknownProgram";
+  std::string App_Name = "UnknownProgram";
+  std::string App_Version = "Version 1.0";
+  std::string App_Document;
+  TWindow* AppWindow = nullptr;
+  TCanvas* AppCanvas = nullptr;
+  int AppResize = 0;
+  int AppFlags = 1187;
+  int AppActive = 0;
+  int PageOverlay = 0;
+  int PageOverlayCall = -1;
+  int PageOverlayMain = -1;
+  int PageOverlaySub = -1;
+  int GridShow = 0;
+  int GridX = 60;
+  int GridY = 40;
+  float GridXStep = 0;
+  float GridYStep = 0;
+  int UIUpdate = 0;
+  TCanvas* AppGlCanvas = nullptr;
+  int AppGLDraw = -1;
+  CTrackpadHandler* GfxHandle = nullptr;
+  CTrackpadHandler* GLGfxHandle = nullptr;
+  std::string strMainSubTitle;
+  int PreviousPage = -1;
+  int MouseDownX = 0;
+  int MouseDownY = 0;
+  int EditControl = 0;
+  int EditPos = 0;
+  int nCursorOn = 1;
+  std::string strCursorText;
+  std::string strCursorPreText = "Command:";
+  int CurrentMoveCtrl = -1;
+
+ private:
+  void BuildMenus();
+  void DrawDebugGrid();
+  void DrawGLCanvasControl(TMControl* control);
+  bool GLViewShown() const;
+};

@@ -1,0 +1,118 @@
+// The event queue and its timers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/video/events.h"
+#include "platform/video/timer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEvent Make(int id, void* source = nullptr, int data = 0) {
+  TEvent e;
+  e.id = id;
+  e.source = source;
+  e.data = data;
+  return e;
+}
+
+TEST(EventQueue, OneWaitingEventPerIdAndSourceWhenPostedOnce) {
+  FlushEvents();
+  int a = 0, b = 0;
+  EXPECT_TRUE(PostEventOnce(Make(EVENT_TIMERTICK, &a)));
+  EXPECT_FALSE(PostEventOnce(Make(EVENT_TIMERTICK, &a)));
+  EXPECT_TRUE(PostEventOnce(Make(EVENT_TIMERTICK, &b)));
+  EXPECT_TRUE(PostEventOnce(Make(EVENT_MOUSEMOVE, &a)));
+  EXPECT_EQ(QueuedEventCount(), 3);
+  PurgeEvents(&a);
+  TEvent e;
+  ASSERT_TRUE(PollEvent(e));
+  EXPECT_EQ(e.source, &b);
+  EXPECT_FALSE(PollEvent(e));
+  EXPECT_TRUE(PostEventOnce(Make(EVENT_TIMERTICK, &a)));  // taken out: may come again
+  FlushEvents();
+}
+
+TEST(EventQueue, HooksSeeEventsAsTheyArePosted) {
+  FlushEvents();
+  static int seen = 0;
+  const int handle = AddEmitHook([](const TEvent& e, void*) { seen += e.data; }, nullptr);
+  PostEvent(Make(1, nullptr, 3));
+  PostEvent(Make(2, nullptr, 4));
+  EXPECT_EQ(seen, 7);
+  RemoveEmitHook(handle);
+  PostEvent(Make(3, nullptr, 100));
+  EXPECT_EQ(seen, 7);
+  FlushEvents();
+}
+
+TEST(EventQueue, PolledInputFollowsEmittedEvents) {
+  FlushInputState();
+  PostEvent(Make(EVENT_MOUSEDOWN, nullptr, MOUSE_RIGHT));
+  PostEvent(Make(EVENT_KEYDOWN, nullptr, 65));
+  PostEvent(Make(EVENT_KEYDOWN, nullptr, 256));
+  PostEvent(Make(EVENT_KEYDOWN, nullptr, -3));
+  EXPECT_TRUE(MouseButtonHeld(MOUSE_RIGHT));
+  EXPECT_FALSE(MouseButtonHeld(MOUSE_LEFT));
+  EXPECT_TRUE(KeyHeld(65));
+  EXPECT_FALSE(KeyHeld(256));
+  PostEvent(Make(EVENT_KEYUP, nullptr, 65));
+  EXPECT_FALSE(KeyHeld(65));
+  FlushInputState();
+  EXPECT_FALSE(MouseButtonHeld(MOUSE_RIGHT));
+  FlushEvents();
+}
+
+TEST(EventQueue, WaitReturnsOnAPostFromAnotherThreadOrTimesOut) {
+  FlushEvents();
+  TEvent e;
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(WaitEventTimeout(e, 30));
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, 25ms);
+  std::thread poster([] {
+    std::this_thread::sleep_for(20ms);
+    PostEvent(Make(77));
+  });
+  e = WaitEvent();
+  EXPECT_EQ(e.id, 77);
+  poster.join();
+  EXPECT_NE(AllocUserEventId("a"), AllocUserEventId("b"));
+}
+
+TEST(Timers, KeepTheirRateWithoutDrift) {
+  FlushEvents();
+  TTimer* timer = CreateTimer(30.0f);
+  ASSERT_NE(timer, nullptr);
+  int got = 0;
+  const auto end = std::chrono::steady_clock::now() + 2s;
+  TEvent e;
+  while (WaitEventTimeout(e, int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    end - std::chrono::steady_clock::now()).count()))) {
+    if (e.id == EVENT_TIMERTICK && e.source == timer) ++got;
+    std::this_thread::sleep_for(5ms);  // a slow consumer must not slow the timer
+  }
+  EXPECT_GE(got, 59);
+  EXPECT_LE(got, 61);
+  FreeTimer(timer);
+}
+
+TEST(Timers, NeverMoreThanOneTickWaitsAndStoppingTakesItBack) {
+  FlushEvents();
+  TTimer* timer = CreateTimer(200.0f);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(QueuedEventCount(), 1);
+  EXPECT_EQ(TimerTicks(timer), 1);
+  StopTimer(timer);
+  StopTimer(timer);
+  EXPECT_EQ(QueuedEventCount(), 0);
+  std::this_thread::sleep_for(30ms);
+  EXPECT_EQ(QueuedEventCount(), 0);
+  FreeTimer(timer);
+  EXPECT_EQ(CreateTimer(0.0f), nullptr);
+  EXPECT_EQ(CreateTimer(-1.0f), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// Timers, the song timer, titles, fonts and the show/park walks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/draw/draw2d.h"
+#include "platform/draw/imagefont.h"
+#include "platform/image/pixmap.h"
+#include "platform/system/runtime.h"
+#include "platform/video/timer.h"
+#include "source/draw2d/mgraphics.h"
+#include "source/draw2d/mimage.h"
+#include "source/shell/appfuncs.h"
+#include "tests/shell/shell_fixtures.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts ticks per timer and quits after a time.
+class TickApp : public RecordingApp {
+ public:
+  int ticks[4] = {};
+  Clock::time_point start = Clock::now();
+  int runMs = 1000;
+  int MTimer(int timer) override {
+    ++ticks[timer];
+    if (Clock::now() - start >= std::chrono::milliseconds(runMs)) PostEvent(Event(EVENT_APPTERMINATE));
+    return 0;
+  }
+};
+
+TEST(EventTimers, ThirtyHertzGivesAboutThirtyTicksASecond) {
+  FlushEvents();
+  TickApp app;
+  app.SetTimer(0, 30);
+  app.start = Clock::now();
+  app.ProgMain();
+  EXPECT_GE(app.ticks[0], 28);
+  EXPECT_LE(app.ticks[0], 31);
+  FlushEvents();
+}
+
+TEST(EventTimers, TwoTimersOfOneRateAreToldApart) {
+  FlushEvents();
+  TickApp app;
+  app.runMs = 300;
+  app.SetTimer(0, 50);
+  app.SetTimer(2, 50);
+  app.start = Clock::now();
+  app.ProgMain();
+  EXPECT_GE(app.ticks[0], 10);
+  EXPECT_GE(app.ticks[2], 10);
+  EXPECT_EQ(app.ticks[1] + app.ticks[3], 0);
+  FlushEvents();
+}
+
+TEST(EventTimers, RatesAreKeptReplacedStoppedOrRefused) {
+  FlushEvents();
+  RecordingApp app;
+  app.SetTimer(0, 30);
+  TTimer* first = app.Timer[0];
+  app.SetTimer(0, 30);
+  EXPECT_EQ(app.Timer[0], first);  // same rate: the running timer keeps its phase
+  app.SetTimer(0, 60);
+  EXPECT_EQ(app.GetTimer(0), 60);
+  EXPECT_EQ(TimerRate(app.Timer[0]), 60.0f);
+  testing::internal::CaptureStdout();
+  app.SetTimer(0, 0);
+  app.SetTimer(0, -5);
+  EXPECT_NE(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(app.GetTimer(0), 60);
+  app.EndTimer(0);
+  EXPECT_EQ(app.GetTimer(0), 0);
+  EXPECT_NE(app.Timer[0], nullptr);  // the stopped handle stays
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(QueuedEventCount(), 0);  // and posts nothing more
+  EXPECT_EQ(app.GetTimer(4), -1);
+  EXPECT_EQ(app.GetTimer(-1), -1);
+  app.SetTimer(4, 30);
+  app.EndTimer(7);
+  FlushEvents();
+}
+
+TEST(SongTimer, PeriodIsTruncatedMilliseconds) {
+  RecordingApp app;
+  testing::internal::CaptureStdout();
+  app.SetSongTimer(4.0f);
+  EXPECT_EQ(app.threadTime->MilliSecTime, 250);
+  EXPECT_EQ(app.threadTime->Working, 1);
+  app.SetSongTimer(3.0f);
+  EXPECT_EQ(app.threadTime->MilliSecTime, 333);
+  app.EndSongTimer();
+  EXPECT_EQ(app.threadTime->Working, 0);
+  app.threadTime.reset();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("THREAD 999\n"), std::string::npos);
+  EXPECT_NE(out.find("END THREAD\n"), std::string::npos);
+  FlushEvents();
+}
+
+TEST(SongTimer, EndingBeforeStartingOnlyCallsTheHook) {
+  RecordingApp app;
+  app.EndSongTimer();
+  EXPECT_EQ(app.threadTime, nullptr);
+  EXPECT_EQ(app.log, std::vector<std::string>{"MStopSongTimer"});
+  testing::internal::CaptureStdout();
+  app.SetSongTimer(0.0f);
+  app.SetSongTimer(-1.0f);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(app.threadTime, nullptr);
+}
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+TEST(SongTimer, TicksAtOnceThenIdlesWithoutSpinning) {
+  FlushEvents();
+  RecordingApp app;
+  testing::internal::CaptureStdout();
+  app.SetSongTimer(100.0f);
+  std::this_thread::sleep_for(std::chrono::milliseconds(105));
+  app.EndSongTimer();
+  const int ticks = QueuedEventCount();
+  EXPECT_GE(ticks, 5);
+  EXPECT_LE(ticks, 13);
+  TEvent e;
+  ASSERT_TRUE(PollEvent(e));
+  EXPECT_EQ(e.id, EVENT_CUSTOMEVENT);
+  FlushEvents();
+  const double before = ProcessCpuMs();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_LT(ProcessCpuMs() - before, 100.0);
+  EXPECT_EQ(QueuedEventCount(), 0);
+  app.threadTime.reset();
+  testing::internal::GetCapturedStdout();
+}
+
+TEST(Titles, VersionNameAndDocumentMakeTheTitle) {
+  RecordingApp app;
+  app.SetTitle("Early");
+  EXPECT_EQ(ApplicationTitle(), "Early Version 1.0");
+  app.SetVersion("Version 1");
+  EXPECT_EQ(ApplicationTitle(), "Early Version 1.0");  // until the next SetTitle
+  app.SetTitle("Base Game");
+  EXPECT_EQ(ApplicationTitle(), "Base Game Version 1");
+  app.SetDocumentTitle("/songs/demo/tune.voices");
+  EXPECT_EQ(app.App_Document, "tune.voices");
+  EXPECT_EQ(ApplicationTitle(), "Base Game Version 1, Current song is 'tune.voices'");
+  app.SetDocumentTitle("");
+  EXPECT_EQ(ApplicationTitle(), "Base Game Version 1");
+}
+
+TEST(Fonts, LoadedOncePerTypeAtTheTypesSize) {
+  if (SansFontPath().empty()) GTEST_SKIP() << "no font on this machine";
+  RecordingApp app;
+  testing::internal::CaptureStdout();
+  app.FontInit(3);
+  ASSERT_NE(ImageFont, nullptr);
+  const ImageFontPtr first = ImageFont;
+  app.FontInit(3);
+  EXPECT_EQ(ImageFont, first);
+  EXPECT_EQ(ImageFont->Size(), 13);
+  EXPECT_EQ(ImageFont2->Size(), 26);
+  app.FontInit(1);
+  EXPECT_EQ(ImageFont->Size(), 10);
+  app.FontInit(9);
+  EXPECT_EQ(ImageFont->Size(), 13);
+  EXPECT_EQ(AppFontSize, 9);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Font Init=3\nFont Init=3\nFont Init=1\nFont Init=9\n");
+  ImageFont = ImageFont2 = nullptr;
+  AppFontSize = 0;
+}
+
+class ShowWalks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.Init();
+    app.AddPage(0);
+    for (int id : {1, 2, 3, 2, 4}) {
+      app.AddControl(1, 1, 0, 0, id, 80, float(id), 1, 40, 0, 1, 0, 0, 1, 1, 1, 0, "", "", 0, 0, 0, 0, 0, "");
+    }
+  }
+  RecordingApp app;
+};
+
+TEST_F(ShowWalks, PrimitiveWalkStopsAtTheNextLastId) {
+  app.ShowPrimitiveUI(2, 2, 0);  // the search for the last id starts after the first
+  EXPECT_EQ(app.Control(0)->bShown, 1);
+  EXPECT_EQ(app.Control(1)->bShown, 0);
+  EXPECT_EQ(app.Control(2)->bShown, 0);
+  EXPECT_EQ(app.Control(3)->bShown, 0);
+  EXPECT_EQ(app.Control(4)->bShown, 1);
+  app.ShowPrimitiveUI(3, 99, 0);  // no last id: the walk ends with the store
+  EXPECT_EQ(app.Control(4)->bShown, 0);
+  app.ShowPrimitiveUI(42, 1, 0);  // no first id: nothing
+}
+
+TEST_F(ShowWalks, ParkedControlsMoveOnlyOnce) {
+  app.Control(1)->bXPos = -498;
+  app.ShowLeftHiddenUI(1, 3, 0);
+  EXPECT_EQ(app.Control(0)->bXPos, -499);
+  EXPECT_EQ(app.Control(1)->bXPos, -498);
+  EXPECT_EQ(app.Control(2)->bXPos, -497);
+  EXPECT_EQ(app.Control(3)->bXPos, 2);
+  app.ShowLeftHiddenUI(3, 3, 1);  // equal ids: that control only
+  EXPECT_EQ(app.Control(2)->bXPos, 3);
+  EXPECT_EQ(app.Control(0)->bXPos, -499);
+}
+
+TEST(AppServices, FileImagesAreLookedUpWithTheirFrameWidths) {
+  const std::string dir = testing::TempDir();
+  const std::string small = dir + "shell_small_icons.png", mono = dir + "shell_mono_icons.png";
+  ASSERT_TRUE(SavePixmapPNG(TPixmap(64, 16, PixelFormat::RGBA8), small));
+  ASSERT_TRUE(SavePixmapPNG(TPixmap(32, 8, PixelFormat::RGBA8), mono));
+  RecordingApp app;
+  app.InitFileImages(small, 16, mono, 8, "");
+  ASSERT_GE(AppFileImage, 0);
+  ASSERT_GE(AppMonoFileImage, 0);
+  EXPECT_NE(AppFileImage, AppMonoFileImage);
+  EXPECT_EQ(Images->nFWidth[AppFileImage], 16);
+  EXPECT_EQ(Images->nFWidth[AppMonoFileImage], 8);
+  EXPECT_EQ(AppBigFileImage, -1);  // no big strip asked for
+  app.InitFileImages(small, 16, mono, 8, dir + "shell_no_such_strip.png");
+  EXPECT_EQ(AppBigFileImage, -1);
+  AppFileImage = AppMonoFileImage = -1;
+}
+
+TEST(AppServices, SupportFolderEndsWithASlash) {
+  const std::string dir = GetAppSupportDir();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_EQ(dir.back(), '/');
+}
+
+}  // namespace
