@@ -13,6 +13,10 @@ namespace {
 
 float Length(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
 
+// Width over height; a zero height (a minimised canvas) counts as 1 so that
+// nothing divides by zero. A zero width gives 0, which gluPerspective refuses.
+float Aspect(float w, float h) { return w / (h != 0 ? h : 1.0f); }
+
 // Event ids and key codes the stand-alone viewer reacts to.
 enum {
   kAppTerminate = 0x103,
@@ -27,10 +31,9 @@ enum {
 // ---- Matrices ---------------------------------------------------------------
 
 int TGLCamera::SetView(float w, float h, int type) {
-  // A zero-sized canvas (a minimised window) must not divide by zero.
-  float pw = w != 0 ? w : 1.0f, ph = h != 0 ? h : 1.0f;
+  float aspectRatio = Aspect(w, h);
   Y2d = 0.413f;
-  X2d = (pw / ph) * 0.413f;
+  X2d = aspectRatio * 0.413f;
   Z2d = 0.413f;
   sizing = X2d * 2;
   if (sizing < 0) sizing = sizing / 6 * 7.5f;
@@ -38,7 +41,7 @@ int TGLCamera::SetView(float w, float h, int type) {
   ViewType = type;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(type == 0 || type == 1 ? 8.0 : 45.0, double(pw / ph), double(0.1f), 40000.0);
+  gluPerspective(type == 0 || type == 1 ? 8.0 : 45.0, double(aspectRatio), double(0.1f), 40000.0);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   gluLookAt(EyePosX, EyePosY + OffsetY, EyePosZ, LookatPosX, LookatPosY + OffsetY, LookatPosZ, 0,
@@ -48,11 +51,9 @@ int TGLCamera::SetView(float w, float h, int type) {
 
 int TGLCamera::setFromView(float w, float h, float ex, float ey, float ez, float tx, float ty,
                            float tz) {
-  float ph = h != 0 ? h : 1.0f;
-  float aspectRatio = w != 0 ? w / ph : 1.0f;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(45.0, aspectRatio, near, far);
+  gluPerspective(45.0, Aspect(w, h), near, far);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   gluLookAt(ex, ey, ez, tx, ty, tz, 0, 1, 0);

@@ -11,17 +11,7 @@ int RenderScreenQuad(float size) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glColor4f(1, 1, 1, 0.8f);
-  glBegin(GL_QUADS);
-  glNormal3f(0, 0, 1);
-  glTexCoord2f(0, 0);
-  glVertex3f(-size, -size, 0);
-  glTexCoord2f(1, 0);
-  glVertex3f(size, -size, 0);
-  glTexCoord2f(1, 1);
-  glVertex3f(size, size, 0);
-  glTexCoord2f(0, 1);
-  glVertex3f(-size, size, 0);
-  glEnd();
+  DrawScreenQuad(size);
   glPopMatrix();
   return 0;
 }

@@ -134,6 +134,20 @@ int TFBOTexture::RenderQuad(int index, int row) {
 
 // ---- TFBOBuffer -------------------------------------------------------------
 
+void DrawScreenQuad(float size) {
+  glBegin(GL_QUADS);
+  glNormal3f(0, 0, 1);
+  glTexCoord2f(0, 0);
+  glVertex3f(-size, -size, 0);
+  glTexCoord2f(1, 0);
+  glVertex3f(size, -size, 0);
+  glTexCoord2f(1, 1);
+  glVertex3f(size, size, 0);
+  glTexCoord2f(0, 1);
+  glVertex3f(-size, size, 0);
+  glEnd();
+}
+
 TFBOBuffer::~TFBOBuffer() { DeleteFramebuffer(fb[0]); }
 
 TFBOBuffer* TFBOBuffer::Create() {
@@ -222,17 +236,7 @@ int TFBOBuffer::RenderScreenQuad(float size) {
   glPushMatrix();
   glLoadIdentity();
   glColor4f(1, 1, 1, 1);
-  glBegin(GL_QUADS);
-  glNormal3f(0, 0, 1);
-  glTexCoord2f(0, 0);
-  glVertex3f(-size, -size, 0);
-  glTexCoord2f(1, 0);
-  glVertex3f(size, -size, 0);
-  glTexCoord2f(1, 1);
-  glVertex3f(size, size, 0);
-  glTexCoord2f(0, 1);
-  glVertex3f(-size, size, 0);
-  glEnd();
+  DrawScreenQuad(size);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

@@ -85,6 +85,10 @@ class TFBOSingle {
   void Release();
 };
 
+// The quad of the screen passes: corners (+-size, +-size, 0) with texture
+// coordinates 0..1 and normal (0, 0, 1), in the current matrices and colour.
+void DrawScreenQuad(float size);
+
 // The shadow map of the forward renderer.
 extern int depthTextureId;
 extern int depthFBOID;

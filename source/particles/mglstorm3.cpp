@@ -61,6 +61,8 @@ int TStormBase::Add2(int flatFacing, int texA, int texB, int model, int life, fl
   locked2 = 1;
   int i = Take();
   if (i >= 0) {
+    // An add restarts the pool's clock as well, so a pass right after an
+    // add steps the pool's particles by about 0 ms.
     oldtime = MilliSecs();
     // The draw order of the jitter is z, y, x.
     float zm = zmov + Rnd(-zrand, zrand);

@@ -70,7 +70,8 @@ TEST_F(CameraMatrices, SetViewBuildsThePerspectiveOfTheViewTypeAndTheLookAt) {
 TEST_F(CameraMatrices, SetViewScaleFactors) {
   const struct {
     float w, h, x2d, sizing;
-  } cases[] = {{1024, 640, 0.6608f, 1}, {640, 1024, 0.258125f, 0.51625f}, {-640, 1024, -0.258125f, -0.6453125f}};
+  } cases[] = {{1024, 640, 0.6608f, 1}, {640, 1024, 0.258125f, 0.51625f}, {-640, 1024, -0.258125f, -0.6453125f},
+               {0, 640, 0, 0}};
   for (const auto& k : cases) {
     TGLCamera c;
     c.SetView(k.w, k.h, 2);

@@ -299,6 +299,13 @@ TEST_F(PassFixture, VoxelPassMovesExpiresAndDrawsGreenAtAQuarterLife) {
   // A second pass in the same millisecond does not move anything.
   DrawStormPass(pool.get(), TStormDrawer::Voxel, 0, 0, 0, 0, 0);
   EXPECT_FLOAT_EQ(2, pool->particle[moving].x);
+
+  // Nor does a pass right after an add, however long since the last pass:
+  // the add restarted the pool's clock.
+  clock.Set(1500);
+  Add(emitter, 1000, 0, 0, 0);
+  DrawStormPass(pool.get(), TStormDrawer::Voxel, 0, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(2, pool->particle[moving].x);
 }
 
 TEST_F(PassFixture, EmptyOrMissingPoolIsSkipped) {
