@@ -1,6 +1,8 @@
 // The model builder: ModelBegin .. ModelEnd around the vertex and face blocks.
 #include "source/models/models.h"
 
+#include <algorithm>
+
 #include "platform/system/runtime.h"
 
 TmodelData ModelData;

@@ -8,24 +8,12 @@
 // last completed model.
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
-#include "platform/system/runtime.h"
-#include "platform/system/stream.h"
-#include "source/models/models.h"
-#include "source/models/models_material.h"
+#include "source/models/models_reader.h"
+
+namespace model_file {
 
 namespace {
-
-constexpr int kMaxObjects = 2000;  // the file's object list
-constexpr int kTreeListSize = 5;   // objects that a tree table can place
-
-enum class Chunk {
-  Unknown, RAMO, form, guin, cols, moid, name, guid, ani3, ani2, anim,
-  mat7, mat6, mat5, mat4, mat3, mat2, mat1, axis, vrt2, vert, bend, lod1, fac2, face,
-  gr12, gr11, gr10, grp9, grp8, grp7, grp6, grp5, grp4, grp3, grp2, grup, tre2, tree, font,
-  strm, stdf,
-};
 
 constexpr uint32_t Tag(const char (&id)[5]) {
   return uint32_t(uint8_t(id[0])) | uint32_t(uint8_t(id[1])) << 8 |
@@ -79,79 +67,7 @@ Chunk ChunkOf(uint32_t tag) {
   }
 }
 
-// The animation part of a group member record, by table version.
-enum class MemberAnim { Channels, Five, FiveShort, None };
-
-struct TGroupVersion {
-  MemberAnim anim;
-  MatFields material;
-  bool image2FromImage1;  // image2width/height take image1's
-};
-
-TGroupVersion GroupVersion(Chunk id) {
-  switch (id) {
-    case Chunk::gr12: return {MemberAnim::Channels, mat::kGr12, false};
-    case Chunk::gr11: return {MemberAnim::Five, mat::kGr12, false};
-    case Chunk::gr10: return {MemberAnim::Five, mat::kGr10, false};
-    case Chunk::grp9: return {MemberAnim::Five, mat::kGrp9, true};
-    case Chunk::grp8: return {MemberAnim::FiveShort, mat::kGrp9, true};
-    case Chunk::grp7: return {MemberAnim::FiveShort, mat::kGrp7, false};
-    case Chunk::grp6: return {MemberAnim::FiveShort, mat::kGrp6, false};
-    case Chunk::grp5: return {MemberAnim::FiveShort, mat::kGrp5, false};
-    case Chunk::grp4: return {MemberAnim::FiveShort, mat::kGrp4, false};
-    case Chunk::grp3: return {MemberAnim::FiveShort, mat::kGrp3, false};
-    case Chunk::grp2: return {MemberAnim::None, mat::kGrp3, false};
-    default: return {MemberAnim::None, {}, false};  // "grup"
-  }
-}
-
-bool IsGroupTable(Chunk id) { return id >= Chunk::gr12 && id <= Chunk::grup; }
-
-class TModelFileRead {
- public:
-  TModelFileRead(TmodelData& builder, TReadStream& in, const std::string& path)
-      : md_(builder), in_(in), path_(path), file_(StripDir(path)) {}
-
-  int Run();
-
- private:
-  // Each handler reads one chunk's payload; false ends the read.
-  bool Handle(Chunk id, int size);
-  bool ReadText(int64_t length, std::string& text);
-  bool ReadNamedHeader(std::string& name, int& count);
-  bool ReadMaterial(Chunk id);
-  bool ReadAnimation(Chunk id);
-  bool ReadVertices(Chunk id, int size);
-  bool ReadFaces(Chunk id, int size);
-  bool ReadFaceColour(int number, bool numberRules, int& slot) const;
-  bool ReadStorm();
-  bool ReadStormDefine();
-  bool ReadGroup(Chunk id);
-  bool ReadTree(Chunk id);
-  bool ReadFont();
-  void ReadChannel(TAnim& channel, bool withScale);
-  bool ObjectNumber(int number) const { return number >= 0 && number < int(objects_.size()); }
-  int CloseCompound(const std::string& name, int nType);
-  void Closed(int index);
-
-  bool Need(int64_t bytes) const { return bytes >= 0 && bytes <= in_.Remaining(); }
-  TModel* Open() const { return open_ >= 0 ? ModelAt(open_) : nullptr; }
-
-  TmodelData& md_;
-  TReadStream& in_;
-  const std::string& path_;
-  const std::string file_;
-  int result_ = -1;      // the model that the last strm, face or table chunk opened or closed
-  int lastClosed_ = -1;  // the last model completed: the call's result
-  int open_ = -1;        // the model that "name" or "strm" opened, until its faces close it
-  int version_ = -1;
-  std::vector<int> objects_;  // object number -> model index
-  int treeList_[kTreeListSize] = {};
-  int treeCount_ = 0;
-  float axis_[3] = {};
-  bool reuse_ = false;  // the current object is taken from a loaded model
-  int reused_ = -1;
-};
+}  // namespace
 
 int TModelFileRead::Run() {
   char magic[4] = {};
@@ -324,6 +240,15 @@ void TModelFileRead::ReadChannel(TAnim& channel, bool withScale) {
   channel.timeoffset = Rand(0, 1000);
 }
 
+// Channels 0..count-1 become new channels filled from the file.
+void TModelFileRead::ReadChannels(std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
+                                  int count, bool withScale) {
+  for (int k = 0; k < count; k++) {
+    channels[size_t(k)] = std::make_unique<TAnim>();
+    ReadChannel(*channels[size_t(k)], withScale);
+  }
+}
+
 bool TModelFileRead::ReadAnimation(Chunk id) {
   TModel* m = Open();
   if (id == Chunk::ani3) {
@@ -331,10 +256,7 @@ bool TModelFileRead::ReadAnimation(Chunk id) {
     const int last = in_.ReadInt();
     if (last < -1 || last >= kAnimChannels || !Need(28 * (last + 1))) return false;
     if (reuse_ || !m) return in_.Skip(28 * (last + 1));
-    for (int k = 0; k <= last; k++) {
-      m->AnimModel[size_t(k)] = std::make_unique<TAnim>();
-      ReadChannel(*m->AnimModel[size_t(k)], true);
-    }
+    ReadChannels(m->AnimModel, last + 1, true);
     m->AnimCount = last;
     return true;
   }
@@ -345,7 +267,7 @@ bool TModelFileRead::ReadAnimation(Chunk id) {
   for (auto& channel : m->AnimModel) channel = std::make_unique<TAnim>();
   m->AnimCount = 2;
   if (full && reuse_) return in_.Skip(bytes);
-  for (auto& channel : m->AnimModel) ReadChannel(*channel, full);
+  ReadChannels(m->AnimModel, kAnimChannels, full);
   return true;
 }
 
@@ -364,13 +286,7 @@ bool TModelFileRead::ReadMaterial(Chunk id) {
   if (!Need(bytes)) return false;
   TModel* m = id == Chunk::mat7 && reuse_ ? nullptr : Open();
   if (!m) return in_.Skip(bytes);
-  for (MatField f : fields) {
-    if (IsFloatField(f)) {
-      *MaterialFloat(*m, f) = in_.ReadFloat();
-    } else {
-      *MaterialInt(*m, f) = in_.ReadInt();
-    }
-  }
+  ReadMaterialFields(in_, *m, fields);
   switch (id) {
     case Chunk::mat6:
       m->image2width = m->image1width;
@@ -394,11 +310,12 @@ bool TModelFileRead::ReadMaterial(Chunk id) {
 
 bool TModelFileRead::ReadVertices(Chunk id, int size) {
   const int record = id == Chunk::vrt2 ? 16 : 12;
-  const int count = size / record;
-  if (count <= 0) return true;
+  const int count = std::max(size / record, 0);
   if (!Need(int64_t(count) * record)) return false;
   if (reuse_) return in_.Skip(int64_t(count) * record);
-  if (open_ < 0) return false;  // vertices of no object
+  if (open_ < 0) return count == 0;  // vertices of no object
+  // Even an empty chunk sets the range, so that an object without vertices
+  // owns none (not the default 0..0).
   md_.VertexBegin();
   for (int i = 0; i < count; i++) {
     float x = in_.ReadFloat(), y = in_.ReadFloat(), z = in_.ReadFloat();
@@ -475,228 +392,10 @@ void TModelFileRead::Closed(int index) {
   if (TModel* m = ModelAt(index)) m->heightFrom0 = md_.GetHeightFrom0(index);
 }
 
-bool TModelFileRead::ReadNamedHeader(std::string& name, int& count) {
-  if (!Need(4) || !ReadText(in_.ReadInt(), name) || !Need(4)) return false;
-  count = in_.ReadInt();
-  // Compound models and storms open at the next index: inside an open object
-  // that index is the last completed model's.
-  return open_ < 0;
-}
-
-int TModelFileRead::CloseCompound(const std::string& name, int nType) {
-  const int index = md_.BeginNextModel(name, nType);
-  if (index < 0) return -1;
-  md_.EndNextModel();
-  Closed(index);
-  return index;
-}
-
-bool TModelFileRead::ReadStorm() {
-  std::string name, guid;
-  if (!Need(4) || !ReadText(in_.ReadInt(), name)) return false;
-  if (!Need(4) || !ReadText(in_.ReadInt(), guid)) return false;
-  if (open_ >= 0) return false;
-  open_ = md_.BeginNextModel(name, MODEL_STORM);
-  if (open_ < 0) return false;
-  result_ = open_;
-  return true;
-}
-
-bool TModelFileRead::ReadStormDefine() {
-  if (!Need(260)) return false;
-  TModel* m = ModelAt(result_);
-  if (!m || m->nType != MODEL_STORM) return false;  // no storm model to take it
-  auto d = std::make_unique<TStormDefine>();
-  for (int* v : {&d->Emit, &d->EmitRandom, &d->emitrate, &d->life, &d->lifeRandom}) *v = in_.ReadInt();
-  d->gravity = in_.ReadFloat();
-  d->windfx = in_.ReadFloat();
-  for (int* v : {&d->FlatFacing, &d->Additive, &d->ParticleA, &d->ParticleB}) *v = in_.ReadInt();
-  Print(std::to_string(d->ParticleA) + " " + std::to_string(d->ParticleB));
-  d->ABMix = in_.ReadInt();
-  for (float* v : {&d->ABTime, &d->ABStart, &d->ABRotStart, &d->ABEnd, &d->ABWidth, &d->ABRandom}) {
-    *v = in_.ReadFloat();
-  }
-  d->scalekind = in_.ReadInt();
-  for (float* v : {&d->scaleTime, &d->scaleStart, &d->scaleRotStart, &d->scaleEnd, &d->scaleWidth,
-                   &d->ScaleRandom}) {
-    *v = in_.ReadFloat();
-  }
-  d->alphakind = in_.ReadInt();
-  for (float* v : {&d->alphaTime, &d->alphaStart, &d->alphaRotStart, &d->alphaEnd, &d->alphaWidth,
-                   &d->alphaRandom}) {
-    *v = in_.ReadFloat();
-  }
-  d->rotatekind = in_.ReadInt();
-  for (float* v : {&d->rotateTime, &d->rotateStart, &d->rotateRotStart, &d->rotateEnd,
-                   &d->rotateWidth, &d->rotateRandom, &d->xmov, &d->ymov, &d->zmov, &d->xmovrand,
-                   &d->ymovrand, &d->zmovrand, &d->colMiddle, &d->colMiddle2, &d->colARed,
-                   &d->colAGreen, &d->colABlue, &d->colARandom, &d->colBRed, &d->colBGreen,
-                   &d->colBBlue, &d->colBRandom, &d->colCRed, &d->colCGreen, &d->colCBlue,
-                   &d->colCRandom, &d->colArDiff, &d->colAgDiff, &d->colAbDiff, &d->colBrDiff,
-                   &d->colBgDiff, &d->colBbDiff}) {
-    *v = in_.ReadFloat();
-  }
-  m->StormDefs = std::move(d);
-  return true;
-}
-
-bool TModelFileRead::ReadGroup(Chunk id) {
-  std::string name;
-  int count;
-  if (!ReadNamedHeader(name, count) || count < 0 || count > kGroupSlots) return false;
-  const TGroupVersion version = GroupVersion(id);
-
-  // The whole table is read before the group is made, so a bad record
-  // leaves no half-filled group behind.
-  std::vector<std::unique_ptr<TGroup>> members;
-  for (int k = 0; k < count; k++) {
-    auto g = std::make_unique<TGroup>();
-    if (!Need(8)) return false;
-    const int object = in_.ReadInt();
-    if (!ObjectNumber(object)) return false;
-    g->Model = objects_[size_t(object)];
-    g->Visible = in_.ReadInt();
-    g->Deleted = 0;
-
-    switch (version.anim) {
-      case MemberAnim::Channels: {
-        if (!Need(4)) return false;
-        const int last = in_.ReadInt();
-        if (last < -1 || last >= kAnimChannels || !Need(28 * (last + 1))) return false;
-        for (int c = 0; c < 3; c++) g->AnimGroup[size_t(c)] = std::make_unique<TAnim>();
-        for (int c = 0; c <= last; c++) {
-          g->AnimGroup[size_t(c)] = std::make_unique<TAnim>();
-          ReadChannel(*g->AnimGroup[size_t(c)], true);
-        }
-        g->AnimCount = last;
-        break;
-      }
-      case MemberAnim::Five:
-      case MemberAnim::FiveShort: {
-        const bool full = version.anim == MemberAnim::Five;
-        if (!Need(full ? 140 : 100)) return false;
-        for (auto& channel : g->AnimGroup) {
-          channel = std::make_unique<TAnim>();
-          ReadChannel(*channel, full);
-        }
-        g->AnimCount = 2;
-        break;
-      }
-      case MemberAnim::None:
-        break;
-    }
-
-    if (!Need(int64_t(version.material.size()) * 4 + 48)) return false;
-    for (MatField f : version.material) {
-      if (IsFloatField(f)) {
-        *MaterialFloat(*g, f) = in_.ReadFloat();
-      } else {
-        *MaterialInt(*g, f) = in_.ReadInt();
-      }
-    }
-    if (version.image2FromImage1) {
-      g->image2width = g->image1width;
-      g->image2height = g->image1height;
-    }
-    for (TVertex* v : {&g->Scale, &g->Rotate, &g->BRotate, &g->Move}) {
-      v->x = in_.ReadFloat();
-      v->y = in_.ReadFloat();
-      v->z = in_.ReadFloat();
-    }
-    members.push_back(std::move(g));
-  }
-
-  const int index = CloseCompound(name, MODEL_GROUP);
-  if (index < 0) return false;
-  TModel& group = *Models[size_t(index)];
-  group.filename = file_;
-  for (size_t k = 0; k < members.size(); k++) {
-    group.GroupObjects[k] = std::move(members[k]);
-    group.GroupObjectCount++;
-    group.ListOpen = 1;
-  }
-  return true;
-}
-
-bool TModelFileRead::ReadTree(Chunk id) {
-  std::string name;
-  int count;
-  if (!ReadNamedHeader(name, count) || !Need(8)) return false;
-  // Part record k places the k-th object that a "fac2" closed.
-  if (count < 0 || count > treeCount_) return false;
-  auto tree = std::make_unique<TTree>();
-  tree->seed = in_.ReadInt();
-  tree->age = in_.ReadInt();
-  const bool colours3 = id == Chunk::tre2;
-  for (int k = 0; k < count; k++) {
-    if (!Need(colours3 ? 116 : 104)) return false;
-    const int slot = in_.ReadInt();
-    if (slot < 0 || slot >= kTreeParts) return false;
-    in_.ReadInt();  // the record's ordinal
-    auto part = std::make_unique<TTreePart>();
-    part->model = treeList_[k];
-    for (int* v : {&part->visible, &part->ysizetype, &part->ysizefrom, &part->ysizeto,
-                   &part->xzsizetype, &part->xzsizefrom, &part->xzsizeto, &part->xbend,
-                   &part->zbend, &part->ybendstart, &part->ybendend, &part->twist, &part->count,
-                   &part->ystart, &part->yEnd}) {
-      *v = in_.ReadInt();
-    }
-    float red = float(in_.ReadInt()), green = float(in_.ReadInt()), blue = float(in_.ReadInt());
-    if (colours3) {
-      part->red = red;
-      part->green = green;
-      part->blue = blue;
-      part->red3 = in_.ReadFloat();
-      part->green3 = in_.ReadFloat();
-      part->blue3 = in_.ReadFloat();
-    } else {
-      part->red = part->green = part->blue = 1.0f;
-    }
-    float p[5];
-    for (float& v : p) v = float(in_.ReadInt());
-    part->rndFactor = in_.ReadInt();
-    if (slot > 0) {
-      part->Set(p[0], p[1], p[2], p[3], p[4]);
-      tree->FillProfile(slot - 1, p[0], p[1], p[2], p[3], p[4]);
-    }
-    tree->Part[size_t(slot)] = std::move(part);
-  }
-
-  const int index = CloseCompound(name, MODEL_TREE);
-  if (index < 0) return false;
-  Models[size_t(index)]->TreeObject = std::move(tree);
-  Models[size_t(index)]->filename = file_;
-  return true;
-}
-
-bool TModelFileRead::ReadFont() {
-  std::string name;
-  int count;
-  if (!ReadNamedHeader(name, count) || count < 0) return false;
-  if (!Need(28 + int64_t(count) * 12)) return false;
-  auto font = std::make_unique<TFontDefine>();
-  font->Init();
-  for (int* v : {&font->fontXHeight, &font->fontAscender, &font->fontDescender,
-                 &font->fontCrossline1, &font->fontCrossline2, &font->fontCharWidth,
-                 &font->fontCapsline}) {
-    *v = in_.ReadInt();
-  }
-  for (int k = 0; k < count; k++) {
-    const int kind = in_.ReadInt(), slot = in_.ReadInt(), object = in_.ReadInt();
-    if (kind != 0 && kind != 1) continue;  // not a glyph record
-    if (slot < 0 || slot >= kGlyphSlots || !ObjectNumber(object)) return false;
-    (kind == 0 ? font->model : font->boldModel)[slot] = objects_[size_t(object)];
-  }
-  const int index = CloseCompound(name, MODEL_FONT);
-  if (index < 0) return false;
-  Models[size_t(index)]->FontDefs = std::move(font);
-  return true;
-}
-
-}  // namespace
+}  // namespace model_file
 
 int TmodelData::LoadModelFile(TReadStream& stream, const std::string& path) {
-  return TModelFileRead(*this, stream, path).Run();
+  return model_file::TModelFileRead(*this, stream, path).Run();
 }
 
 int TmodelData::LoadModel(const std::string& path) {

@@ -70,4 +70,10 @@ struct TStormDefine {
   float colCGreen = 0.0f;
   float colCBlue = 1.0f;
   float colCRandom = 0.0f;
+
+  // Takes every field of source; null changes nothing.
+  int copy(const TStormDefine* source) {
+    if (source) *this = *source;
+    return 0;
+  }
 };

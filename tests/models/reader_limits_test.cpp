@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "source/models/models_writer.h"
+#include "support/temp_dir.h"
 #include "tests/models/model_files.h"
 #include "tests/models/sample_models.h"
 
@@ -130,8 +131,7 @@ TEST_F(ReaderLimits, AtMost2000ObjectsAFile) {
 
 // Files of every kind as the writer writes them.
 std::vector<std::vector<uint8_t>> WrittenFiles() {
-  const auto dir = std::filesystem::temp_directory_path() / "pecklon-models-limits";
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = TestTempDir();
   std::vector<std::vector<uint8_t>> files;
   int index = 0;
   ::testing::internal::CaptureStdout();  // "saving tree data"

@@ -8,6 +8,7 @@
 
 #include "platform/system/runtime.h"
 #include "source/models/models_writer.h"
+#include "support/temp_dir.h"
 #include "tests/models/model_fields.h"
 #include "tests/models/model_files.h"
 #include "tests/models/sample_models.h"
@@ -37,8 +38,7 @@ class Writer : public ModelStoreTest {
  protected:
   void SetUp() override {
     ModelStoreTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("pecklon-writer-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = TestTempDir();
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -340,6 +340,14 @@ TEST_F(Writer, EmptyRanges) {
   EXPECT_EQ(Find(chunks, "vrt2").size, 0);
   EXPECT_EQ(Find(chunks, "fac2").size, 0);
   EXPECT_EQ(Find(chunks, "cols").size, 4);
+
+  // Read back, the model owns no vertex and no face (not slot 0 of each).
+  const int loaded = LoadFile();
+  ASSERT_GE(loaded, 0);
+  const TModel& e = *Models[size_t(loaded)];
+  EXPECT_EQ(e.VertexEnd, e.VertexStart - 1);
+  EXPECT_EQ(e.FaceEnd, e.FaceStart - 1);
+  EXPECT_EQ(Find(Chunks(Save(loaded, "again.3do")), "vrt2").size, 0);
 }
 
 TEST_F(Writer, FilesThatCannotBeWritten) {
