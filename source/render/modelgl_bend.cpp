@@ -13,9 +13,13 @@
 
 namespace {
 
+// How the sway's phase takes the clock: the leaf stage multiplies the int
+// clock as it is, the tree stage first turns it into a float.
+enum class ClockAs { Int, Float };
+
 template <class Src>
 void WindCopy(const TModel& m, const TPool<Src>& src, TPool<TVertex>& dst, float windX,
-              float windY, float windZ) {
+              float windY, float windZ, ClockAs clockAs) {
   const float a = float(double(windX) * m.bend);
   const float b = float(double(windY) * m.bend);
   const float c = float(-(double(windZ) * m.bend));
@@ -25,7 +29,9 @@ void WindCopy(const TModel& m, const TPool<Src>& src, TPool<TVertex>& dst, float
   if (m.bendjitter > 0.0f) {
     // A jitter speed of 0 would make the phase infinite: the sway then
     // stands still at phase 0.
-    float phase = float(MilliSecs() * (double(GLWindPower) / m.bendjitterspeed));
+    const int now = MilliSecs();
+    const double t = clockAs == ClockAs::Float ? double(float(now)) : double(now);
+    float phase = float(t * (double(GLWindPower) / m.bendjitterspeed));
     if (!std::isfinite(phase)) phase = 0.0f;
     const float ja = float(double(a) * m.bendjitter);
     const float jb = float(double(b) * m.bendjitter);
@@ -52,11 +58,15 @@ void WindCopy(const TModel& m, const TPool<Src>& src, TPool<TVertex>& dst, float
 }  // namespace
 
 int BendVertex(int model, float windX, float windY, float windZ) {
-  if (const TModel* m = ModelAt(model)) WindCopy(*m, Vertexes, AVertexes, windX, windY, windZ);
+  if (const TModel* m = ModelAt(model)) {
+    WindCopy(*m, Vertexes, AVertexes, windX, windY, windZ, ClockAs::Int);
+  }
   return 0;
 }
 
 int BendTVertex(int model, float windX, float windY, float windZ) {
-  if (const TModel* m = ModelAt(model)) WindCopy(*m, AVertexes, TVertexes, windX, windY, windZ);
+  if (const TModel* m = ModelAt(model)) {
+    WindCopy(*m, AVertexes, TVertexes, windX, windY, windZ, ClockAs::Float);
+  }
   return 0;
 }

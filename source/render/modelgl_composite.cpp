@@ -46,8 +46,7 @@ void DrawGroup(const TModel& m, TDraw& d) {
   // A tint channel of one member tints every member after it in this draw.
   WalkGroupMembers(m, gLevelOfDetail, [&](const TGroup& g) {
     ApplyAnimChannels(g.AnimGroup, g.AnimCount, d.t, d.r, d.g, d.b);
-    SendObjectRotation(g.BRotate.x + g.Rotate.x, kMemberRotY + g.BRotate.y + g.Rotate.y,
-                       -g.BRotate.z - g.Rotate.z);
+    SendMemberRotation(g);
     TLeafBatch lb;
     lb.model = g.Model;
     lb.r = d.r * g.red3;
@@ -93,7 +92,7 @@ void DrawRig(const TModel& m, const TDraw& d) {
   Place(d);
   SendObjectRotation(d.rotX, d.rotY, d.rotZ);
   const int first = m.VertexStart;
-  if (first < 0 || first + 1 >= Vertexes.Size() || first + 1 > m.VertexEnd) return;
+  if (first < 0 || first >= Vertexes.Size() - 1 || first >= m.VertexEnd) return;
   const TVertexSel& a = Vertexes[first];
   const TVertexSel& b = Vertexes[first + 1];
   const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;

@@ -51,27 +51,27 @@ int DrawGLText(const std::string& text, int bold, int mode, float x, float y, fl
   if (mode == 2 || mode == 3) {
     if (n == 0) return 0;
     const int step = n >= 2 ? Int((double(rotZ) - rotY) / (n - 1)) : 0;
-    double angle = mode == 2 ? rotY : rotZ;
+    float angle = mode == 2 ? rotY : rotZ;  // kept as a float: every step rounds
     const double radius = double(rotX) - y;
     for (int i = 0; i < n; i++) {
       DrawGL3dText(GLFontModel, text.substr(size_t(i), 1), float(x + Sin(angle) * radius),
-                   float(y + Cos(angle) * radius), z, 0, 0, float(-angle), advance, lineHeight,
+                   float(y + Cos(angle) * radius), z, 0, 0, -angle, advance, lineHeight,
                    scale, yScale, r, g, b, a, -1, -1, -1);
-      angle += mode == 2 ? step : -step;
+      angle = float(mode == 2 ? double(angle) + step : double(angle) - step);
     }
     return 0;
   }
   if (mode == 4 || mode == 5) {
-    double angle = 90.0 - rotX;
+    float angle = float(90.0 - rotX);  // kept as a float: every step rounds
     for (int i = 0; i < n; i++) {
       if (angle >= -90.0 && angle <= 90.0) {
         const float alpha = mode == 4 ? a : float(a * Sin(angle + 90.0));
         DrawGL3dText(GLFontModel, text.substr(size_t(i), 1), float(x + Sin(angle) * rotZ), y, z,
-                     0, float(angle), 0, advance, lineHeight,
+                     0, angle, 0, advance, lineHeight,
                      float(scale + std::abs(Sin(angle - 90.0) * scale)), yScale, r, g, b, alpha,
                      -1, -1, -1);
       }
-      angle += rotY;
+      angle = float(angle + double(rotY));
     }
     return 0;
   }

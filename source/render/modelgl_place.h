@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 
 #include "source/models/modeldefine.h"
+#include "source/render/modelgl_material.h"
 
 // Translate, then turn about Y, X and Z, then scale.
 inline void PlaceObject(float x, float y, float z, float rotX, float rotY, float rotZ, float sx,
@@ -30,6 +31,14 @@ inline void PlaceMember(const TGroup& g) {
 
 // The working angles a drawn member puts in place of the group's.
 constexpr float kMemberRotY = -90.0f;
+
+// Set 5 of a drawn member: its angles on top of the working ones, summed
+// in double before they turn into radians.
+inline void SendMemberRotation(const TGroup& g) {
+  SendObjectRotation(double(g.BRotate.x) + g.Rotate.x,
+                     double(kMemberRotY) + g.BRotate.y + g.Rotate.y,
+                     -double(g.BRotate.z) - g.Rotate.z);
+}
 
 // Visits every group slot 0..130 in order, each inside its own matrix
 // push; a slot that holds a shown member of a model within the level of

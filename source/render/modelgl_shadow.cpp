@@ -33,8 +33,7 @@ int DrawGL3dModelShadow(int model, TCanvas*, float x, float y, float z, float ro
     PlaceObject(x, groundY, z, rotX, rotY, rotZ, sx, 0.0f, sx);
     WalkGroupMembers(*m, gLevelOfDetail, [&](const TGroup& gm) {
       ApplyAnimChannels(gm.AnimGroup, gm.AnimCount, t, r, g, b);
-      SendObjectRotation(gm.BRotate.x + gm.Rotate.x, kMemberRotY + gm.BRotate.y + gm.Rotate.y,
-                         -gm.BRotate.z - gm.Rotate.z);
+      SendMemberRotation(gm);
       DrawGLModelShadow2(gm.Model, kShadowAlpha, gm.Move.x, gm.Move.y, gm.Move.z, kMemberRotY,
                          1.0f, gm.isLight, gm.isGlass, gm.isFauxLight, gm.reflect, gm.shine,
                          gm.BRotate.y + gm.Rotate.y, gm.BRotate.x + gm.Rotate.x,

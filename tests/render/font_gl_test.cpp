@@ -151,6 +151,19 @@ TEST_F(FontDraw, DrumsShowTheFrontHalfLargerInFrontAndFadeAtTheEdges) {
   const auto prims = Text("ABC", 4, 0, 0, -1, -30, 2, 0.1f);
   ASSERT_EQ(prims.size(), 2u);
   EXPECT_EQ(Which(prims[0]), 2);
+  // The angle is a float that each step rounds: the last glyph's set 5
+  // carries that float, not a sum kept in double.
+  Text("ABCD", 4, 0, 0, 0.3f, -0.1f, 2, 0.1f);
+  float angle = 90.0f - 0.3f;
+  for (int i = 0; i < 3; i++) angle = angle + -0.1f;
+  EXPECT_EQ(CurrentTexCoord(5).y, float(angle * 3.141592653589793 / 180));
+}
+
+TEST_F(FontDraw, ArcSpanPastTheIntRangeStaysDefined) {
+  for (int mode : {2, 3}) {
+    const auto prims = Text("AB", mode, 0, 0, 1, -3e38f, 3e38f, 0.1f);
+    EXPECT_LE(prims.size(), 2u) << mode;
+  }
 }
 
 TEST_F(FontDraw, BoldMovesTowardTheBoldTwin) {

@@ -135,6 +135,15 @@ TEST_F(GroupDraw, MemberMaterialSetFiveAndSidesAreTheMembers) {
   EXPECT_FLOAT_EQ(CurrentTexCoord(5).x, float(11 * 3.141592653589793 / 180));
   EXPECT_FLOAT_EQ(CurrentTexCoord(5).y, float(-68 * 3.141592653589793 / 180));
   EXPECT_FLOAT_EQ(CurrentTexCoord(5).w, float(-33 * 3.141592653589793 / 180));
+  // The angles are summed in double: a float sum of -90, 0.1 and 0.2 would
+  // round to another value.
+  m.BRotate = {0.1f, 0.1f, 0.1f};
+  m.Rotate = {0.2f, 0.2f, 0.2f};
+  Capture([&] { DrawGL3dModelGame2(group, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1); });
+  const double pi = 3.141592653589793, sum = double(0.1f) + double(0.2f);
+  EXPECT_EQ(CurrentTexCoord(5).x, float(sum * pi / 180));
+  EXPECT_EQ(CurrentTexCoord(5).y, float((-90.0 + double(0.1f) + double(0.2f)) * pi / 180));
+  EXPECT_EQ(CurrentTexCoord(5).w, float(-sum * pi / 180));
 }
 
 }  // namespace

@@ -84,6 +84,27 @@ TEST_F(Wind, SwaySwingsAroundTheBaseOffsetAndRepeats) {
   }
 }
 
+TEST_F(Wind, TreeStageTakesTheClockAsAFloatLeafStageAsAnInt) {
+  // 2^24 + 3 ms: a float holds it as 2^24 + 4, so the two stages sway
+  // with phases an eighth of a degree apart.
+  const int now = (1 << 24) + 3;
+  FakeClock clock(now);
+  GLWindPower = 0.5f;
+  M().bendjitter = 1;
+  M().bendjitterspeed = 5;
+  BendTVertex(model, 1000, 0, 0);
+  BendVertex(model, 1000, 0, 0);
+  const int i = M().VertexStart;
+  for (bool tree : {true, false}) {
+    const double t = tree ? double(float(now)) : double(now);
+    const float phase = float(t * (0.5 / 5.0));
+    const double s = std::sin((phase + 100.0 * i) * 3.141592653589793 / 180);
+    const float x = float(Vertexes[i].x + 1000 * (1 + s));
+    EXPECT_NEAR(tree ? TVertexes[i].x : AVertexes[i].x, x, 1e-3) << tree;
+  }
+  EXPECT_GT(std::abs(TVertexes[i].x - AVertexes[i].x), 0.01f);
+}
+
 TEST_F(Wind, OnlyTheModelsOwnRangeWithinThePools) {
   const TVertex before = AVertexes[M().VertexEnd + 1];
   BendVertex(model, 1, 1, 1);
