@@ -25,6 +25,7 @@ class TAnimTimeline;
 constexpr int kAnimChannels = 5;       // TAnim channels of a model or member
 constexpr int kGroupSlots = 131;       // members of a group
 constexpr int kTreeParts = 4;          // parts of a tree
+constexpr int kMaxTreeInstances = 10000;  // instances of one tree part a file may ask for
 constexpr int kTreeProfileRows = 3;
 constexpr int kTreeProfileSamples = 100;
 constexpr int kGlyphSlots = 96;        // character codes 32..127

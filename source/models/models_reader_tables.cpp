@@ -188,6 +188,9 @@ bool TModelFileRead::ReadTree(Chunk id) {
                    &part->ystart, &part->yEnd}) {
       *v = in_.ReadInt();
     }
+    // Every instance is drawn every frame: a count beyond any tree's would
+    // stall the game, so such a file is broken.
+    if (part->count > kMaxTreeInstances) return false;
     float red = float(in_.ReadInt()), green = float(in_.ReadInt()), blue = float(in_.ReadInt());
     if (colours3) {
       part->red = red;

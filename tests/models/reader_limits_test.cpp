@@ -23,10 +23,10 @@ Bytes GroupMember(int object) {
   return b;
 }
 
-Bytes TreeRecord(int slot) {
+Bytes TreeRecord(int slot, int count = 1) {
   Bytes b;
   b.I(slot).I(0);
-  for (int i = 0; i < 18; i++) b.I(1);
+  for (int i = 0; i < 18; i++) b.I(i == 12 ? count : 1);
   b.Floats({1, 1, 1});
   for (int i = 0; i < 6; i++) b.I(0);
   return b;
@@ -71,6 +71,8 @@ TEST_F(ReaderLimits, BrokenChunksEndTheReadAndKeepWhatCameBefore) {
       {"a member naming object -1", Bytes().Chunk("gr12", Bytes().LText("g").I(1).Add(GroupMember(-1))).Add(after)},
       {"a tree part in slot 4", Bytes().Chunk("tre2", Bytes().LText("t").I(1).I(0).I(0).Add(TreeRecord(4))).Add(after)},
       {"a tree part in slot -1", Bytes().Chunk("tre2", Bytes().LText("t").I(1).I(0).I(0).Add(TreeRecord(-1))).Add(after)},
+      {"a tree part of 10001 instances",
+       Bytes().Chunk("tre2", Bytes().LText("t").I(1).I(0).I(0).Add(TreeRecord(0, 10001))).Add(after)},
       {"a tree count above the objects closed",
        Bytes().Chunk("tre2", Bytes().LText("t").I(2).I(0).I(0).Add(TreeRecord(0)).Add(TreeRecord(1))).Add(after)},
       {"a glyph in slot 96", Bytes().Chunk("font", Font(0, 96, 0)).Add(after)},
