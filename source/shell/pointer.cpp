@@ -32,12 +32,12 @@ bool ValidIndex(int index) { return index >= 0 && index < kHWCursors; }
 int TLoadCursor::LoadPng(const std::string& file, int x, int y) {
   pix = LoadPixmap(file);
   if (!pix) return 0;
-  int image = NSPixmapImage2(*pix);
-  if (image == 0) return 0;
-  // A new load replaces the native objects of the last one.
+  // A new load replaces the native objects of the last one; the cursor
+  // stays until a new one is made (it keeps its own copy of the pixels).
   FreeCursorImage(img);
+  img = NSPixmapImage2(*pix);
+  if (img == 0) return 0;
   if (cursor != kNoCursor) FreeCursor(cursor);
-  img = image;
   int made = NSNewCursor(img, x, y);
   cursor = made != 0 ? made : kNoCursor;
   return 0;

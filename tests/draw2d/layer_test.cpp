@@ -65,3 +65,12 @@ TEST_F(Layer, ImageQuadIgnoresTheOriginButSubImagesAddIt) {
   EXPECT_FALSE(LoadDrawImage(empty));
   EXPECT_FALSE(LoadDrawImage(std::string("/nonexistent/image.png")));
 }
+
+// Typed text keeps one byte per character: a lone byte that is not UTF-8
+// (the pound sign a text field holds) is measured as its Latin-1 character.
+TEST(LayerText, LoneLatin1ByteMeasuresAsItsCharacter) {
+  ASSERT_FALSE(SansFontPath().empty());
+  EXPECT_GT(TextWidth("\xA3"), 0);
+  EXPECT_FLOAT_EQ(TextWidth("\xA3"), TextWidth("\xC2\xA3"));
+  EXPECT_FLOAT_EQ(TextWidth("a\xA3" "b"), TextWidth("a\xC2\xA3" "b"));
+}

@@ -6,6 +6,7 @@
 #include "draw2d/recording_driver.h"
 #include "source/draw2d/mgraphics.h"
 #include "source/draw2d/mimage.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ class ImageCache : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { StartMGraphics(); }
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pecklon_images_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
+    dir_ = TestTempDir();
     cache_.Init();
   }
   void TearDown() override {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 void Put16(std::vector<uint8_t>& out, int v) {
@@ -80,4 +82,15 @@ std::vector<uint8_t> Bitmap1(const std::vector<std::string>& bits, const std::ve
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::string TempPath(const std::string& name) {
+  static const testing::TestInfo* owner = nullptr;
+  static std::string dir;
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (dir.empty() || test != owner) {
+    owner = test;
+    dir = TestTempDir();
+  }
+  return dir + name;
 }

@@ -15,3 +15,5 @@ std::vector<uint8_t> Bitmap32(int width, int height, const std::vector<uint32_t>
 std::vector<uint8_t> Bitmap1(const std::vector<std::string>& bits, const std::vector<std::string>& mask,
                              uint32_t colour0, uint32_t colour1);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// A path in the running test's own folder (made fresh once per test).
+std::string TempPath(const std::string& name);

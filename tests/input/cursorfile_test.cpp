@@ -1,17 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "input/cursor_fixtures.h"
 #include "platform/input/cursor.h"
-
-namespace {
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("pecklon_cursor_" + name)).string();
-}
-
-}  // namespace
 
 TEST(CursorFile, ThirtyTwoBitImageAndHotSpot) {
   std::string path = TempPath("32.cur");

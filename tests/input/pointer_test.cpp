@@ -2,18 +2,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "input/cursor_fixtures.h"
 #include "platform/input/cursor.h"
 #include "source/shell/pointer.h"
 #include "support/gl_context.h"
 
 namespace {
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("pecklon_pointer_" + name)).string();
-}
 
 // A 16 x 16 arrow-ish PNG.
 std::string MakePng() {
@@ -130,7 +124,16 @@ TEST_F(Pointer, HardwareCursorsRegisterPushAndPop) {
   SetHWCursor(15);
   InitHWCursor(-2, path);
   EXPECT_EQ(currentCursorId, 3);
+  // Registering the pushed cursor's index again takes it off the stack
+  // before it is freed; the index stays current for the next push.
+  InitHWCursor(3, path);
+  EXPECT_EQ(ShownCursor(), arrow);
+  EXPECT_EQ(currentCursor, 0);
+  EXPECT_EQ(currentCursorId, 3);
+  SetHWCursor(3);
+  EXPECT_EQ(ShownCursor(), cursorsArray[3]);
   SetHWCursor(-1);
+  EXPECT_EQ(ShownCursor(), arrow);
 }
 
 TEST_F(Pointer, LeavingAndEnteringTheWindowBringsTheCursorBack) {
