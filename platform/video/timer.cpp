@@ -1,5 +1,6 @@
 #include "platform/video/timer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -25,7 +26,7 @@ class TTimer {
 
   void Run() {
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    const auto period = Period();
     const auto start = Clock::now();
     long long n = 1;
     std::unique_lock lock(mutex);
@@ -41,6 +42,15 @@ class TTimer {
       const auto now = Clock::now();
       n = std::max(n + 1, (long long)((now - start) / period) + 1);
     }
+  }
+
+  // One tick's time, kept within what the clock can count: a huge rate would
+  // round it to zero nanoseconds (deadlines that never move on, and a
+  // division by it), a rate near zero overflow them. No loop keeps up with
+  // more than a tick a microsecond anyway.
+  std::chrono::steady_clock::duration Period() const {
+    const double seconds = std::clamp(1.0 / double(rate), 1e-6, 1e9);
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   }
 
   const float rate;

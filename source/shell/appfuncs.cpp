@@ -25,3 +25,11 @@ std::string GetAppSupportDir() {
   if (dir.empty() || dir.size() > 1024) return "";
   return dir + "/";
 }
+
+int RenameFile(const std::string& source, const std::string& target, int overwrite) {
+  if (source.empty() || target.empty()) return 0;
+  if (FileType(source) == FILETYPE_NONE) return 0;
+  if (FileType(target) != FILETYPE_NONE && overwrite == 0) return 0;
+  // Success only when the file now stands under its new name.
+  return RenameFile(source, target) ? 1 : 0;
+}

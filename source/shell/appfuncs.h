@@ -16,3 +16,8 @@ void SetNativeWindowTitle(const char* text);
 // The user's settings folder (in place of Application Support) with a
 // trailing "/", or "" when there is none.
 std::string GetAppSupportDir();
+
+// Renames source to target: 1 when the file now stands under its new name,
+// 0 otherwise: an empty name, nothing at source, something at target while
+// overwrite is 0, or a rename the file system refused.
+int RenameFile(const std::string& source, const std::string& target, int overwrite);

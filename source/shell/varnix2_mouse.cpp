@@ -95,20 +95,19 @@ int TVarnix2::EventMouseMove(int x, int y, int ctrl, int cmd, int shift, int dow
   }
   UpdateHover(h);
   TMControl* c = Control(h);
-  if (!c) {
-    MMouseCursor(x, y, ctrl, cmd, shift, down, nullptr);
-  } else {
+  // The cursor hook, and over a control the move hook, relative to it.
+  auto report = [&] {
+    if (!c) {
+      MMouseCursor(x, y, ctrl, cmd, shift, down, nullptr);
+      return;
+    }
     MMouseCursor(x - c->nX, y - c->nY, ctrl, cmd, shift, down, c);
     MMouseMove(x - c->nX, y - c->nY, ctrl, cmd, shift, down, c);
-  }
+  };
+  report();
   if (down == 0 || (GotTips == 0 && !c)) return 0;
   // With the button held the hooks hear of the move a second time.
-  if (!c) {
-    MMouseCursor(x, y, ctrl, cmd, shift, down, nullptr);
-  } else if (c->bEnabled != 0 && c->bShown != 0 && c->bLive != 0) {
-    MMouseCursor(x - c->nX, y - c->nY, ctrl, cmd, shift, down, c);
-    MMouseMove(x - c->nX, y - c->nY, ctrl, cmd, shift, down, c);
-  }
+  if (!c || (c->bEnabled != 0 && c->bShown != 0 && c->bLive != 0)) report();
   return 0;
 }
 

@@ -188,6 +188,20 @@ TEST(EventLoopEmpty, WheelOnAStoreWithoutControlsCallsNoHook) {
   FlushEvents();
 }
 
+TEST(Garbage, CollectionIsDueFrom64KBAboveTheBaseline) {
+  int64_t bytes = 1000;
+  TGarbage garbage([&bytes] { return bytes; });
+  const struct {
+    int64_t above;
+    int due;
+  } cases[] = {{0, 0}, {65535, 0}, {65536, 1}, {1 << 20, 1}, {-500, 0}};
+  for (const auto& c : cases) {
+    bytes = 1000 + c.above;
+    EXPECT_EQ(garbage.Check(), c.due) << c.above;
+  }
+  EXPECT_EQ(garbage.GarbageMem, 1000);  // the baseline never moves
+}
+
 TEST_F(EventLoop, KeysWithoutALiveControlOrWithShift) {
   app.ResetControlPositions(1024, 640, 0);
   app.PageActive[0] = -1;

@@ -115,4 +115,23 @@ TEST(Timers, NeverMoreThanOneTickWaitsAndStoppingTakesItBack) {
   EXPECT_EQ(CreateTimer(-1.0f), nullptr);
 }
 
+TEST(Timers, ExtremeRatesTickAndStopSafely) {
+  const struct {
+    float hz;
+    bool ticks;
+  } cases[] = {{1e10f, true}, {3e38f, true}, {1e-30f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hz);
+    FlushEvents();
+    TTimer* timer = CreateTimer(c.hz);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(TimerTicks(timer) > 0, c.ticks);
+    EXPECT_LE(QueuedEventCount(), 1);
+    const auto t0 = std::chrono::steady_clock::now();
+    FreeTimer(timer);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
+    EXPECT_EQ(QueuedEventCount(), 0);
+  }
+}
+
 }  // namespace

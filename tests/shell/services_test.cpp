@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/draw/draw2d.h"
@@ -13,6 +15,7 @@
 #include "source/draw2d/mgraphics.h"
 #include "source/draw2d/mimage.h"
 #include "source/shell/appfuncs.h"
+#include "support/temp_dir.h"
 #include "tests/shell/shell_fixtures.h"
 
 namespace {
@@ -215,7 +218,7 @@ TEST_F(ShowWalks, ParkedControlsMoveOnlyOnce) {
 }
 
 TEST(AppServices, FileImagesAreLookedUpWithTheirFrameWidths) {
-  const std::string dir = testing::TempDir();
+  const std::string dir = TestTempDir();
   const std::string small = dir + "shell_small_icons.png", mono = dir + "shell_mono_icons.png";
   ASSERT_TRUE(SavePixmapPNG(TPixmap(64, 16, PixelFormat::RGBA8), small));
   ASSERT_TRUE(SavePixmapPNG(TPixmap(32, 8, PixelFormat::RGBA8), mono));
@@ -230,6 +233,39 @@ TEST(AppServices, FileImagesAreLookedUpWithTheirFrameWidths) {
   app.InitFileImages(small, 16, mono, 8, dir + "shell_no_such_strip.png");
   EXPECT_EQ(AppBigFileImage, -1);
   AppFileImage = AppMonoFileImage = -1;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path);
+  return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<none>";
+}
+
+TEST(AppServices, RenameRefusesEmptyMissingAndKeptTargets) {
+  const struct {
+    const char* what;
+    std::string source, target;  // names in the folder, "" for an empty name
+    int overwrite, result;
+    std::string a, b, c;  // the three files' contents afterwards
+  } cases[] = {
+      {"empty source", "", "b", 1, 0, "A", "B", "<none>"},
+      {"empty target", "a", "", 1, 0, "A", "B", "<none>"},
+      {"no source", "missing", "c", 1, 0, "A", "B", "<none>"},
+      {"target kept without overwrite", "a", "b", 0, 0, "A", "B", "<none>"},
+      {"target replaced with overwrite", "a", "b", 1, 1, "<none>", "A", "<none>"},
+      {"new name", "a", "c", 0, 1, "<none>", "B", "A"},
+      {"a rename that fails", "a", "nofolder/c", 0, 0, "A", "B", "<none>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dir = TestTempDir();
+    std::ofstream(dir + "a") << "A";
+    std::ofstream(dir + "b") << "B";
+    auto path = [&](const std::string& name) { return name.empty() ? name : dir + name; };
+    EXPECT_EQ(RenameFile(path(c.source), path(c.target), c.overwrite), c.result);
+    EXPECT_EQ(Contents(dir + "a"), c.a);
+    EXPECT_EQ(Contents(dir + "b"), c.b);
+    EXPECT_EQ(Contents(dir + "c"), c.c);
+  }
 }
 
 TEST(AppServices, SupportFolderEndsWithASlash) {

@@ -221,6 +221,17 @@ TEST_F(Window, MinimumSizeRaisesTheWindowButNotTheDefault) {
   EXPECT_EQ(app.AppMaxHeight, 600);
 }
 
+TEST_F(Window, OnlyTheDocumentTitleRetitlesTheWindowOnScreen) {
+  CanvasApp app;
+  app.SetVersion("Version 1");
+  app.SetTitle("Base Game");
+  app.SetGraphicsResize(640, 480, -1, -1, -1, -1);
+  app.SetTitle("Renamed");
+  EXPECT_EQ(WindowTitle(app.AppWindow), "Base Game Version 1");
+  app.SetDocumentTitle("/songs/demo/tune.voices");
+  EXPECT_EQ(WindowTitle(app.AppWindow), "Renamed Version 1, Current song is 'tune.voices'");
+}
+
 TEST_F(Window, RestoreToDefaultFromFullSize) {
   CanvasApp app;
   app.SetWindowPos(0, 0);
