@@ -44,3 +44,6 @@ PixmapPtr ConvertPixmap(const TPixmap& pixmap, PixelFormat format);
 // Any format; A8 is written as white with that alpha. False when the file
 // cannot be written (nothing is left behind).
 bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path);
+// Baseline JPEG at quality 1..100 with full colour detail; formats other
+// than RGB8 and I8 are written as RGB8 (alpha dropped).
+bool SavePixmapJPEG(const TPixmap& pixmap, const std::string& path, int quality = 90);

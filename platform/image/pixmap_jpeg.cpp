@@ -1,4 +1,6 @@
-// JPEG files through libjpeg, read from memory: RGB8, or I8 for greyscale.
+// JPEG files through libjpeg: read from memory into RGB8, or I8 for
+// greyscale; written from RGB8 or I8.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 
@@ -48,7 +50,55 @@ bool Decode(jpeg_decompress_struct& jpeg, ErrorTrap& trap, const uint8_t* data, 
   return true;
 }
 
+// Writes the rows of an RGB8 or I8 pixmap; a frame of its own like Decode.
+bool Encode(jpeg_compress_struct& jpeg, ErrorTrap& trap, const TPixmap& pixmap, int quality,
+            FILE* file) {
+  if (setjmp(trap.jump)) return false;
+  jpeg_create_compress(&jpeg);
+  jpeg_stdio_dest(&jpeg, file);
+  jpeg.image_width = JDIMENSION(pixmap.width);
+  jpeg.image_height = JDIMENSION(pixmap.height);
+  const bool grey = pixmap.format == PixelFormat::I8;
+  jpeg.input_components = grey ? 1 : 3;
+  jpeg.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&jpeg);
+  jpeg_set_quality(&jpeg, quality, TRUE);
+  jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;  // full colour detail
+  jpeg_start_compress(&jpeg, TRUE);
+  while (jpeg.next_scanline < jpeg.image_height) {
+    // libjpeg takes non-const rows for writing but only reads them.
+    JSAMPROW row = const_cast<JSAMPROW>(pixmap.Row(int(jpeg.next_scanline)));
+    jpeg_write_scanlines(&jpeg, &row, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  return true;
+}
+
 }  // namespace
+
+bool SavePixmapJPEG(const TPixmap& pixmap, const std::string& path, int quality) {
+  if (!PixmapIsWhole(pixmap) || pixmap.width < 1 || pixmap.height < 1 ||
+      pixmap.width > kMaxPixmapSide || pixmap.height > kMaxPixmapSide)
+    return false;
+  PixmapPtr converted;
+  const TPixmap* source = &pixmap;
+  if (pixmap.format != PixelFormat::RGB8 && pixmap.format != PixelFormat::I8) {
+    converted = ConvertPixmap(pixmap, PixelFormat::RGB8);
+    if (!converted) return false;
+    source = converted.get();
+  }
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  jpeg_compress_struct jpeg{};
+  ErrorTrap trap;
+  jpeg.err = jpeg_std_error(&trap.manager);
+  trap.manager.error_exit = OnError;
+  bool ok = Encode(jpeg, trap, *source, std::clamp(quality, 1, 100), file);
+  jpeg_destroy_compress(&jpeg);
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) std::remove(path.c_str());  // no half-written image left behind
+  return ok;
+}
 
 PixmapPtr LoadPixmapJPEG(const uint8_t* data, size_t size) {
   jpeg_decompress_struct jpeg{};  // zeroed, so destroying is safe however far creation got

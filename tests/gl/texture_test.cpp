@@ -1,39 +1,19 @@
 #include "source/gl/mgltexture.h"
 
-#include <jpeglib.h>
-
+#include <algorithm>
 #include <cstdio>
 
 #include "gl_test_support.h"
+#include "platform/image/pixmap.h"
 #include "source/gl/mglshader.h"
 
 namespace {
 
-// A baseline JPEG of one colour.
+// A JPEG of one colour.
 void WriteJpeg(const std::string& path, int width, int height, const uint8_t rgb[3]) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = JDIMENSION(width);
-  info.image_height = JDIMENSION(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(size_t(width) * 3);
-  for (int x = 0; x < width; x++) std::copy(rgb, rgb + 3, &row[size_t(x) * 3]);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
+  TPixmap p(width, height, PixelFormat::RGB8);
+  for (int i = 0; i < width * height; i++) std::copy(rgb, rgb + 3, &p.pixels[size_t(i) * 3]);
+  ASSERT_TRUE(SavePixmapJPEG(p, path, 100));
 }
 
 // A PNG whose pixel (x, y) is (x * 40, y * 50, 90, 255 - x * 20 - y).

@@ -393,6 +393,32 @@ TEST(Pixmap, SaveFailsCleanly) {
   EXPECT_FALSE(SavePixmapPNG(broken, path));
   EXPECT_FALSE(ConvertPixmap(broken, PixelFormat::RGBA8));
   EXPECT_TRUE(ReadFile(path).empty());
+  EXPECT_FALSE(SavePixmapJPEG(broken, TempPath("broken.jpg")));
+  EXPECT_TRUE(ReadFile(TempPath("broken.jpg")).empty());
+  EXPECT_FALSE(SavePixmapJPEG(Pattern(PixelFormat::RGB8), TempPath("no/such/folder/x.jpg")));
+}
+
+TEST(Pixmap, JpegSavesLoadBackNearlyAsTheyWere) {
+  struct {
+    PixelFormat saved, loaded;
+  } cases[] = {{PixelFormat::RGB8, PixelFormat::RGB8},
+               {PixelFormat::I8, PixelFormat::I8},
+               {PixelFormat::RGBA8, PixelFormat::RGB8}};  // alpha dropped
+  for (auto c : cases) {
+    SCOPED_TRACE(int(c.saved));
+    TPixmap flat(24, 16, c.saved);
+    for (int y = 0; y < flat.height; y++)
+      for (int x = 0; x < flat.width; x++) flat.WritePixel(x, y, 0x80c86432);
+    std::string path = TempPath("flat.jpg");
+    ASSERT_TRUE(SavePixmapJPEG(flat, path, 100));
+    PixmapPtr back = LoadPixmap(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->format, c.loaded);
+    EXPECT_EQ(back->width, 24);
+    EXPECT_EQ(back->height, 16);
+    const uint32_t want = flat.ReadPixel(5, 5) | 0xff000000u, got = back->ReadPixel(5, 5);
+    for (int shift : {0, 8, 16}) EXPECT_NEAR(int(got >> shift & 255), int(want >> shift & 255), 3);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
 
 #include "platform/image/pixmap.h"
 #include "tools/makeassets/makeassets.h"
@@ -94,35 +93,13 @@ std::vector<uint8_t> ParticleSheet(int& size) {
   return rgb;
 }
 
-bool SaveJpeg(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  jpeg_compress_struct info;
-  jpeg_error_mgr error;
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = JDIMENSION(width);
-  info.image_height = JDIMENSION(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<uint8_t*>(&rgb[size_t(info.next_scanline) * size_t(width) * 3]);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
-}
-
 }  // namespace
 
 bool MakeTextures(const std::string& folder) {
   int size = 0;
   std::vector<uint8_t> sheet = ParticleSheet(size);
+  TPixmap particles(size, size, PixelFormat::RGB8);
+  particles.pixels = std::move(sheet);
   return Cursor(folder + "zero.png") && Atlas(folder + "sprites.png") &&
-         SaveJpeg(folder + "particles.jpg", sheet, size, size);
+         SavePixmapJPEG(particles, folder + "particles.jpg", 90);
 }
