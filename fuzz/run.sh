@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
-# Fuzzes the model file reader: configures a clang build of its own, replays
-# the seed corpus, then fuzzes for FUZZ_SECONDS (default 60). Exits non-zero
-# when an input crashes the reader or trips a sanitizer.
+# Fuzzes every file reader that has a target under fuzz/: configures a clang
+# build of its own, and for each target writes its seeds (when it has a seed
+# writer), replays them, then fuzzes for FUZZ_SECONDS (default 30) a target.
+# Exits non-zero when an input crashes a reader or trips a sanitizer.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-30}
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPECKLON_FUZZ=ON -DPECKLON_TESTS=OFF -DPECKLON_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_model_reader make_model_corpus
+cmake --build "$build" --target fuzz_all
 
-seeds=$build/fuzz/seeds/model
-corpus=$build/fuzz/corpus/model
-artifacts=$build/fuzz/artifacts/
-rm -rf "$seeds"
-mkdir -p "$seeds" "$corpus" "$artifacts"
-"$build/make_model_corpus" "$seeds"
+for dir in "$root"/fuzz/*/; do
+  name=$(basename "$dir")
+  target=$build/fuzz_$name
+  [ -x "$target" ] || continue
+  seeds=$build/fuzz/seeds/$name
+  corpus=$build/fuzz/corpus/$name
+  artifacts=$build/fuzz/artifacts/$name/
+  rm -rf "$seeds"
+  mkdir -p "$seeds" "$corpus" "$artifacts"
+  if [ -x "$build/make_${name}_corpus" ]; then
+    "$build/make_${name}_corpus" "$seeds"
+  fi
 
-echo "Replaying the seed corpus"
-"$build/fuzz_model_reader" -runs=0 -artifact_prefix="$artifacts" "$seeds"
+  echo "Replaying the seeds of $name"
+  "$target" -runs=0 -artifact_prefix="$artifacts" "$seeds"
 
-echo "Fuzzing the model file reader for ${seconds}s"
-"$build/fuzz_model_reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$seeds"
+  echo "Fuzzing $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$seeds"
+done
