@@ -32,8 +32,9 @@ class TSParticle {
   int Add(int model, int life, float x, float y, float z, float size);
   int Update(float gravity, float dt, float wx, float wy, float wz);
 
-  // Gone at `now`: its life has run out, or it never had one.
-  bool Expired(int now) const { return life <= 0 || deathTime <= now; }
+  // Gone at `now`: its life has run out, or it is 0 (no age to run). A
+  // negative life never runs out; something removes the particle by index.
+  bool Expired(int now) const { return life == 0 || (life > 0 && deathTime <= now); }
 
   // The drawers push the matrix, place and turn the particle, draw it and
   // pop. (x, y, z) is an offset, rot1/rot2 the viewer's X and Y angles.

@@ -135,10 +135,11 @@ bool TStormBase::StepLook(const TStormDefine* def, int i, float dt, float r, flo
   TSParticle& p = particle[i];
   p.Update(def->gravity, dt, wx * p.windFX, wy * p.windFX, wz * p.windFX);
 
-  // Age fraction; a particle without a positive life stays at age 0.
+  // Age fraction; a negative life runs it from 0 towards -1, repeating every
+  // |life| ms, and a life of 0 stays at age 0.
   int now = MilliSecs();
   float t = 0;
-  if (p.life > 0) t = float((int64_t(now) - p.birth) % p.life) / float(p.life);
+  if (p.life != 0) t = float((int64_t(now) - p.birth) % p.life) / float(p.life);
 
   // Each channel draws its random offset, in this order, at every draw.
   auto position = [t](float rotStart, float random, float time, float width) {

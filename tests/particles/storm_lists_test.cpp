@@ -152,7 +152,8 @@ TEST(StormLists, UpdateExpiresDuringTheWalk) {
   TStorm s;
   s.init(8);
   // Lives chosen so that at t = 1500 the expired ones sit at the head, in the
-  // middle and at the tail of the live list; life 0 and below never lived.
+  // middle and at the tail of the live list; a life of 0 never lived and a
+  // negative life never runs out.
   int lives[] = {400, 900, 500, 0, 700, -50, 300};
   std::vector<int> idx;
   for (int life : lives) idx.push_back(AddAt(s, 0, life));
@@ -160,10 +161,9 @@ TEST(StormLists, UpdateExpiresDuringTheWalk) {
   s.oldtime = 1000;
   clock.Set(1500);
   s.Update(0, 0, 0, 0);
-  EXPECT_EQ((std::vector<int>{idx[4], idx[1]}), Walk(s, s.Head));
+  EXPECT_EQ((std::vector<int>{idx[5], idx[4], idx[1]}), Walk(s, s.Head));
   ExpectSound(s);
-  EXPECT_FLOAT_EQ(5.0f, s.particle[idx[1]].x);  // 0.01 per ms over 500 ms
-  EXPECT_FLOAT_EQ(5.0f, s.particle[idx[4]].x);
+  for (int k : {1, 4, 5}) EXPECT_FLOAT_EQ(5.0f, s.particle[idx[k]].x);  // 0.01 per ms over 500 ms
   EXPECT_EQ(1000, s.oldtime);  // Update leaves the pass's clock alone
 }
 

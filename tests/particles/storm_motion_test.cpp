@@ -6,6 +6,7 @@
 
 #include "platform/system/runtime.h"
 #include "source/particles/mglstorm3.h"
+#include "source/particles/mrange.h"
 
 namespace {
 
@@ -248,15 +249,24 @@ TEST_F(LookFixture, ChannelsUseBaseTimeWidthAndKind) {
   EXPECT_EQ("", rnd.problems);
 }
 
-TEST_F(LookFixture, LifeOfZeroOrLessStaysAtAgeZero) {
-  for (int life : {0, -400}) {
-    SCOPED_TRACE(life);
-    s.particle[i].life = life;
+TEST_F(LookFixture, LifeOfZeroStaysAtAgeZero) {
+  s.particle[i].life = 0;
+  ExpectQuietDraws();
+  TStormLook l = LookAt(123);
+  EXPECT_EQ(0.0f, l.mix);
+  EXPECT_EQ(0.0f, l.rotation);
+  EXPECT_EQ(1.0f, l.red);
+}
+
+// A negative life runs the age from 0 towards -1 and repeats every |life| ms.
+TEST_F(LookFixture, NegativeLifeRunsTheAgeBelowZero) {
+  s.particle[i].life = -400;
+  for (int now : {100, 500}) {
+    SCOPED_TRACE(now);
     ExpectQuietDraws();
-    TStormLook l = LookAt(123);
-    EXPECT_EQ(0.0f, l.mix);
-    EXPECT_EQ(0.0f, l.rotation);
-    EXPECT_EQ(1.0f, l.red);
+    TStormLook l = LookAt(now);
+    EXPECT_FLOAT_EQ(GetRange01(-0.25f, def.ABMix, 0), l.mix);
+    EXPECT_FLOAT_EQ(GetRange360(-0.25f, def.rotatekind, 0), l.rotation);
   }
 }
 
