@@ -16,6 +16,7 @@ struct CatalogueEntry {
   TStormDefine (*storm)() = nullptr;        // for particle emitters
 };
 
-// The 131 model files, in the game's load order. Aborts with a message when
-// a name has no recipe or a recipe no name, so the two lists cannot drift.
+// The files of the game's model list (Pecklon/model_list.h), in its load
+// order. Aborts with a message when a name has no recipe or a recipe no
+// name, so the recipes cannot drift from the list.
 const std::vector<CatalogueEntry>& ModelCatalogue();

@@ -1,0 +1,12 @@
+// The program entry's set-up of the one application object.
+#pragma once
+
+#include <memory>
+
+#include "Pecklon/lightmap.h"
+
+// Starts the game data unit (which loads the models), then makes the
+// application object, configures its window, fonts and controls (the
+// window opens here), and runs its Init; each step's progress line goes
+// to standard output. The event loop is the caller's.
+std::unique_ptr<TMLightMap> SetUpGame();
