@@ -61,9 +61,9 @@ int TGLX::GLXDrawLine(float x1, float y1, float x2, float y2) {
 
 namespace {
 
-// True when adding step moves a single-precision sum anywhere between
+// True for a finite step that moves a single-precision sum anywhere between
 // -reach and reach: the loops below would not end otherwise.
-bool StepMoves(float step, float reach) { return step > 0 && reach + step > reach; }
+bool StepMoves(float step, float reach) { return std::isfinite(step) && step > 0 && reach + step > reach; }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ int TGLX::GLXDrawGrid(float columns, float rows) {
   const float sx = GLX / columns * 2;
   const float sy = 0.82f / rows;
   const float edge = 4.1f;
-  if (!StepMoves(sy, edge) || !StepMoves(sx, std::max(edge, std::fabs(GLX)))) return 0;
+  if (!(columns > 0) || !(rows > 0) || !StepMoves(sy, edge) || !StepMoves(sx, std::max(edge, std::fabs(GLX)))) return 0;
   glBegin(GL_LINES);
   glColor4f(1, 1, 1, 0.5f);
   float y = -edge;

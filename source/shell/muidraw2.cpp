@@ -1,6 +1,8 @@
 // TMUIDraw2: construction, settings and page selection.
 #include "source/shell/muidraw2.h"
 
+#include <cmath>
+
 #include "platform/system/runtime.h"
 #include "platform/video/video.h"
 #include "source/draw2d/mgraphics.h"
@@ -23,6 +25,11 @@ int TMUIDraw2::MPageInit(int) { return 0; }
 int TMUIDraw2::MResize() { return 0; }
 int TMUIDraw2::MPageRedraw(int) { return 0; }
 int TMUIDraw2::FontInit(int) { return 0; }
+
+float TMUIDraw2::GetDistance(float x1, float y1, float z1, float x2, float y2, float z2) {
+  const float dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 // ---- Settings -----------------------------------------------------------------
 

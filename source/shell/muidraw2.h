@@ -79,6 +79,8 @@ class TMUIDraw2 : public TVarnixControl {
 
   // 1 when the window fills the desktop.
   int FullSize() const;
+  // The distance between two points in space.
+  static float GetDistance(float x1, float y1, float z1, float x2, float y2, float z2);
 
   int AppMouseIn = 0;
   int AppMouseDown = 0;

@@ -3,6 +3,8 @@
 
 #include "Pecklon/Pecklon_data.h"
 #include "Pecklon/varnixdata.h"
+#include "platform/draw/draw2d.h"
+#include "tests/shell/shell_fixtures.h"
 
 namespace {
 
@@ -62,6 +64,17 @@ TEST(ControlTable, ASecondReadAddsASecondCanvas) {
   EXPECT_EQ(app.Control(1)->nDrawType, 48);
   EXPECT_EQ(app.Control(1)->strText, "P1");
   EXPECT_EQ(app.PageStart[0], 1);
+}
+
+TEST(ControlTable, GridArgumentsFollowTheGraphicsSize) {
+  RecordingDriver driver;  // a 1024 x 640 surface without GL
+  SetDrawGraphics(1024, 640);
+  TVarnixData app;
+  app.SetGrid(80, 40);
+  app.ReadControls();
+  EXPECT_EQ(app.Control(0)->bXGrid, 12);
+  EXPECT_EQ(app.Control(0)->bYGrid, 16);
+  SetDrawGraphics(0, 0);
 }
 
 TEST(DataReader, ConvertsEachValueToTheKindAskedFor) {

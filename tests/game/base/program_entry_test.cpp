@@ -1,0 +1,151 @@
+// The program entry on the real shell: the set-up of the application object
+// in this process, and the game program itself, run until its window is
+// closed the way a person closes it.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Pecklon/program.h"
+#include "platform/video/events.h"
+#include "platform/video/video.h"
+#include "source/render/modelgl.h"
+#include "tests/game/base/x_window.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const std::vector<std::string> kProgress = {"Setting up varnix", "Grid", "Read", "Window", "Show", "Init",
+                                            "Load Particle Map"};
+
+// The lines of text, in order.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The progress lines among the output, in the order they came.
+std::vector<std::string> Progress(const std::string& output) {
+  std::vector<std::string> found;
+  for (const std::string& line : Lines(output))
+    for (const std::string& p : kProgress)
+      if (line == p || line == "ParticleMap OK") {
+        found.push_back(line);
+        break;
+      }
+  return found;
+}
+
+TEST(ProgramEntry, SetsUpTheGameAndItsWindowOnTheShell) {
+  InitModelGL();
+  ModelDir = std::string(RESOURCE_DIR) + "/models/";  // the start-up keeps an existing folder
+  testing::internal::CaptureStdout();
+  std::unique_ptr<TMLightMap> game = SetUpGame();
+  const std::string output = testing::internal::GetCapturedStdout();
+
+  EXPECT_EQ(output.find("Error loading"), std::string::npos) << output;
+  EXPECT_EQ(Progress(output), kProgress) << output;  // no particle map beside the test program
+  ASSERT_NE(game->AppWindow, nullptr);
+  EXPECT_EQ(WindowTitle(game->AppWindow), "Base Game Version 1");
+  EXPECT_EQ(WindowX(game->AppWindow), 500);
+  EXPECT_EQ(WindowY(game->AppWindow), 200);
+  EXPECT_EQ(WindowWidth(game->AppWindow), 1024);
+  EXPECT_EQ(WindowHeight(game->AppWindow), 640);
+  EXPECT_EQ(game->AppShowStatus, 0);
+  EXPECT_EQ(game->GamePage, PAGE_MENU);
+  EXPECT_EQ(game->me, 0);
+  EXPECT_EQ(game->mapPos, 0.0f);
+  EXPECT_EQ(game->GetTimer(0), 30);
+  EXPECT_EQ(game->TextureMapName, "sprites.png");
+  EXPECT_EQ(ParticleMapName, "particles.jpg");
+
+  // The loop draws the page once, which lays the canvas over the window,
+  // then runs until the window is closed.
+  TEvent close;
+  close.id = EVENT_WINDOWCLOSE;
+  close.source = game->AppWindow;
+  PostEvent(close);
+  EXPECT_EQ(game->ProgMain(), 0);
+  const TMControl* canvas = game->Control(0);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_NE(game->AppGlCanvas, nullptr);
+  EXPECT_EQ(canvas->nX, 0);
+  EXPECT_EQ(canvas->nY, 0);
+  EXPECT_EQ(canvas->nWidth, 1024);
+  EXPECT_EQ(canvas->nHeight, 640);
+}
+
+// ---- The game program ---------------------------------------------------------
+
+bool WaitForExit(pid_t pid, int* status, std::chrono::seconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid, status, WNOHANG) == pid) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
+  const std::string log = TestTempDir() + "out.txt";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, STDOUT_FILENO);
+    execl(PECKLON_EXE, PECKLON_EXE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const std::string title = "Base Game Version 1";
+  XWindowSeen seen;
+  int status = 0;
+  bool exited = false;
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!seen.found && std::chrono::steady_clock::now() < end) {
+    seen = FindXWindow(title);
+    if (!seen.found && waitpid(pid, &status, WNOHANG) == pid) {
+      exited = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(exited) << "the program ended before its window showed";
+  if (!seen.found) kill(pid, SIGKILL);
+  ASSERT_TRUE(seen.found) << "no window titled " << title;
+  EXPECT_EQ(seen.width, 1024);
+  EXPECT_EQ(seen.height, 640);
+  EXPECT_EQ(seen.x, 500);
+  EXPECT_EQ(seen.y, 200);
+
+  // Still running a moment later: the event loop waits for events.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program did not stay in its event loop";
+
+  // Close it as a window manager does.
+  EXPECT_TRUE(CloseXWindow(title));
+  if (!WaitForExit(pid, &status, std::chrono::seconds(60))) {
+    kill(pid, SIGKILL);
+    FAIL() << "the program did not end when its window was closed";
+  }
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  std::ifstream in(log);
+  const std::string output{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(output.find("Error loading"), std::string::npos) << output;
+  std::vector<std::string> want = kProgress;
+  want.push_back("ParticleMap OK");
+  EXPECT_EQ(Progress(output), want) << output;
+}
+
+}  // namespace
