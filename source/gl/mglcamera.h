@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/image/pixmap.h"
 
@@ -100,6 +102,56 @@ class TGLCamera {
   int SetCamera(float ex, float ey, float ez, float lx, float ly, float lz);
   int SetEye(float x, float y, float z);
   int SetLookat(float x, float y, float z);
+
+  // Drawing aids, in immediate mode into the current context.
+  // Four lines of text with the eye, the look-at point and the angles.
+  int DrawDebug();
+  // The four text lines of DrawDebug with their window pixels, top to bottom.
+  struct DebugLine {
+    int x, y;
+    std::string text;
+  };
+  std::vector<DebugLine> DebugLines() const;
+  int DrawQuadRotate(float x, float y, float z, float size, float angle);
+  int DrawQuadRotate2(float x, float y, float z, float ay, float az);
+  int DrawSingleQuad(float x, float y, float z);
+  // A square of two triangles in plane 1 (xy), 2 (xz) or 3 (yz), placed and
+  // turned (y, then x, then z); Quady leaves it at the origin.
+  int Quadx(int draw, int plane, float x, float y, float z, float ax, float ay, float az, float s);
+  int Quady(int draw, int plane, float x, float y, float z, float ax, float ay, float az, float s);
+  // The triangle's unit normal as a line from its second corner and, when
+  // draw is not 0, the textured triangle. The last six floats are not used.
+  int AddTriangle(int draw, float x1, float y1, float z1, float x2, float y2, float z2, float x3,
+                  float y3, float z3, float, float, float, float, float, float);
+  int AddTriangle2(int draw, float x1, float y1, float z1, float x2, float y2, float z2,
+                   float x3, float y3, float z3, float, float, float, float, float, float);
+  // Unit vectors into SNX.., STX.., SBX..; degenerate input leaves zeros.
+  int CalculateSurfaceNormal(float x1, float y1, float z1, float x2, float y2, float z2,
+                             float x3, float y3, float z3);
+  int CalculateTangent(float nx, float ny, float nz);
+  int CalculateTangentBinormal(float nx, float ny, float nz);
+
+  // One particle as a rectangle in a frame placed at (x, y, z) and turned
+  // about y, then x, then z. The behaviour-driven ones read Behaviours[slot]
+  // at the age now - birth (a negative life loops) and return 1 when drawn.
+  int DrawParticle(float x, float y, float z, float w, float h, float, float ax, float ay,
+                   float az);
+  int DrawParticle2d(float x, float y, float z, float ax, float ay, float az, float w, float h);
+  int DrawParticleTrue(float x, float y, float z, int birth, int life, int slot, int mixOffset,
+                       int mix2Offset, int xsizeOffset, int ysizeOffset, int xrotOffset,
+                       int yrotOffset, int zrotOffset, float zAngle);
+  int DrawParticle2dTrue(float x, float y, float z, int birth, int life, int slot, int mixOffset,
+                         int mix2Offset, int xsizeOffset, int ysizeOffset, int zrotOffset,
+                         float zAngle);
+  int DrawParticleDebugTrue(float x, float y, float z, int birth, int life, int slot);
+  int DrawParticle2dDebugTrue(float x, float y, float z, int birth, int life, int slot);
+
+  // The emitter gizmo: P, emission direction A, face axes B and C.
+  int GLDrawEmitterLine(float x1, float y1, float z1, float x2, float y2, float z2);
+  int GLDrawEmitterCore(int draw, float x, float y, float z, float ax, float ay, float az,
+                        float bx, float by, float bz, float cx, float cy, float cz);
+  int GLDrawEmitter(int emitter, int draw, float x, float y, float z, float ax, float ay,
+                    float az, float bx, float by, float bz, float cx, float cy, float cz);
 
  private:
   int Input(bool mouse, bool keys);

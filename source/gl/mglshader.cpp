@@ -280,3 +280,19 @@ int TGLShader::CheckCompability() {
   return ShaderSupport(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
                        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 }
+
+bool LoadShaderPair(TGLShader* shader, const std::string& name) {
+  if (!shader) return false;  // the model renderer has not made its programs
+  bool ok = true;
+  shader->Load(ShaderDir + name + "vert.c", ShaderDir + name + "frag.c");
+  if (shader->Error != 0) {
+    shader->ErrorReport();
+    ok = false;
+  }
+  shader->link();
+  if (shader->Error != 0) {
+    shader->ErrorReport();
+    ok = false;
+  }
+  return ok;
+}

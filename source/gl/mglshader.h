@@ -75,3 +75,8 @@ int ParseShaderLog(const std::string& log, std::string& message);
 
 // The rule of CheckCompability on the driver's two strings.
 int ShaderSupport(const char* extensions, const char* version);
+
+// Loads the pair ShaderDir + name + "vert.c" / "frag.c" into the program and
+// links it, reporting each failure; false when any step failed or there is no
+// program.
+bool LoadShaderPair(TGLShader* shader, const std::string& name);

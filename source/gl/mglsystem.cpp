@@ -6,27 +6,6 @@
 #include "source/gl/mglglobals.h"
 #include "source/gl/mglshader.h"
 
-namespace {
-
-// Load and link one pair, reporting each failure; false when any step failed.
-bool LoadPair(TGLShader* shader, const std::string& name) {
-  if (!shader) return false;  // the model renderer has not made its programs
-  bool ok = true;
-  shader->Load(ShaderDir + name + "vert.c", ShaderDir + name + "frag.c");
-  if (shader->Error != 0) {
-    shader->ErrorReport();
-    ok = false;
-  }
-  shader->link();
-  if (shader->Error != 0) {
-    shader->ErrorReport();
-    ok = false;
-  }
-  return ok;
-}
-
-}  // namespace
-
 TGLRenderFBO::TGLRenderFBO() { fbo.Create(); }
 
 int TGLRenderFBO::SetFBOShaders(const std::string& scene, const std::string& deferred) {
@@ -59,11 +38,11 @@ int TGLRenderFBO::Bind(TGLShader& shader) { return fboTextures.BindDeferredTextu
 
 int TGLRenderFBO::InitShaders() {
   // Every pair is tried, so one broken file does not hide the others' reports.
-  bool ok = LoadPair(Shader, FBOShaderName);
-  ok = LoadPair(DeferredShader, DeferredShaderName) && ok;
-  if (!ParticleShaderName.empty()) ok = LoadPair(ParticleShader, ParticleShaderName) && ok;
-  if (!LightShaderName.empty()) ok = LoadPair(LightShader, LightShaderName) && ok;
-  if (!PostShaderName.empty()) ok = LoadPair(PostShader, PostShaderName) && ok;
+  bool ok = LoadShaderPair(Shader, FBOShaderName);
+  ok = LoadShaderPair(DeferredShader, DeferredShaderName) && ok;
+  if (!ParticleShaderName.empty()) ok = LoadShaderPair(ParticleShader, ParticleShaderName) && ok;
+  if (!LightShaderName.empty()) ok = LoadShaderPair(LightShader, LightShaderName) && ok;
+  if (!PostShaderName.empty()) ok = LoadShaderPair(PostShader, PostShaderName) && ok;
   ShadersLoaded = ok ? 1 : 0;
   return 0;
 }
