@@ -47,6 +47,9 @@ class TMLightMap : public TVarnixData {
   // Tick, hop, arrival and scrolling
 
   // Zone level start and row generation
+  // Makes row `row` (1 to 23) anew over its cleared object codes: path,
+  // zone, cell contents, lanes, level options and pickups. Returns 0.
+  int AddMapLine(int row);
 
   // Drawing
 };
