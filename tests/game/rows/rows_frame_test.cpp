@@ -25,36 +25,62 @@ class RowFrame : public RowsTest {
   }
 };
 
-TEST_F(RowFrame, EveryZoneFillsAnOpenRowInColumnOrderBetweenRowValuesAndPickups) {
-  struct Case {
+TEST_F(RowFrame, EveryZoneFillsThePathOfEveryStyleBetweenRowValuesAndPickups) {
+  struct Zone {
     int zone;
     int floor;
     int weatherChange;
-  } cases[] = {
+  } zones[] = {
       {kZoneMeadow, 1, 0}, {kZoneBamboo, 1, 1}, {kZoneMine, 5, 1},   {kZoneGraveyard, 9, 1},
       {kZoneBeach, 2, 0},  {kZoneDesert, 2, 0}, {kZoneArcade, 9, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.zone);
-    FillMap(1, 1);
-    game->mapZone = c.zone | kPathOpen;
-    game->mapPosition = 6;
-    game->mapWeather = 3;
-    game->mapWeatherChange = 7;
-    SetRow(14, std::vector<int>(12, -1));
-    Tints(12);
-    PlainRowValues();
-    for (int x = 0; x < 12; x++) MissCell(c.zone, x);
-    NoPickups(12);
+  struct Style {
+    int flag;
+    int first, last;  // the walkable columns it lays here
+  } styles[] = {{kPathOpen, 0, 11}, {kPathCorridor, 2, 6}, {kPathMaze, 5, 5}};
+  for (const Zone& z : zones) {
+    for (const Style& st : styles) {
+      // A beach path that meets holes grows pools and a shore: its own test.
+      if (z.zone == kZoneBeach && st.flag != kPathOpen) continue;
+      SCOPED_TRACE(testing::Message() << "zone " << z.zone << " style " << st.flag);
+      FillMap(8, 1);
+      SetRow(14, std::vector<int>(12, -1));
+      game->mapZone = z.zone | st.flag;
+      game->mapPosition = 6;
+      game->mapWeather = 3;
+      game->mapWeatherChange = 7;
+      game->mapleft = 2;
+      game->mapright = 6;
+      game->mapmin = 4;
+      game->mapmazecount = 5;
+      if (st.flag == kPathMaze) game->mapleft = game->mapright = 5;
+      game->mapmazeratio = 0;
 
-    EXPECT_EQ(game->AddMapLine(14), 0);
-    EXPECT_EQ(Objects(14), std::vector<int>(12, 1));
-    EXPECT_EQ(Floors(14), std::vector<int>(12, c.floor));
-    EXPECT_EQ(game->internalZone, game->mapZone);
-    EXPECT_EQ(game->mapPosition, 7);
-    EXPECT_EQ(game->mapWeatherChange, c.weatherChange);
-    EXPECT_EQ(game->mapWeather, c.weatherChange ? 3 : 0);
-    EXPECT_TRUE(script.Exhausted());
+      if (st.flag == kPathOpen) Tints(12);
+      if (st.flag == kPathCorridor) {
+        Miss(4);
+        Tints(5, 0.85f);
+        Miss(6);
+      }
+      if (st.flag == kPathMaze) {
+        for (int x = 0; x < 12; x++) (x == 5) ? Tints(1) : Miss();
+      }
+      PlainRowValues();
+      for (int x = st.first; x <= st.last; x++) MissCell(z.zone, x);
+      NoPickups(st.last - st.first + 1);
+
+      EXPECT_EQ(game->AddMapLine(14), 0);
+      for (int x = 0; x < 12; x++) {
+        const bool path = x >= st.first && x <= st.last;
+        EXPECT_EQ(Tile(x, 14).map, path ? 1 : -1) << x;
+        EXPECT_EQ(Tile(x, 14).Floor, path ? z.floor : 8) << x;
+      }
+      EXPECT_EQ(game->internalZone, game->mapZone);
+      EXPECT_EQ(game->mapPosition, 7);
+      EXPECT_EQ(game->mapWeatherChange, z.weatherChange);
+      EXPECT_EQ(game->mapWeather, z.weatherChange ? 3 : 0);
+      ASSERT_TRUE(script.Exhausted());
+    }
   }
 }
 
@@ -128,6 +154,39 @@ TEST_F(RowFrame, ACellMadeWalkableBehindTheLoopGetsNoZoneStep) {
   game->AddMapLine(14);
   EXPECT_EQ(Objects(14), (std::vector<int>{-1, -1, 1, 1, 1, 1, 1, -1, -1, -1, -1, -1}));
   EXPECT_EQ(Floors(14), (std::vector<int>{7, 7, 10, 3, 2, 3, 10, 7, 7, 7, 7, 7}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RowsTest, RowValuesDrawCircuitSpeedAndSpanAroundTheRowCount) {
+  struct Case {
+    int zone;
+    int circuit, sign, span, start, end;
+    int wantCircuit;
+    float wantSpeed;
+  } cases[] = {
+      {kZoneArcade | kZoneLanes, 19, 49, 14, 8, 9, 1, -0.03f},
+      {kZoneArcade | kZoneLanes, 20, 50, 15, -1, -1, 0, 0.03f},
+      {kZoneArcade, -1, 50, 14, 0, 11, 0, 0.03f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.circuit);
+    game->mapZone = c.zone;
+    if (c.circuit >= 0) Draw(c.circuit);
+    script.ExpectRnd(0.03f, 0.09f, 0.03f);
+    Draw(c.sign);
+    Draw(c.span);
+    if (c.start >= 0) script.ExpectRand(0, 8, c.start).ExpectRand(c.start + 1, 11, c.end);
+    const int before = game->mapPosition;
+    const RowValues v = rows::DrawRowValues(*game, 14);
+    EXPECT_EQ(v.circuitRow, c.wantCircuit);
+    EXPECT_FLOAT_EQ(v.rowSpeed, c.wantSpeed);
+    EXPECT_EQ(v.spanStart, c.start);
+    EXPECT_EQ(v.spanEnd, c.end);
+    EXPECT_EQ(game->mapPosition, before + 1);
+  }
 }
 
 }  // namespace
