@@ -68,6 +68,24 @@ void Place(float x, float y, float z, float ay, float ax, float az) {
   glRotatef(az, 0, 0, 1);
 }
 
+// One particle in its own pushed frame, as a quad or as an outline.
+void DrawShape(float x, float y, float z, float ay, float ax, float az, float w, float h,
+               bool outline) {
+  glPushMatrix();
+  Place(x, y, z, ay, ax, az);
+  if (outline)
+    ParticleOutline(w, h);
+  else
+    ParticleQuad(w, h);
+  glPopMatrix();
+}
+
+// A channel's turn in degrees: its value, then its random share.
+float Turn(TSimpleBehaviour& channel, int birth, int offset, TSimpleBehaviour& random) {
+  float v = channel.GetValue(birth, offset);
+  return (v + Rnd(0, random.GetValue0(birth))) * 360;
+}
+
 // The behaviour in the slot, or null for an empty slot or one outside the
 // registry.
 TParticleBehaviour* BehaviourAt(int slot) {
@@ -272,10 +290,7 @@ int TGLCamera::DrawParticle(float x, float y, float z, float w, float h, float, 
 
 int TGLCamera::DrawParticle2d(float x, float y, float z, float ax, float ay, float az, float w,
                               float h) {
-  glPushMatrix();
-  Place(x, y, z, ay, ax, az);
-  ParticleQuad(w, h);
-  glPopMatrix();
+  DrawShape(x, y, z, ay, ax, az, w, h, false);
   return 0;
 }
 
@@ -292,16 +307,10 @@ int TGLCamera::DrawParticleTrue(float x, float y, float z, int birth, int life, 
   w += Rnd(0, b->randomSize.GetValue0(birth));
   float h = b->ysize.GetValue(birth, ysizeOffset);
   h += Rnd(0, b->randomSize.GetValue0(birth));
-  float ax = b->xrotate.GetValue(birth, xrotOffset);
-  ax = (ax + Rnd(0, b->randomRotate.GetValue0(birth))) * 360;
-  float ay = b->yrotate.GetValue(birth, yrotOffset);
-  ay = (ay + Rnd(0, b->randomRotate.GetValue0(birth))) * 360;
-  float az = b->zrotate.GetValue(birth, zrotOffset);
-  az = zAngle + (az + Rnd(0, b->randomRotate.GetValue0(birth))) * 360;
-  glPushMatrix();
-  Place(x, y, z, ay, ax, az);
-  ParticleQuad(w, h);
-  glPopMatrix();
+  float ax = Turn(b->xrotate, birth, xrotOffset, b->randomRotate);
+  float ay = Turn(b->yrotate, birth, yrotOffset, b->randomRotate);
+  float az = zAngle + Turn(b->zrotate, birth, zrotOffset, b->randomRotate);
+  DrawShape(x, y, z, ay, ax, az, w, h, false);
   return 1;
 }
 
@@ -316,12 +325,8 @@ int TGLCamera::DrawParticle2dTrue(float x, float y, float z, int birth, int life
   float r = Rnd(0, b->randomSize.GetValue0(birth));  // one share for both sides
   float w = b->xsize.GetValue(birth, xsizeOffset) + r;
   float h = b->ysize.GetValue(birth, ysizeOffset) + r;
-  float az = b->zrotate.GetValue(birth, zrotOffset);
-  az = zAngle + (az + Rnd(0, b->randomRotate.GetValue0(birth))) * 360;
-  glPushMatrix();
-  Place(x, y, z, 0 - CameraYRot, 90 - CameraXRot, az);
-  ParticleQuad(w, h);
-  glPopMatrix();
+  float az = zAngle + Turn(b->zrotate, birth, zrotOffset, b->randomRotate);
+  DrawShape(x, y, z, 0 - CameraYRot, 90 - CameraXRot, az, w, h, false);
   return 1;
 }
 
@@ -333,10 +338,7 @@ int TGLCamera::DrawParticleDebugTrue(float x, float y, float z, int birth, int l
   if (!AgeFraction(birth, life, u)) return 0;
   float w = b->xsize.GetPos(u), h = b->ysize.GetPos(u);
   float az = b->zrotate.GetValue(birth, 0) * 360;
-  glPushMatrix();
-  Place(x, y, z, yrot, xrot, az);
-  ParticleOutline(w, h);
-  glPopMatrix();
+  DrawShape(x, y, z, yrot, xrot, az, w, h, true);
   return 1;
 }
 
@@ -347,10 +349,7 @@ int TGLCamera::DrawParticle2dDebugTrue(float x, float y, float z, int birth, int
   float w = b->xsize.GetPos(u), h = b->ysize.GetPos(u);
   float az = b->zrotate.GetValue(birth, 0) * 360;
   glColor4f(1, 1, 0, 1);  // set after the channel values
-  glPushMatrix();
-  Place(x, y, z, 0 - CameraYRot, 90 - CameraXRot, az);
-  ParticleOutline(w, h);
-  glPopMatrix();
+  DrawShape(x, y, z, 0 - CameraYRot, 90 - CameraXRot, az, w, h, true);
   return 1;
 }
 

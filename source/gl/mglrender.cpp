@@ -7,6 +7,7 @@
 #include "source/gl/mglcamera.h"
 #include "source/gl/mglglobals.h"
 #include "source/gl/mglshader.h"
+#include "source/gl/mglsystem.h"
 
 
 TGLRender::TGLRender() { fbo.Create(); }
@@ -112,14 +113,7 @@ int TGLRender::FillBuffers() {
   return 0;
 }
 
-int TGLRender::InitFlatRendering() {
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBlendEquation(GL_FUNC_ADD);
-  glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  return 0;
-}
+int TGLRender::InitFlatRendering() { return InitWindowPass(); }
 
 int TGLRender::Bind(TGLShader& shader) { return fboTextures.BindDeferredTextures(shader); }
 

@@ -54,7 +54,7 @@ int TGLRenderFBO::ResizeInit(int width, int height) {
   return fboTextures.Init(renderWidth, renderHeight);
 }
 
-int TGLRenderFBO::InitFlatRendering() {
+int InitWindowPass() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBlendEquation(GL_FUNC_ADD);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
@@ -62,6 +62,8 @@ int TGLRenderFBO::InitFlatRendering() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return 0;
 }
+
+int TGLRenderFBO::InitFlatRendering() { return InitWindowPass(); }
 
 int TGLRenderFBO::RenderToScreen(float ambient, float invert, int dof) {
   if (!DeferredShader) return 0;

@@ -9,6 +9,10 @@
 
 class TGLShader;
 
+// The window pass's set-up: alpha blending, the window's frame buffer, every
+// colour channel written, colour and depth cleared.
+int InitWindowPass();
+
 class TGLRenderFBO {
  public:
   // Needs a current GL context: makes the G-buffer's frame buffer.
