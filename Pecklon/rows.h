@@ -29,10 +29,10 @@ inline constexpr int kZoneArcade = 7;
 // Drawn once a row before its cell loop; only the zone steps read them.
 struct RowValues {
   int row = 0;
-  int circuitRow = 0;    // the arcade maze lays circuit floor
-  float rowSpeed = 0;    // the circuit's spark speed, never 0
-  int spanStart = -1;    // desert water over columns spanStart..spanEnd - 1;
-  int spanEnd = -1;      // both -1 when the row has none
+  int circuitRow = 0;  // the arcade maze lays circuit floor
+  float rowSpeed = 0;  // the circuit's spark speed, never 0
+  int spanStart = -1;  // desert water over columns spanStart..spanEnd - 1;
+  int spanEnd = -1;    // both -1 when the row has none
 };
 
 namespace rows {

@@ -8,8 +8,8 @@ using ZoneStep = void (*)(TVarnixData&, const RowValues&, int);
 
 // By zone number; 0 and 8 to 15 have no zone step.
 constexpr ZoneStep kZoneSteps[16] = {
-    nullptr,          rows::MeadowCell, rows::BambooCell, rows::MineCell,
-    rows::GraveyardCell, rows::BeachCell, rows::DesertCell, rows::ArcadeCell,
+    nullptr,         rows::MeadowCell, rows::BambooCell, rows::MineCell, rows::GraveyardCell,
+    rows::BeachCell, rows::DesertCell, rows::ArcadeCell,
 };
 
 }  // namespace
@@ -23,7 +23,8 @@ int TMLightMap::AddMapLine(int row) {
   const RowValues v = rows::DrawRowValues(*this, row);
 
   for (int x = 0; x < width; x++) {
-    // A cell made walkable by an earlier column's step keeps its turn passed.
+    // Only a cell walkable when its turn comes gets the zone step; one that a
+    // later column's step opens (a pool, a panda's clearing) gets none.
     if (rows::ObjectAt(*this, x, row) == 1) {
       if (ZoneStep step = kZoneSteps[internalZone & kZoneMask]) step(*this, v, x);
     }

@@ -75,8 +75,7 @@ void LaneRow(TVarnixData& w, int row) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

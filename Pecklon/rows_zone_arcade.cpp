@@ -20,8 +20,7 @@ void WallStarts(TVarnixData& w, TMapData& cell, int x, int row) {
     cell.map = 1142;  // runs sideways into the next column
     // Not over another sideways wall, and not where its far end would take
     // the tile that a forward wall of the row below reaches into.
-    if (ObjectAt(w, x, row - 1) == 1142 || ObjectAt(w, x + 1, row - 1) == 1141 || LeftBlocks(w, x, row))
-      cell.map = 1;
+    if (ObjectAt(w, x, row - 1) == 1142 || ObjectAt(w, x + 1, row - 1) == 1141 || LeftBlocks(w, x, row)) cell.map = 1;
   }
 }
 
@@ -54,8 +53,7 @@ void ArcadeCell(TVarnixData& w, const RowValues& v, int x) {
   WallStarts(w, cell, x, v.row);
 
   const int below = ObjectAt(w, x, v.row - 1);
-  if (Rand(0, 100) < 5 && cell.map == 1 && below != 1141 && x < 11 && x > 0 && below != 1142)
-    Monster(w, x, v.row);
+  if (Rand(0, 100) < 5 && cell.map == 1 && below != 1141 && x < 11 && x > 0 && below != 1142) Monster(w, x, v.row);
 
   if (w.mapProgress > 0 && Rand(0, 100) < 2 && cell.map == 1)
     cell.map = w.mapProgress > 1 && Rand(0, 100) < 50 ? -1 : 56;

@@ -123,9 +123,8 @@ TEST_F(Arcade, RobotsAndHolesComeWithBonusesThenAPillOrABlip) {
     int progress, chance, second;  // second -1: not drawn
     int pill, blip, want;
   } cases[] = {
-      {0, -1, -1, 100, 100, 1},  {0, -1, -1, 0, 0, 54},   {0, -1, -1, 100, 19, 55},
-      {1, 1, -1, 0, 0, 56},      {2, 1, 49, 0, 0, -1},    {2, 1, 50, 100, 100, 56},
-      {2, 2, -1, 100, 100, 1},
+      {0, -1, -1, 100, 100, 1}, {0, -1, -1, 0, 0, 54},    {0, -1, -1, 100, 19, 55}, {1, 1, -1, 0, 0, 56},
+      {2, 1, 49, 0, 0, -1},     {2, 1, 50, 100, 100, 56}, {2, 2, -1, 100, 100, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.progress << " " << c.chance << " " << c.second);

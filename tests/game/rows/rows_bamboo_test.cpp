@@ -55,7 +55,9 @@ TEST_F(Bamboo, SceneryMovesFromRocksToBlossomsWithTheScore) {
     Miss(2);  // rings, panda
     Step(4);
     EXPECT_EQ(cell.map, c.want);
-    EXPECT_FLOAT_EQ(cell.data1, c.want == 1104 ? 45 : c.want == 1116 ? 2.0f : 0.5f)
+    EXPECT_FLOAT_EQ(cell.data1, c.want == 1104   ? 45
+                                : c.want == 1116 ? 2.0f
+                                                 : 0.5f)
         << "a rock keeps the turn the cell held";
     EXPECT_TRUE(script.Exhausted());
   }

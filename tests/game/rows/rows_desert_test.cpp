@@ -31,7 +31,7 @@ TEST_F(Desert, AWaterSpanDeepensIntoSinkingWaterThenAnEdgeThenSand) {
 
   // Over the water: sinking water with sharks' draws, sand edges left and right.
   for (int x = 0; x < 12; x++) {
-    if (x >= 3 && x < 6) Miss();  // the shark
+    if (x >= 3 && x < 6) Miss();                   // the shark
     (x >= 3 && x < 7) ? MissWater() : MissSand();  // column 2 is sand on its turn
   }
   StepRow(Values(14));

@@ -10,8 +10,8 @@ TEST_F(LastStage, MazeJointsFinishWallsFromBelowAndFromTheLeftInAnyZone) {
   struct Case {
     int x, below, left, cell, want;
   } cases[] = {
-      {3, 1141, 1, 59, 1140},   {3, 1141, 1, -1, 1140},  {3, 1, 1142, 2, 1143},
-      {3, 1141, 1142, 1, 1143}, {0, 1142, 0, 1, 1},      {3, 1140, 1143, 55, 55},
+      {3, 1141, 1, 59, 1140},   {3, 1141, 1, -1, 1140}, {3, 1, 1142, 2, 1143},
+      {3, 1141, 1142, 1, 1143}, {0, 1142, 0, 1, 1},     {3, 1140, 1143, 55, 55},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " below " << c.below << " left " << c.left);
@@ -28,7 +28,7 @@ TEST_F(LastStage, MazeJointsFinishWallsFromBelowAndFromTheLeftInAnyZone) {
 TEST_F(LastStage, TheShoreTurnsHolesRightOfThePathIntoWaterThenSinkingWater) {
   SetRow(14, {-1, 1, -1, -1, 1, -1, -1, -1, 1, 1, 1, 1});
   for (int x = 0; x < 12; x++) Tile(x, 14).Floor = 2;
-  Hit();   // column 6's shark
+  Hit();    // column 6's shark
   Miss(3);  // columns 5, 3 and 2
   rows::BeachShore(*game, 14);
   EXPECT_EQ(Objects(14), (std::vector<int>{-1, 1, 1, 1, 1, 1, 1, -1, 1, 1, 1, 1}));

@@ -68,8 +68,8 @@ TEST_F(Meadow, ATortoiseNeedsEmptyNeighboursAndRoom) {
     int x, left, right, draw;
     bool added;
   } cases[] = {
-      {0, 1, 1, 2, true},       {0, 1, -1, 2, false},  {11, 1, -1, 2, true}, {11, 14, 1, 2, false},
-      {5, 3, 1, 2, false},      {5, 1, 14, 2, false},  {5, 1, 1, 3, false},  {5, -1, 1, 2, false},
+      {0, 1, 1, 2, true},  {0, 1, -1, 2, false}, {11, 1, -1, 2, true}, {11, 14, 1, 2, false},
+      {5, 3, 1, 2, false}, {5, 1, 14, 2, false}, {5, 1, 1, 3, false},  {5, -1, 1, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "column " << c.x << " left " << c.left << " right " << c.right);
