@@ -96,31 +96,48 @@ bool WaitForExit(pid_t pid, int* status, std::chrono::seconds limit) {
   return false;
 }
 
+// The game program, started with its output into a file; killed when the
+// test leaves before it has ended.
+struct Child {
+  explicit Child(const std::string& log) {
+    pid = fork();
+    if (pid == 0) {
+      int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(fd, STDOUT_FILENO);
+      dup2(fd, STDERR_FILENO);
+      execl(PECKLON_EXE, PECKLON_EXE, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Child() {
+    if (pid > 0 && !ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  pid_t pid;
+  bool ended = false;
+};
+
 TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
   const std::string log = TestTempDir() + "out.txt";
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(fd, STDOUT_FILENO);
-    execl(PECKLON_EXE, PECKLON_EXE, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  Child child(log);
+  const pid_t pid = child.pid;
+  ASSERT_GT(pid, 0);
   const std::string title = "Base Game Version 1";
   XWindowSeen seen;
   int status = 0;
   bool exited = false;
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (!seen.found && std::chrono::steady_clock::now() < end) {
-    seen = FindXWindow(title);
+    seen = FindXWindow(title, pid);
     if (!seen.found && waitpid(pid, &status, WNOHANG) == pid) {
-      exited = true;
+      exited = child.ended = true;
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   ASSERT_FALSE(exited) << "the program ended before its window showed";
-  if (!seen.found) kill(pid, SIGKILL);
   ASSERT_TRUE(seen.found) << "no window titled " << title;
   EXPECT_EQ(seen.width, 1024);
   EXPECT_EQ(seen.height, 640);
@@ -129,14 +146,13 @@ TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
 
   // Still running a moment later: the event loop waits for events.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program did not stay in its event loop";
+  if (waitpid(pid, &status, WNOHANG) == pid) child.ended = true;
+  ASSERT_FALSE(child.ended) << "the program did not stay in its event loop";
 
   // Close it as a window manager does.
-  EXPECT_TRUE(CloseXWindow(title));
-  if (!WaitForExit(pid, &status, std::chrono::seconds(60))) {
-    kill(pid, SIGKILL);
-    FAIL() << "the program did not end when its window was closed";
-  }
+  EXPECT_TRUE(CloseXWindow(title, pid));
+  ASSERT_TRUE(child.ended = WaitForExit(pid, &status, std::chrono::seconds(60)))
+      << "the program did not end when its window was closed";
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 

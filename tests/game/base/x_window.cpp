@@ -1,10 +1,34 @@
 #include "x_window.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
 
-Window Find(Display* display, Window under, const std::string& title) {
+// Windows come and go while we walk the tree (other tests run beside us):
+// a request about a window gone fails quietly instead of ending the process.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+Display* Open() {
+  XSetErrorHandler(IgnoreErrors);
+  return XOpenDisplay(nullptr);
+}
+
+long PidOf(Display* display, Window window) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  long pid = -1;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                         &type, &format, &count, &after, &data) == Success &&
+      data && count == 1 && format == 32)
+    pid = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return pid;
+}
+
+Window Find(Display* display, Window under, const std::string& title, int pid) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
@@ -12,10 +36,10 @@ Window Find(Display* display, Window under, const std::string& title) {
   for (unsigned i = 0; i < count && !found; ++i) {
     char* name = nullptr;
     if (XFetchName(display, children[i], &name) && name) {
-      if (title == name) found = children[i];
+      if (title == name && PidOf(display, children[i]) == pid) found = children[i];
       XFree(name);
     }
-    if (!found) found = Find(display, children[i], title);
+    if (!found) found = Find(display, children[i], title, pid);
   }
   if (children) XFree(children);
   return found;
@@ -23,11 +47,11 @@ Window Find(Display* display, Window under, const std::string& title) {
 
 }  // namespace
 
-XWindowSeen FindXWindow(const std::string& title) {
+XWindowSeen FindXWindow(const std::string& title, int pid) {
   XWindowSeen seen;
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = Open();
   if (!display) return seen;
-  if (Window window = Find(display, DefaultRootWindow(display), title)) {
+  if (Window window = Find(display, DefaultRootWindow(display), title, pid)) {
     XWindowAttributes attributes;
     Window child;
     if (XGetWindowAttributes(display, window, &attributes) &&
@@ -41,10 +65,10 @@ XWindowSeen FindXWindow(const std::string& title) {
   return seen;
 }
 
-bool CloseXWindow(const std::string& title) {
-  Display* display = XOpenDisplay(nullptr);
+bool CloseXWindow(const std::string& title, int pid) {
+  Display* display = Open();
   if (!display) return false;
-  Window window = Find(display, DefaultRootWindow(display), title);
+  Window window = Find(display, DefaultRootWindow(display), title, pid);
   if (window) {
     XEvent close = {};
     close.xclient.type = ClientMessage;
