@@ -62,6 +62,34 @@ class TMImages {
 // after name. -1 when neither loads.
 int MGetImage(const std::string& name, int frameWidth);
 int MSetFrameWidth(int slot, int width);
+// The pixel height of the slot's image; with slot -1 the name (without its
+// extension) is looked up first. -2 when there is no slot to read.
+int MGetImageHeight(const std::string& name, int slot);
+
+// Drawing by name (looked up on every call) or by slot, into (x, y, w, h)
+// in the colour and alpha in force. Frame sizes a member sets stay set in
+// the slot. Nothing is drawn or set for a name that is missing or a slot
+// below 0. Each returns 0.
+int MDrawImage(int x, int y, int w, int h, const std::string& name);
+int MDrawImageFrame(int x, int y, int w, int h, const std::string& name, int frame);
+int MDrawImageFrameWidth(int x, int y, int w, int h, const std::string& name, int frame, int frameWidth);
+int MDrawImageFrameWidthHeight(int x, int y, int w, int h, const std::string& name, int frame, int frameWidth,
+                               int frameHeight);
+// Cell (column, row) of the image cut into columns x rows; nothing for
+// fewer than one column or row.
+int MDrawImageFrameXCYC(int x, int y, int w, int h, const std::string& name, int column, int row, int columns,
+                        int rows);
+int MDrawImageNumFrame(int x, int y, int w, int h, int slot, int frame);
+int MDrawImageNumFrameWidthHeight(int x, int y, int w, int h, int slot, int frame, int frameWidth, int frameHeight);
+int MDrawImageNumFrameLineWidthHeight(int x, int y, int w, int h, int slot, int column, int row, int frameWidth,
+                                      int frameHeight);
+int MDrawImageNumFrameLineWidthHeightPart(int x, int y, int w, int h, int slot, int column, int row,
+                                          int frameWidth, int frameHeight, float part);
+// The band from..to (fractions of the height) of a frame, into the same
+// band of the rectangle.
+int MDrawImageNumFramePart(int x, int y, int w, int h, int slot, int frame, float from, float to);
+// The frame centred on (x, y).
+int MDrawCImageNumFrame(int x, int y, int w, int h, int slot, int frame);
 int MDrawImageNum(int x, int y, int w, int h, int slot);
 int MDrawCustomImageNum(int x, int y, int w, int h, int slot);
 int MDrawCustomImageNumFrame(int x, int y, int w, int h, int a, int b, int slot, int frame);

@@ -65,6 +65,17 @@ class TMUIDraw2 : public TVarnixControl {
   virtual int ResetGraphics();
   virtual int FontInit(int type);
 
+  // Value controls drawn from image strips. The fader's thumb is the whole
+  // image in slot image, moved along the control by pos; the knob's strip
+  // (name + ".png", frames size pixels wide: 0 the pointer, 1 the body)
+  // turns its pointer one full turn over max - min. An empty range leaves
+  // the thumb at the bottom and the pointer at angle 0. The knob returns
+  // the strip's slot for the caller to keep; the faders 0.
+  virtual int DrawImageFader(int x, int y, int w, int h, int image, int min, int max, int pos);
+  virtual int DrawImageFaderCol(int x, int y, int w, int h, int image, int min, int max, int pos);
+  virtual int DrawKnob(int x, int y, int w, int h, int image, const std::string& name, int align, int size, int min,
+                       int max, int pos);
+
   // Draws one control of the page (visibility, fade, clip, pre-draw hook,
   // custom pictures, the GL canvas, then the picture of its draw type).
   virtual int DrawControl(TMControl* control, int drawType);
@@ -145,6 +156,14 @@ class TMUIDraw2 : public TVarnixControl {
 
  private:
   void BuildMenus();
+  void DrawImageButton(TMControl* c, int isCurrent, int hover);
+  void DrawPageTab(TMControl* c, const std::string& caption, int selected, int isCurrent, int hover);
+  void DrawLevelBar(TMControl* c);
+  void DrawValuePicture(TMControl* c, int isCurrent);
+  void DrawSlider(TMControl* c, int isCurrent);
+  void DrawTransportBar(TMControl* c);
+  void DrawTextField(TMControl* c);
+  void DrawPromptLine(TMControl* c, int isCurrent);
   void DrawDebugGrid();
   void DrawGLCanvasControl(TMControl* control);
   bool GLViewShown() const;

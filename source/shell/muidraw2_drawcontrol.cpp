@@ -32,8 +32,6 @@ int TMUIDraw2::DrawControl(TMControl* control, int drawType) {
   return 0;
 }
 
-int TMUIDraw2::DrawControlType(TMControl*, int, int, int) { return 0; }
-
 void TMUIDraw2::DrawGLCanvasControl(TMControl* control) {
   if (!AppGlCanvas && control->bXPos <= float(GridX)) {
     AppGlCanvas = CreateCanvas(AppWindow, control->nX, control->nY, control->nWidth, control->nHeight, CANVAS_GL);

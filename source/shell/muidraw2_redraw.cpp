@@ -94,8 +94,6 @@ int TMUIDraw2::RedrawStatus(int) {
   return 0;
 }
 
-int TMUIDraw2::DrawStatusText(const std::string&) { return 0; }
-
 int TMUIDraw2::RedrawGL() {
   if (AppGLDraw < 0 || !GLViewShown()) return 0;
   TMControl* c = Control(AppGLDraw);

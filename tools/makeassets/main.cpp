@@ -1,7 +1,8 @@
 // Writes the game's resources into the build tree:
 //   makeassets <resource folder>
 // models/ gets the 131 model files, textures/ the cursor, the map atlas and
-// the particle sheet, sounds/ the one sound. The output is the same, byte
+// the particle sheet, sounds/ the one sound; the interface pictures of the
+// control renderer stand in the folder itself, where its image cache looks. The output is the same, byte
 // for byte, on every run.
 #include <cstdio>
 #include <string>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  bool ok = MakeModels(root + "/models/") && MakeTextures(root + "/textures/") && MakeSounds(root + "/sounds/");
+  bool ok = MakeModels(root + "/models/") && MakeTextures(root + "/textures/") && MakeSounds(root + "/sounds/") &&
+            MakeInterfaceImages(root + "/");
   return ok ? 0 : 1;
 }

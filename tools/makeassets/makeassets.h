@@ -12,5 +12,9 @@ constexpr int kCursorHotY = 2;
 bool MakeTextures(const std::string& folder);
 // "woosh.wav".
 bool MakeSounds(const std::string& folder);
+// The control renderer's pictures: "info-mini.png", "pedal.png",
+// "fxrouting.png", "knob.png", "slider.png", "faderthumb.png", "tile.png",
+// the transport icons, "egg.png", "note.png" and "icons16.png".
+bool MakeInterfaceImages(const std::string& folder);
 // The 131 model files of the game's model list.
 bool MakeModels(const std::string& folder);
