@@ -13,8 +13,10 @@ struct DrawCall {
   float src[4] = {};  // an image's source rectangle
   int r = 0, g = 0, b = 0;
   float alpha = 0, lineWidth = 0;
+  float scaleX = 1, scaleY = 1, rotation = 0;
   int view[4] = {};
   std::string text;
+  const TImageFont* font = nullptr;  // a text's font
 };
 
 class RecordingDriver : public TDrawDriver {
@@ -34,10 +36,18 @@ class RecordingDriver : public TDrawDriver {
     Corners(c, xy);
     c.src[0] = sx, c.src[1] = sy, c.src[2] = sw, c.src[3] = sh;
   }
-  void Text(TImageFont&, std::string_view text, float x, float y) override {
+  void Text(TImageFont& font, std::string_view text, float x, float y) override {
     DrawCall& c = Add(DrawCall::Text);
     c.xy[0] = x, c.xy[1] = y;
     c.text = text;
+    c.font = &font;
+  }
+  // The calls of one kind, in order.
+  std::vector<DrawCall> Of(DrawCall::Kind kind) const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : calls)
+      if (c.kind == kind) out.push_back(c);
+    return out;
   }
 
   std::vector<DrawCall> calls;
@@ -48,6 +58,7 @@ class RecordingDriver : public TDrawDriver {
     DrawCall c;
     c.kind = kind;
     c.r = s.red, c.g = s.green, c.b = s.blue, c.alpha = s.alpha, c.lineWidth = s.lineWidth;
+    c.scaleX = s.scaleX, c.scaleY = s.scaleY, c.rotation = s.rotation;
     c.view[0] = s.viewX, c.view[1] = s.viewY, c.view[2] = s.viewW, c.view[3] = s.viewH;
     calls.push_back(c);
     return calls.back();
