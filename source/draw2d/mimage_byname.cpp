@@ -23,12 +23,15 @@ int MGetImageHeight(const std::string& name, int slot) {
   return Images->GetHeight(slot);
 }
 
+// The lookup makes the cache: it runs before the cache is touched.
 int MDrawImage(int x, int y, int w, int h, const std::string& name) {
-  return Images->draw(x, y, w, h, MGetImage(name, -1));
+  const int slot = MGetImage(name, -1);
+  return Images->draw(x, y, w, h, slot);
 }
 
 int MDrawImageFrame(int x, int y, int w, int h, const std::string& name, int frame) {
-  return Images->drawFrame(x, y, w, h, MGetImage(name, -1), frame);
+  const int slot = MGetImage(name, -1);
+  return Images->drawFrame(x, y, w, h, slot, frame);
 }
 
 int MDrawImageFrameWidth(int x, int y, int w, int h, const std::string& name, int frame, int frameWidth) {

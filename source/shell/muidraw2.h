@@ -80,12 +80,12 @@ class TMUIDraw2 : public TVarnixControl {
   // custom pictures, the GL canvas, then the picture of its draw type).
   virtual int DrawControl(TMControl* control, int drawType);
 
-  // The picture of a draw type other than the custom ones and the GL canvas;
-  // the control renderer fills it in. isCurrent: the control is its page's
-  // live control; hover: it shows the hover look.
+  // The picture of a draw type other than the custom ones and the GL canvas.
+  // isCurrent: the control is its page's live control; hover: it shows the
+  // hover look.
   virtual int DrawControlType(TMControl* control, int drawType, int isCurrent, int hover);
-  // The status strip's text in its box, and the help icon left of it (the
-  // styled-text and image parts of the kit).
+  // The status strip's text centred in its box, with the help icon left of
+  // a "Help:" text.
   virtual int DrawStatusText(const std::string& text);
 
   // 1 when the window fills the desktop.

@@ -110,8 +110,11 @@ TEST_F(BitmapFont, OutsideInputIsReadOnlyAsFarAsItGoes) {
       "char id=300 x=1 y=1 width=1 height=1\nchar id=-1\nchar \nchar id=7 x=99999999999999999999 y=2\n");
   EXPECT_EQ(f.charCount, 1000000);
   EXPECT_EQ(f.GLLineheight, 0);
-  for (int code = 0; code < 256; ++code)
-    if (code != 7) EXPECT_FALSE(f.chars[code]) << code;
+  for (int code = 0; code < 256; ++code) {
+    if (code != 7) {
+      EXPECT_FALSE(f.chars[code]) << code;
+    }
+  }
   // "char " alone repeats the last number read (-1: no glyph); the last line
   // repeats its y for the fields it lacks.
   ASSERT_TRUE(f.chars[7]);

@@ -19,6 +19,17 @@ void ExpectSource(const DrawCall& c, float x, float y, float w, float h) {
 
 }  // namespace
 
+TEST_F(ByName, FirstDrawByNameMakesTheCache) {
+  const std::string path = Png("first.png", 4, 4);
+  delete Images;
+  Images = nullptr;
+  MDrawImage(0, 0, 4, 4, path);
+  delete Images;
+  Images = nullptr;
+  MDrawImageFrame(0, 0, 4, 4, path, 0);
+  EXPECT_EQ(rec.Of(DrawCall::Image).size(), 2u);
+}
+
 TEST_F(ByName, HeightOfAFoundImageOrTheMissingMarker) {
   const std::string path = Png("tall.png", 8, 30);
   EXPECT_EQ(MGetImageHeight(path.substr(0, path.size() - 4), -1), 30);
