@@ -1,4 +1,8 @@
-// Joysticks by port: buttons, axes from -1 to 1, and the hat.
+// Joysticks by port: buttons, axes from -1 to 1, and the hat. A pad that
+// SDL knows as a game controller is read through that mapping: X, Y the left
+// stick, Z the left trigger, R, U the right stick, V the right trigger (the
+// triggers rest at 0), the d-pad as buttons 11 to 14 (up, down, left, right)
+// and no hat.
 #pragma once
 
 enum class JoyAxis { X, Y, Z, R, U, V, Wheel };
