@@ -41,6 +41,54 @@ class TMLightMap : public TVarnixData {
   int me = 0;           // the chicken's slot in players
 
   // Pointer and keys
+  // Page items under the pointer (GameMouseOver). A visible card carries its
+  // position on the collection page, a get mark the card's index.
+  enum : int {
+    ITEM_NONE = -1,
+    ITEM_PAUSE = 1,
+    ITEM_SOUND = 2,
+    ITEM_MUSIC = 3,
+    ITEM_PLAY = 4,
+    ITEM_OPTIONS = 5,
+    ITEM_CARDS = 6,
+    ITEM_BACK = 7,
+    ITEM_BUY = 8,
+    ITEM_VISIBLE_CARD = 100,  // to 106
+    ITEM_SLOT1 = 108,
+    ITEM_SLOT2 = 109,
+    ITEM_GET_MARK = 110,  // + card index
+    ITEM_CARD_SLIDER = 300,
+    ITEM_JOY_LEFT = 540,
+    ITEM_JOY_RIGHT = 541,
+    ITEM_JOY_UP = 542,
+    ITEM_JOY_DOWN = 543,
+    ITEM_KEY_LEFT = 560,
+    ITEM_KEY_RIGHT = 561,
+    ITEM_KEY_UP = 562,
+    ITEM_KEY_DOWN = 563,
+  };
+  int MMouseMove(int x, int y, int ctrl, int cmd, int shift, int held, TMControl* control) override;
+  int MMouseCursor(int x, int y, int ctrl, int cmd, int shift, int held, TMControl* control) override;
+  int MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseClicked(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseWheel(int direction, int x, int y, int total, TMControl* control) override;
+  int MKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) override;
+  int MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control) override;
+  // The tick's reading of the key table and pad port 0 into GameInput; sets
+  // flags, never clears them.
+  virtual int GetGameInput();
+  // The first of the seven cards the collection page shows for cardSlider.
+  int FirstVisibleCard() const;
+  static bool IsGameCanvas(const TMControl* control);
+  // The card at an index of AwardCard; null outside it or for an empty entry.
+  TCardData* CardAt(int index);
+  // The hand card goes back into its card's count.
+  int ReturnHandCard();
+  int OptionsItem(int x, int y, int held, const TMControl& canvas);
+  int CardsItem(int x, int y, int held, const TMControl& canvas);
+  int ShopItem(int x, int y, const TMControl& canvas);
+  int CardsPress(int item);
 
   // Hub map, monsters, contact and deaths
 
