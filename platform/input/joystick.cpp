@@ -58,6 +58,16 @@ class SdlJoysticks {
     if (port >= count) return nullptr;
     if (int(open_.size()) < count) open_.resize(count);
     Pad& pad = open_[port];
+    // A pad unplugged since it was opened gives way to whatever now sits at
+    // the port.
+    if (pad.controller && !SDL_GameControllerGetAttached(pad.controller)) {
+      SDL_GameControllerClose(pad.controller);
+      pad.controller = nullptr;
+    }
+    if (pad.joystick && !SDL_JoystickGetAttached(pad.joystick)) {
+      SDL_JoystickClose(pad.joystick);
+      pad.joystick = nullptr;
+    }
     if (!pad.controller && !pad.joystick) {
       if (SDL_IsGameController(port)) pad.controller = SDL_GameControllerOpen(port);
       if (!pad.controller) pad.joystick = SDL_JoystickOpen(port);
