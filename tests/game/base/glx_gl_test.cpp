@@ -65,6 +65,17 @@ TEST_F(GLXPrimitives, RectsFillTheirAreaInTheirColours) {
   TGLX::GLXDrawVerticalRect(0, -1, 1, 2, 1, 0, 0, 0, 0, 1);  // the right half, red at the bottom
   EXPECT_GT(Rgb(56, 62) >> 16, 0xF0u);
   EXPECT_GT(Rgb(56, 1) & 0xFF, 0xF0u);
+  TGLX::GLXDrawHorizontalRect(-1, -1, 2, 1, 1, 0, 0, 0, 0, 1);  // the lower half, red at the left
+  EXPECT_GT(Rgb(1, 48) >> 16, 0xF0u);
+  EXPECT_GT(Rgb(62, 48) & 0xFF, 0xF0u);
+  float colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  EXPECT_EQ(colour[0], 1.0f) << "colour 1 is left current";
+  glColor4f(1, 1, 0, 1);
+  TGLX::GLXDrawDiamond(-1, 0, 2, 1);  // the upper half's diamond
+  EXPECT_EQ(Rgb(32, 16), 0xFFFF00u);
+  EXPECT_NE(Rgb(2, 2), 0xFFFF00u) << "a corner outside the diamond";
+  EXPECT_NE(Rgb(61, 29), 0xFFFF00u);
 }
 
 // The vertices of the batches drawn by f, in feedback mode.
