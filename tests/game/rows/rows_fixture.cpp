@@ -1,8 +1,7 @@
 #include "rows_fixture.h"
 
-RowsTest::RowsTest() {
-  // Nothing from the hub map is left in the way of a spawn, and the chicken
-  // stands far from every row.
+RowsGame::RowsGame() {
+  // Nothing from the hub map is left in the way of a spawn.
   for (int i = 0; i < TPlayers::kSlots; i++)
     if (i != game->me) game->players.Remove(i);
   Chicken().xpos = -50;

@@ -9,9 +9,15 @@
 #include "game/support/game_fixture.h"
 #include "platform/system/runtime.h"
 
-class RowsTest : public GameTest {
+// A game whose entity table holds the chicken alone, far from every row,
+// on a map of empty grass, with the row generator's fields at their start.
+class RowsGame : public GameTest {
  protected:
-  RowsTest();
+  RowsGame();
+};
+
+class RowsTest : public RowsGame {
+ protected:
 
   // Runs after the test body: every queued draw used, none of another kind.
   void TearDown() override;

@@ -19,14 +19,9 @@ const std::set<int> kObjects = {-1,   1,    2,    3,    4,    5,    6,    8,    
 
 bool IsTortoiseOrCrab(const TPlayerData& p) { return p.model == gModelTortuga || p.model == gModelKrab; }
 
-class RowSoak : public GameTest {
+class RowSoak : public RowsGame {
  protected:
   RowSoak() {
-    for (int i = 0; i < TPlayers::kSlots; i++)
-      if (i != game->me) game->players.Remove(i);
-    Chicken().xpos = -50;
-    Chicken().ypos = -50;
-    FillMap(1, 1);
     // Drops left by earlier falling blocks: a new block must not inherit one.
     for (int y = 0; y < kMapRows; y++)
       for (int x = 0; x < kMapColumns; x++) Tile(x, y).fall = -5;
@@ -138,9 +133,6 @@ class RowSoak : public GameTest {
     seen.clear();
     seenFloors.clear();
   }
-
-  TPlayerData& Chicken() { return *game->players.Data[game->me]; }
-  TMapData& Tile(int x, int y) { return *game->Cell(x, y); }
 
   std::map<int, int> seen, seenFloors;
   std::set<int> kinds;  // of the entities made
