@@ -71,7 +71,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& we) {
   if (!w) return;
   switch (we.event) {
     case SDL_WINDOWEVENT_CLOSE: Post(EVENT_WINDOWCLOSE, w); break;
-    case SDL_WINDOWEVENT_MOVED: Post(EVENT_WINDOWMOVE, w, 0, 0, we.data1, we.data2); break;
+    case SDL_WINDOWEVENT_MOVED: ReportWindowMove(w); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: ReportWindowSize(w); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: Post(EVENT_APPRESUME, nullptr); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: Post(EVENT_APPSUSPEND, nullptr); break;

@@ -19,8 +19,9 @@ class TWindow {
   // Copy of the page for GL redraws over a part of the window.
   GLuint underlay = 0;
   int underlayWidth = 0, underlayHeight = 0;
-  // The size last reported by a size event.
+  // The size and place last reported by a size or move event.
   int reportedWidth = 0, reportedHeight = 0;
+  int reportedX = 0, reportedY = 0;
 };
 
 namespace {
@@ -173,6 +174,7 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
   auto* w = new TWindow;
   w->sdl = sdl;
   SDL_GetWindowSize(sdl, &w->reportedWidth, &w->reportedHeight);
+  SDL_GetWindowPosition(sdl, &w->reportedX, &w->reportedY);
   g_windows.push_back(w);
   return w;
 }
@@ -243,6 +245,7 @@ void SetWindowShape(TWindow* w, int x, int y, int width, int height) {
   SDL_SetWindowSize(w->sdl, std::max(width, 1), std::max(height, 1));
   SDL_SetWindowPosition(w->sdl, x, y);
   ReportWindowSize(w);
+  ReportWindowMove(w);
 }
 
 void MinimizeWindow(TWindow* w) {
@@ -276,6 +279,21 @@ void ReportWindowSize(TWindow* w) {
   e.source = w;
   e.x = width;
   e.y = height;
+  PostEvent(e);
+}
+
+void ReportWindowMove(TWindow* w) {
+  const int x = WindowX(w), y = WindowY(w);
+  // A move by the program is reported here, one by the user when the window
+  // system tells of it; either only once.
+  if (x == w->reportedX && y == w->reportedY) return;
+  w->reportedX = x;
+  w->reportedY = y;
+  TEvent e;
+  e.id = EVENT_WINDOWMOVE;
+  e.source = w;
+  e.x = x;
+  e.y = y;
   PostEvent(e);
 }
 

@@ -22,6 +22,9 @@ void FollowWindowSize(TWindow* window);
 // Posts the size event when the window's size differs from the one last
 // reported, after fitting its canvases to it.
 void ReportWindowSize(TWindow* window);
+// Posts the move event when the window's place differs from the one last
+// reported.
+void ReportWindowMove(TWindow* window);
 // Modifier bits of the keyboard now.
 int CurrentModifiers();
 // The pointer's last position relative to the canvas (0, 0 when it was

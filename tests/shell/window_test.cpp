@@ -254,4 +254,34 @@ TEST_F(Window, RestoreToDefaultFromFullSize) {
   EXPECT_EQ(app.log.back(), "MMenu 32769 4242");
 }
 
+TEST_F(Window, MovesByTheProgramAreReportedOnce) {
+  CanvasApp app;
+  app.SetWindowPos(300, 250);
+  app.SetGraphicsResize(640, 480, 640, 480, -1, -1);
+  app.RunPendingEvents();
+  app.AppXPos = app.AppYPos = -1;
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  // "Restore To Default" puts the window back at (200, 100), at its size.
+  app.EventMenu(EVENT_MENUACTION, MENU_RESTOREDEFAULT, nullptr);
+  for (int i = 0; i < 20; ++i) {
+    app.RunPendingEvents();
+    SDL_Delay(10);
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(app.AppXPos, 200);
+  EXPECT_EQ(app.AppYPos, 100);
+  size_t moves = 0;
+  for (size_t at = out.find("app move"); at != std::string::npos; at = out.find("app move", at + 1)) ++moves;
+  EXPECT_EQ(moves, 1u) << out;
+  EXPECT_NE(out.find("app move x=200 y=100\n"), std::string::npos);
+  // The same place again is no move.
+  SetWindowShape(app.AppWindow, 200, 100, 640, 480);
+  app.RunPendingEvents();
+  out = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(out.find("app move"), std::string::npos);
+}
+
 }  // namespace
