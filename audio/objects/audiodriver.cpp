@@ -10,23 +10,24 @@ struct Drivers {
   TAudioDriver* head = nullptr;
   TAudioDriver* current = nullptr;
   std::unique_ptr<TAudioDriver> null;
+  bool started = false;
 };
 
 void ShutdownAtExit();
 
-// Made on first use, so that drivers made by other units' start-up find the
-// list (and the Null driver first in it) whatever the order of start-up.
+// The module's start-up runs on first use, so that drivers made by other
+// units' start-up find the list, with the Null driver first in it, whatever
+// the order of start-up.
 Drivers& List() {
   static Drivers drivers;
-  static const bool started = [] {
+  if (!drivers.started) {
+    drivers.started = true;
     drivers.null.reset(new TAudioDriver());
     // Registered after the list is made, so it runs before the list goes:
     // the device closes and its thread is joined while everything it uses
     // still stands.
     std::atexit(ShutdownAtExit);
-    return true;
-  }();
-  (void)started;
+  }
   return drivers;
 }
 

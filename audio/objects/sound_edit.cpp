@@ -17,6 +17,11 @@ TSoundPtr TSound::Make(int frames, int channels, Fill fill) {
 
 namespace {
 
+// Copies `values` 16-bit values; an empty range may have no address at all.
+void Put(int16_t* to, const int16_t* from, int64_t values) {
+  if (values > 0) std::memcpy(to, from, size_t(values) * sizeof(int16_t));
+}
+
 // The receiver's frames as the editing operations see them.
 struct Frames {
   const int16_t* data;
@@ -49,12 +54,12 @@ TSoundPtr TSound::Insert(int pos, const TSoundPtr& clip, int reverse) {
   if (int64_t(f.len) + c.len > 0x7FFFFFFF) return Self();
   return Make(f.len + c.len, f.ch, [&](int16_t* out) {
     const int ch = f.ch;
-    std::memcpy(out, f.data, size_t(pos) * ch * 2);
+    Put(out, f.data, int64_t(pos) * ch);
     for (int k = 0; k < c.len; k++) {
       const int from = reverse ? c.len - 1 - k : k;
-      std::memcpy(out + size_t(pos + k) * ch, c.data + size_t(from) * ch, size_t(ch) * 2);
+      Put(out + size_t(pos + k) * ch, c.data + size_t(from) * ch, ch);
     }
-    std::memcpy(out + size_t(pos + c.len) * ch, f.data + size_t(pos) * ch, size_t(f.len - pos) * ch * 2);
+    Put(out + size_t(pos + c.len) * ch, f.data + size_t(pos) * ch, int64_t(f.len - pos) * ch);
   });
 }
 
@@ -65,8 +70,8 @@ TSoundPtr TSound::Cut(int start, int end) {
   count = std::min<int64_t>(count, f.len - start);
   const int kept = f.len - int(count);
   return Make(kept, f.ch, [&](int16_t* out) {
-    std::memcpy(out, f.data, size_t(start) * f.ch * 2);
-    std::memcpy(out + size_t(start) * f.ch, f.data + size_t(start + count) * f.ch, size_t(kept - start) * f.ch * 2);
+    Put(out, f.data, int64_t(start) * f.ch);
+    Put(out + size_t(start) * f.ch, f.data + size_t(start + count) * f.ch, int64_t(kept - start) * f.ch);
   });
 }
 
@@ -76,14 +81,14 @@ TSoundPtr TSound::CopyRange(int start, int end) {
   if (!f.usable || start < 0 || count < 1 || start > f.len) return Self();
   count = std::min<int64_t>(count, f.len - start);
   return Make(int(count), f.ch, [&](int16_t* out) {
-    std::memcpy(out, f.data + size_t(start) * f.ch, size_t(count) * f.ch * 2);
+    Put(out, f.data + size_t(start) * f.ch, count * f.ch);
   });
 }
 
 TSoundPtr TSound::Copy() {
   const Frames f = Read(*this, SampleBits());
   if (!f.usable) return Self();
-  return Make(f.len, f.ch, [&](int16_t* out) { std::memcpy(out, f.data, size_t(f.len) * f.ch * 2); });
+  return Make(f.len, f.ch, [&](int16_t* out) { Put(out, f.data, int64_t(f.len) * f.ch); });
 }
 
 int TSound::CopyData(const TSoundPtr& src) {
@@ -103,7 +108,7 @@ TSoundPtr TSound::Extend(const TSoundPtr&, float factor) {
   if (factor < 0.1f || factor > 4.0f || factor == 1.0f || !f.usable) return Self();
   const int newLen = int(double(f.len) * double(factor));
   return Make(newLen, f.ch, [&](int16_t* out) {
-    std::memcpy(out, f.data, size_t(std::min(f.len, newLen)) * f.ch * 2);
+    Put(out, f.data, int64_t(std::min(f.len, newLen)) * f.ch);
   });
 }
 
