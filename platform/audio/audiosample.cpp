@@ -32,7 +32,7 @@ std::shared_ptr<TAudioSample> ConvertAudioSample(const TAudioSample& sample, int
   auto out = CreateAudioSample(sample.length, sample.hertz, format);
   if (!out || sample.bytes.size() < out->bytes.size()) return nullptr;
   if (same) {
-    std::memcpy(out->data(), sample.data(), out->bytes.size());
+    if (!out->bytes.empty()) std::memcpy(out->data(), sample.data(), out->bytes.size());
   } else {
     const uint8_t* src = sample.data();
     uint8_t* dst = out->data();

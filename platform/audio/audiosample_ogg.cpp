@@ -65,6 +65,9 @@ std::shared_ptr<TAudioSample> ReadOggSample(const uint8_t* data, size_t size) {
       bytes.insert(bytes.end(), block, block + got);
     }
     const int frameBytes = 2 * channels;
+    // A stream that decodes to nothing (headers only, or cut before its
+    // first audio page) is no sample.
+    if (bytes.size() < size_t(frameBytes)) ok = false;
     if (ok) out = CreateAudioSample(int(bytes.size() / size_t(frameBytes)), int(info->rate), channels == 1 ? SF_MONO16 : SF_STEREO16);
     if (out) std::memcpy(out->data(), bytes.data(), out->bytes.size());
   }

@@ -40,7 +40,7 @@ std::shared_ptr<TAudioSample> ReadWavSample(const uint8_t* data, size_t size) {
       const int frameBytes = AudioFormatBytesPerFrame[format];
       auto out = CreateAudioSample(int(length / uint64_t(frameBytes)), hertz, format);
       if (!out) return nullptr;
-      std::memcpy(out->data(), body, out->bytes.size());
+      if (!out->bytes.empty()) std::memcpy(out->data(), body, out->bytes.size());
       return out;
     }
     at += size_t(length) + (length & 1);
