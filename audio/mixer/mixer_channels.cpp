@@ -97,9 +97,11 @@ int fa_PlaySound(sample* smp, int paused, int h) {
   const int mode = (smp->loop ? kStateLooping : kStateOnce) | (paused ? kStatePaused : 0);
   sound* voice = Mixer()->play(smp, settings, mode);
   if (!voice) return h;
-  settings->endstate();
   const int s = Slot(h);
-  Drop(s);
+  if (voice != settings) {
+    settings->endstate();
+    Drop(s);
+  }
   Hold(s, voice);
   voice->handle = h;
   voice->freewhendone = fresh ? 1 : 0;

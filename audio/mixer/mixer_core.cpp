@@ -81,12 +81,21 @@ sound* mixer::allocsound(const output* settings) {
 
 void mixer::spare(sound* settings) { spares.push_back(settings); }
 
-sound* mixer::play(sample* s, const output* settings, int mode) {
+sound* mixer::play(sample* s, sound* settings, int mode) {
   if (!s || !settings || s->channels < 1 || rate == 0) return nullptr;
   const int w = pendingwrite.load(std::memory_order_relaxed);
   const int next = (w + 1) % kMixerRing;
   if (next == pendingread.load(std::memory_order_acquire)) return nullptr;  // full: nothing starts
-  sound* v = allocsound(settings);
+  // A settings object that never played becomes the voice itself: it holds
+  // the channel's settings already, and no second object is taken for them.
+  sound* v = settings->isvoice ? allocsound(settings) : settings;
+  if (v == settings) {
+    // As allocsound takes them: the targets are the starting values.
+    v->rate[0] = int(v->rate[1]);
+    v->volume[0] = int(v->volume[1]);
+    v->pan[0] = int(v->pan[1]);
+    v->depth[0] = int(v->depth[1]);
+  }
   s->hold();
   v->start(s, *settings, mode, MilliSecs());
   pending[w] = v;

@@ -32,11 +32,14 @@ class mixer {
   // A voice object with the settings' target rate, volume, pan, depth, sends
   // and start delay (the defaults when settings is null).
   sound* allocsound(const output* settings);
-  // Starts a voice; null when sample or settings is missing, the sample has
-  // no frames' layout, the mixer has no rate, or the pending ring is full.
-  sound* play(sample* s, const output* settings, int mode);
+  // Starts a voice with the settings of `settings` (itself, when it never
+  // played); null when sample or settings is missing, the sample has no
+  // channels, the mixer has no rate, or the pending ring is full.
+  sound* play(sample* s, sound* settings, int mode);
   // A settings object that no channel holds any more, for allocsound to reuse.
   void spare(sound* settings);
+  // Voice and settings objects made so far: all of them are reused.
+  int objectcount() const { return int(objects.size()); }
 
   // Render thread. n counts samples (twice the frames); 0 means the bus length.
   void mix(int n);

@@ -90,6 +90,7 @@ void sound::restart() {
   const int now = MilliSecs();
   keyuptime = 0;
   stopped = 0;
+  keyupdelay = settings.startdelay;
   playstart = 0;
   playend = 0;
   for (int k = 0; k < 8; k++) samp->fxsend[k] = float(settings.fxmix[k]) / 100.0f;
@@ -109,7 +110,6 @@ void sound::restart() {
   }
   restartdata.now = now;
   restartdata.delayms = settings.startdelay;
-  restartdata.keyupdelay = settings.startdelay;
   restartdata.startpos = pos;
   restartdata.endpos = settings.playend >= 0 ? settings.playend : 0;
   restartflag.store(1, std::memory_order_release);
@@ -123,7 +123,6 @@ void sound::takerestart() {
   restartflag.store(0, std::memory_order_release);
   delayms = r.delayms;
   gatetime = r.now - 1 + r.delayms;
-  keyupdelay = r.keyupdelay;
   readpos = r.startpos;
   truepos = r.startpos;
   endpos = r.endpos;

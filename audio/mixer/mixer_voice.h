@@ -126,7 +126,7 @@ class sound : public output {
   relaxed<int> starttime;
   int delayframes = 0;
   relaxed<int> keyuptime;  // clock of the release's start (a delayed key-up lies ahead); 0 none
-  int keyupdelay = 0;
+  int keyupdelay = 0;  // main thread
   int envlevel[4] = {};
   relaxed<int> stopped;
   int delayms = 0;
@@ -144,7 +144,7 @@ class sound : public output {
   // 1 ready, 2 the render thread takes it, 3 the main thread writes it.
   std::atomic<int> restartflag{0};
   struct {
-    int now, delayms, keyupdelay;
+    int now, delayms;
     uint64_t startpos;
     int64_t endpos;
   } restartdata{};
