@@ -91,6 +91,23 @@ class TMLightMap : public TVarnixData {
   int CardsPress(int item);
 
   // Hub map, monsters, contact and deaths
+  static constexpr int kDeathCauses = 30;  // causes 0 to 29, one card each
+  // Lays the hub map, frees every entity but the chicken, adds three crabs
+  // and puts the chicken back at its start.
+  virtual int NewMap();
+  // One tick of every entity but the chicken: the scroll shift, the move of
+  // its kind, then its meeting with the chicken.
+  virtual int MonsterUpdate();
+  // 1 when the chicken dies of the cause; 0 when a play-slot card cancels
+  // the death, a death already runs, or the cause has no card.
+  virtual int AddDeathCard(int cause);
+  // A splat burst of 20 particles of the model at the point.
+  virtual int EmitBlock(int model, float x, float y, float z);
+  // Frees every entity slot but the chicken's.
+  virtual int RemoveMonsters();
+  // The entity in slot i meets the chicken: it is eaten, or it kills or is
+  // cancelled by a card.
+  void MeetChicken(int i, TPlayerData& entity, TPlayerData& chicken);
 
   // Tick, hop, arrival and scrolling
 

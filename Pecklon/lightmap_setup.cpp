@@ -22,6 +22,7 @@ int TMLightMap::Init() {
     ParticleMapImage = LoadDrawImage(AppDir() + "/resources/textures/" + ParticleMapName);
     if (ParticleMapImage) Print("ParticleMap OK");
   }
+  NewMap();
   SetMenuPage();
   gAnimRun = 1;
   SetTimer(0, 30);

@@ -240,8 +240,10 @@ TEST_F(WorldAfterInit, TheChickenHoldsSlotMeOnTheMenuPage) {
   EXPECT_EQ(game->mapPos, 0.0f);
   EXPECT_EQ(game->cardCount, 30);
   const TPlayerData& c = Chicken();
-  EXPECT_EQ(c.kind, 1);
+  EXPECT_EQ(c.kind, -1) << "the hub map resets the chicken's record";
   EXPECT_EQ(c.model, gModelchicken);
+  EXPECT_EQ(c.xpos, 5.0f);
+  EXPECT_EQ(c.ypos, 7.0f);
   EXPECT_EQ(game->players.kept, game->me);
 }
 
@@ -260,8 +262,8 @@ TEST(WorldInit, AMissingChickenModelKeepsItsSlot) {
   std::unique_ptr<TMLightMap> game = MakeHeadlessGame();
   AssignTestModelIndices();
   ASSERT_EQ(game->me, 0);
-  EXPECT_EQ(game->players.Add(10, 50, 30, 30, 0, 0, 0, 1), 1);
-  EXPECT_EQ(game->players.Data[0]->kind, 1) << "the next Add would have reset the chicken";
+  EXPECT_NE(game->players.Add(10, 50, 30, 30, 0, 0, 0, 1), game->me) << "it would have reset the chicken";
+  EXPECT_EQ(game->players.Data[0]->xpos, 5.0f);
 }
 
 TEST(WorldInit, SetMenuPageRestartsTheTitle) {
