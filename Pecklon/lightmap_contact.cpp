@@ -61,7 +61,6 @@ constexpr Killer kKillers[] = {
 };
 
 const Killer* KillerOf(int model) {
-  if (model == -1) return nullptr;
   for (const Killer& k : kKillers)
     if (*k.model == model) return &k;
   return nullptr;
@@ -120,7 +119,7 @@ void TMLightMap::MeetChicken(int i, TPlayerData& e, TPlayerData& c) {
       c.xpos = 0.0f;
       c.ypos = -10.0f;
     }
-    GamePage = 12;
+    GamePage = PAGE_DEATH;
   } else {
     // Saved by a card, or a death already runs: the toucher goes instead.
     players.Remove(i);
