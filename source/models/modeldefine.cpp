@@ -41,7 +41,8 @@ int gSnapX, gSnapY, gSnapZ, gSnapX1, gSnapY1, gSnapZ1, CurrentUndoModel, Current
 int TextureMapXRes, TextureMapYRes;
 std::string TextureImageName, TextureMapFilename;
 std::shared_ptr<TPixmap> TextureMapImage;
-float outxRot, outzrot, tempAxisX, tempAxisY, tempAxisZ, tempAxisX2, tempAxisY2, tempAxisZ2,
+double outxRot, outzrot;
+float tempAxisX, tempAxisY, tempAxisZ, tempAxisX2, tempAxisY2, tempAxisZ2,
     surfaceNormalX, surfaceNormalY, surfaceNormalZ, vectorNormalX, vectorNormalY, vectorNormalZ,
     boneMoveDiffX, boneMoveDiffY, boneMoveDiffZ, boneFrontX, boneFrontY, boneSideX, boneSideY,
     boneTopX, boneTopY;
@@ -60,7 +61,8 @@ void ResetEditorState() {
   TextureImageName.clear();
   TextureMapFilename.clear();
   TextureMapImage.reset();
-  for (float* f : {&outxRot, &outzrot, &tempAxisX, &tempAxisY, &tempAxisZ, &tempAxisX2, &tempAxisY2,
+  outxRot = outzrot = 0.0;
+  for (float* f : {&tempAxisX, &tempAxisY, &tempAxisZ, &tempAxisX2, &tempAxisY2,
                    &tempAxisZ2, &surfaceNormalX, &surfaceNormalY, &surfaceNormalZ, &vectorNormalX,
                    &vectorNormalY, &vectorNormalZ, &boneMoveDiffX, &boneMoveDiffY, &boneMoveDiffZ,
                    &boneFrontX, &boneFrontY, &boneSideX, &boneSideY, &boneTopX, &boneTopY}) {
@@ -100,6 +102,7 @@ void ResetModelStore() {
   SaveCol.assign(kSaveColSize, 0);
   SaveColRef.assign(kSaveColSize, 0);
   for (auto& pool : Storm) pool.reset();
+  ClearGuidIndex();
   ResetEditorState();
 }
 

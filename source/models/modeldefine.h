@@ -191,7 +191,8 @@ class TModel {
   TModel& operator=(const TModel&) = delete;
 
   // A new GUID unless `locked`: local date, time and a clock number,
-  // unique within the run.
+  // unique within the run. A model in the store takes its GUID through
+  // SetModelGuid or StampModelGuid, so that FindModelByGuid sees it.
   void SetGuid();
   void CopyAnim(int count, const TAnim* a, const TAnim* b, const TAnim* c);
 
@@ -337,7 +338,8 @@ extern int gSnapX, gSnapY, gSnapZ, gSnapX1, gSnapY1, gSnapZ1, CurrentUndoModel, 
 extern int TextureMapXRes, TextureMapYRes;
 extern std::string TextureImageName, TextureMapFilename;
 extern std::shared_ptr<TPixmap> TextureMapImage;
-extern float outxRot, outzrot, tempAxisX, tempAxisY, tempAxisZ, tempAxisX2, tempAxisY2, tempAxisZ2,
+extern double outxRot, outzrot;  // YRotate's results
+extern float tempAxisX, tempAxisY, tempAxisZ, tempAxisX2, tempAxisY2, tempAxisZ2,
     surfaceNormalX, surfaceNormalY, surfaceNormalZ, vectorNormalX, vectorNormalY, vectorNormalZ,
     boneMoveDiffX, boneMoveDiffY, boneMoveDiffZ, boneFrontX, boneFrontY, boneSideX, boneSideY,
     boneTopX, boneTopY;
@@ -351,6 +353,21 @@ inline TModel* ModelAt(int index) {
 // the lowest entry that reads back the same, else the first free entry,
 // else a new one.
 int AddColor(int r, int g, int b, int a);
+
+// ---- Models by GUID -----------------------------------------------------------
+// A file's "moid" names a model that an earlier load may hold; the store keeps
+// its models' GUIDs in an index so that finding one costs no walk of the store.
+
+// Sets the GUID of the model at index and enters it into the index.
+void SetModelGuid(int index, const std::string& guid);
+// TModel::SetGuid on the model at index (a locked model keeps its GUID), then
+// enters the GUID into the index.
+void StampModelGuid(int index);
+// The first model from index 5 below ObjectCount, not deleted, whose GUID is
+// guid; -1 when there is none. An empty GUID names no model.
+int FindModelByGuid(const std::string& guid);
+// Forgets every entry: the store has no models.
+void ClearGuidIndex();
 
 // Unit start-up: runs once, allocating the pools.
 int InitModelDefine();

@@ -23,6 +23,14 @@ int TmodelData::ModelBegin(int index, const std::string& name, int nType) {
   model->nType = nType;
   if (nType == MODEL_STORM) model->StormDefs = std::make_unique<TStormDefine>();
   if (nType == MODEL_TREE) model->TreeObject = std::make_unique<TTree>();
+  if (nType == MODEL_GROUP || nType == MODEL_TREE || nType == MODEL_FONT) {
+    // A compound model owns no vertices or faces: an empty range, where the
+    // default 0..0 would claim the first vertex and face of the axis model.
+    model->VertexStart = VertexPos;
+    model->VertexEnd = VertexPos - 1;
+    model->FaceStart = FacePos;
+    model->FaceEnd = FacePos - 1;
+  }
   model->Axis = {0.0f, 0.0f, 0.0f};
   model->bend = 1.0f;
   for (auto& channel : model->AnimModel) channel = std::make_unique<TAnim>();

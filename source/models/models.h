@@ -15,11 +15,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "source/models/modeldefine.h"
 
 class TReadStream;
+
+// One voxel record of a VOX file: coordinates and palette index.
+struct TMagicaVoxelData {
+  int x = 0, y = 0, z = 0, color = 0;
+  // Four bytes; half (not 0) halves the coordinates, truncating.
+  int ReadVoxelData(TReadStream& in, int half);
+};
 
 class TmodelData {
  public:
@@ -41,12 +49,62 @@ class TmodelData {
   float data = 0.0f;
   std::string out;
 
-  // The model index that the file yields, or -1 after printing
-  // "Error loading " and the path.
+  // Loads a model file of any kind; the lower-cased extension chooses the
+  // reader: "vox", "obj", "b3d", "my3d", "fbx", and the model file reader
+  // for every other. Returns what that reader returns.
   int LoadModel(const std::string& path);
+  // The model file reader: the model index that the file yields, or -1
+  // after printing "Error loading " and the path.
+  int LoadModelFile(const std::string& path);
   // Reads a model file held in the stream; path names it in the models'
   // filename and in the failure line.
   int LoadModelFile(TReadStream& stream, const std::string& path);
+
+  // ---- Foreign model files ----------------------------------------------------
+  // Each Load* opens the file and hands it to its Read*, which reads from
+  // memory; a file that cannot be opened gives 0. A bad file builds what it
+  // holds before the fault and never leaves a model half-built.
+
+  // MagicaVoxel: one voxel model (type 12) per voxel, merged into the voxel
+  // models of the store. Always 0.
+  int LoadVOXModel(const std::string& path);
+  int ReadVOXModel(TReadStream& in);
+  // Wavefront OBJ vertices and polygons: one mesh in two greys; its index,
+  // or 0 for a file without faces.
+  int LoadOBJModel(const std::string& path);
+  int ReadOBJModel(TReadStream& in, const std::string& path);
+  // The first field of text up to separator[0]; `out` takes the rest.
+  std::string GetCommand(const std::string& text, const std::string& separator);
+  // The simple mesh file: one mesh per surface; the last one's index, or 0.
+  int LoadMy3dModel(const std::string& path);
+  int ReadMy3dModel(TReadStream& in, const std::string& path);
+  // FBX files are recognised and not read: 0.
+  int LoadFBXModel(const std::string& path);
+  // B3D: one mesh per triangle set; the last one's index, 0 when the file
+  // builds nothing, -1 when a mesh is too large.
+  int LoadB3DModel(const std::string& path);
+  int ReadB3DModel(TReadStream& in, const std::string& path);
+
+  // The B3D chunk walk: a stack of the open chunks' end positions.
+  int b3dSetFile(TReadStream* stream);
+  int b3dReadByte();
+  int b3dReadInt();
+  float b3dReadFloat();
+  // Up to a zero byte or the end of the innermost open chunk.
+  std::string b3dReadString();
+  // Reads a chunk header and opens the chunk; returns its tag.
+  std::string b3dReadChunk();
+  // Moves to the innermost open chunk's end and closes it.
+  int b3dExitChunk();
+  // Bytes left in the innermost open chunk (negative once read past it).
+  int64_t b3dChunkSize() const;
+  // Reads the chunks of the innermost open chunk; that level's result.
+  int b3dReadChunks(const std::string& path, const std::string& indent);
+  static constexpr int kB3dStack = 100;
+  std::array<int64_t, kB3dStack> b3d_stack{};  // entry 0 unused
+  TReadStream* b3d_file = nullptr;
+  int b3d_tos = 0;
+  int b3d_trianglecount = 0;
 
   // Makes index the current model and puts a new model into Models[index].
   int ModelBegin(int index, const std::string& name, int nType);

@@ -140,19 +140,8 @@ bool TModelFileRead::Handle(Chunk id, int size) {
       std::string guid;
       if (!ReadText(size, guid)) return false;
       axis_[0] = axis_[1] = axis_[2] = 0.0f;
-      reuse_ = false;
-      reused_ = -1;
-      // GUIDs share their date and time: the clock digits at the end tell
-      // most of them apart at once.
-      for (int i = 5; i < ObjectCount && i < int(Models.size()); i++) {
-        const TModel* m = Models[size_t(i)].get();
-        if (m && m->Deleted == 0 && m->GUID.size() == guid.size() &&
-            (guid.empty() || m->GUID.back() == guid.back()) && m->GUID == guid) {
-          reuse_ = true;
-          reused_ = i;
-          break;
-        }
-      }
+      reused_ = FindModelByGuid(guid);
+      reuse_ = reused_ >= 0;
       return true;
     }
     case Chunk::name: {
@@ -169,7 +158,10 @@ bool TModelFileRead::Handle(Chunk id, int size) {
       std::string guid;
       if (!ReadText(size, guid)) return false;
       if (TModel* m = Open()) {
-        if (!reuse_) m->GUID = m->GUIDin = guid;
+        if (!reuse_) {
+          SetModelGuid(open_, guid);
+          m->GUIDin = guid;
+        }
         m->locked = 1;
       }
       return true;
@@ -398,9 +390,7 @@ int TmodelData::LoadModelFile(TReadStream& stream, const std::string& path) {
   return model_file::TModelFileRead(*this, stream, path).Run();
 }
 
-int TmodelData::LoadModel(const std::string& path) {
-  // Foreign formats will be told here by the path's extension; every other
-  // file is a model file.
+int TmodelData::LoadModelFile(const std::string& path) {
   auto stream = TReadStream::Open(path);
   if (!stream) {
     Print("Error loading " + path);

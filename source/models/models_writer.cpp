@@ -65,8 +65,8 @@ void WriteMaterial(TWriteStream& out, R& rec, MatFields fields) {
   }
 }
 
-void EnsureGuid(TModel& m) {
-  if (m.GUID.empty()) m.SetGuid();
+void EnsureGuid(int model) {
+  if (Models[size_t(model)]->GUID.empty()) StampModelGuid(model);
 }
 
 int FileColour(int colour) {
@@ -275,10 +275,11 @@ void WriteStormDefine(TWriteStream& out, const TModel& m) {
 }
 
 // The storm file: its identity in "strm", its mesh, its particle definition.
-bool WriteStorm(TWriteStream& out, TModel& m) {
+bool WriteStorm(TWriteStream& out, int model) {
+  TModel& m = *Models[size_t(model)];
   if (!RangesValid(m)) return false;
   WriteForm(out, 2, 0);
-  EnsureGuid(m);
+  EnsureGuid(model);
   WriteChunk(out, "strm", [&](TWriteStream& p) {
     WriteText(p, m.name);
     WriteText(p, m.GUID);
@@ -320,7 +321,7 @@ bool WriteCompound(TWriteStream& out, int model) {
     // gets its own block even when parts share a model; a reload finds the
     // repeated GUID and places the one model again.
     if (x.Saved != -1 && m.nType != MODEL_TREE) continue;
-    EnsureGuid(x);
+    EnsureGuid(member);
     WriteChunk(out, "moid", [&](TWriteStream& p) { p.WriteString(x.GUID); });
     if (SaveModelObject(out, member) < 0) return false;
     x.Saved = objects++;
@@ -378,7 +379,7 @@ int SaveModelObject(TWriteStream& out, int model) {
   if (!found || !RangesValid(*found)) return -1;
   TModel& m = *found;
   WriteChunk(out, "name", [&](TWriteStream& p) { p.WriteString(m.name); });
-  EnsureGuid(m);
+  EnsureGuid(model);
   WriteChunk(out, "guid", [&](TWriteStream& p) { p.WriteString(m.GUID); });
   m.GUIDin = m.GUID;
   if (m.AnimCount >= 0) {
@@ -430,7 +431,7 @@ int SaveModel(int model, const std::string& path) {
       written = WriteCompound(out, model);
       break;
     case MODEL_STORM:
-      written = WriteStorm(out, *m);
+      written = WriteStorm(out, model);
       break;
     default:
       break;  // no writer for this kind: the header alone

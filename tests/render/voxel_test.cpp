@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
-#include "source/render/modelgl_voxel.h"
+#include "source/models/modeldefine_voxel.h"
 
 namespace {
 

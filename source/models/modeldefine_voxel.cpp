@@ -1,4 +1,4 @@
-#include "source/render/modelgl_voxel.h"
+#include "source/models/modeldefine_voxel.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,0 +1,23 @@
+// Loading by file type: the extension chooses the reader.
+#include <cstdio>
+
+#include "platform/system/runtime.h"
+#include "source/models/models.h"
+
+int TmodelData::LoadModel(const std::string& path) {
+  const std::string ext = Lower(ExtractExt(path));
+  if (ext == "vox") return LoadVOXModel(path);
+  if (ext == "obj") return LoadOBJModel(path);
+  if (ext == "b3d") return LoadB3DModel(path);
+  if (ext == "my3d") return LoadMy3dModel(path);
+  if (ext == "fbx") return LoadFBXModel(path);
+  return LoadModelFile(path);
+}
+
+int TmodelData::LoadFBXModel(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return 0;
+  std::fclose(file);
+  Print("loading FBX");
+  return 0;
+}
