@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libglew-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   libogg-dev libvorbis-dev
-  libgtest-dev
+  libgtest-dev libtinyobjloader-dev
   xvfb xauth fonts-dejavu-core
 )
 

@@ -1,4 +1,4 @@
-// Fuzzes the model file reader: each input is loaded twice into a fresh
+// Fuzzes the the model file reader: each input is loaded twice into a fresh
 // store (the second load meets the first one's models by GUID), and the
 // store is checked after each load.
 #include <cstdio>

@@ -287,6 +287,11 @@ class TPool {
     items_.resize(size_t(n));
     filled_.resize(size_t(n), 0);
   }
+  // Room for n slots, so that growing up to n moves nothing.
+  void Reserve(int n) {
+    items_.reserve(size_t(n));
+    filled_.reserve(size_t(n));
+  }
   // n empty slots.
   void Reset(int n) {
     items_.assign(size_t(n), T());

@@ -158,6 +158,19 @@ int TmodelData::IncFace() {
   return 0;
 }
 
+void TmodelData::ReservePools(int vertices, int faces) {
+  const int v = VertexPos + std::max(vertices, 0) + 300;
+  for (auto* pool : {&TVertexes, &RVertexes, &AVertexes}) pool->Reserve(v);
+  Vertexes.Reserve(v);
+  BendVertexes.reserve(size_t(v));
+  const int f = FacePos + std::max(faces, 0) + 100;
+  for (auto* pool : {&FaceVerts, &FaceSelect}) pool->Reserve(f);
+  FaceCols.Reserve(f);
+  Faces.Reserve(f);
+  FaceListOpen.reserve(size_t(f));
+  FaceVisible.reserve(size_t(f));
+}
+
 int TmodelData::FaceBegin() {
   if (TModel* m = Current()) m->FaceStart = FacePos;
   return 0;

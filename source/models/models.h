@@ -127,6 +127,9 @@ class TmodelData {
   int AddFaceUV(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3,
                 float tx1, float ty1, float tx2, float ty2, float tx3, float ty3);
   int IncFace();
+  // Makes room in the pools for that many more vertices and faces, so that a
+  // reader that knows its sizes grows them once.
+  void ReservePools(int vertices, int faces);
   int FaceBegin();
   int FaceEnd();
   // Builds the built-in models 0..5 from the built-in model data.

@@ -56,6 +56,23 @@ class LineReader {
   std::string scratch_;
 };
 
+// Lines that start "v " and "f " (either case): the sizes that the pools
+// will need, give or take polygons of more than three corners.
+void CountStatements(const uint8_t* data, size_t size, int& vertices, int& faces) {
+  vertices = faces = 0;
+  const uint8_t* p = data;
+  const uint8_t* end = data + size;
+  while (p + 1 < end) {
+    if (p[1] == ' ') {
+      vertices += (p[0] | 0x20) == 'v';
+      faces += (p[0] | 0x20) == 'f';
+    }
+    const void* next = std::memchr(p, '\n', size_t(end - p));
+    if (!next) break;
+    p = static_cast<const uint8_t*>(next) + 1;
+  }
+}
+
 bool IsKeyword(std::string_view word, char lower) {
   return word.size() == 1 && (word[0] | 0x20) == lower;
 }
@@ -77,6 +94,10 @@ int TmodelData::ReadOBJModel(TReadStream& in, const std::string& path) {
   }
   VertexBegin();
   int vertices = 0, faces = 0;
+  CountStatements(in.Data() + in.Pos(), size_t(in.Remaining()), vertices, faces);
+  ReservePools(vertices, faces);
+  vertices = 0;
+  faces = 0;
 
   LineReader lines(in.Data() + in.Pos(), size_t(in.Remaining()));
   in.Seek(in.Size());

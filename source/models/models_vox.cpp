@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/system/runtime.h"
@@ -131,7 +132,7 @@ void ReadChunks(TReadStream& in, VoxFile& file) {
 // winning. Only cells that a file's voxel can name are kept.
 class CellIndex {
  public:
-  explicit CellIndex(int modelCount) : cells_(size_t(kGridXY * kGridZ * kGridXY), -1) {
+  explicit CellIndex(int modelCount) {
     const int end = std::min(modelCount, int(Models.size()));
     for (int i = 6; i < end; i++) {
       const TModel* m = Models[size_t(i)].get();
@@ -141,22 +142,23 @@ class CellIndex {
       }
       const TVertexSel& v = Vertexes[m->VertexStart];
       const int slot = Slot(CorrectVoxelPos(v.x), CorrectVoxelPos(v.y), CorrectVoxelPos(v.z));
-      if (slot >= 0) cells_[size_t(slot)] = i;
+      if (slot >= 0) cells_[slot] = i;
     }
   }
   // The model in the cell, or -1.
   int At(int cx, int cy, int cz) const {
-    const int slot = Slot(cx, cy, cz);
-    return slot < 0 ? -1 : cells_[size_t(slot)];
+    if (cells_.empty()) return -1;
+    auto found = cells_.find(Slot(cx, cy, cz));
+    return found == cells_.end() ? -1 : found->second;
   }
 
  private:
-  // A cell is (file x, file z, file y).
+  // A cell is (file x, file z, file y); -1 for a cell outside the grid.
   static int Slot(int cx, int cy, int cz) {
     if (cx < 0 || cx >= kGridXY || cy < 0 || cy >= kGridZ || cz < 0 || cz >= kGridXY) return -1;
     return (cy * kGridXY + cz) * kGridXY + cx;
   }
-  std::vector<int> cells_;
+  std::unordered_map<int, int> cells_;
 };
 
 }  // namespace

@@ -128,7 +128,8 @@ ObjMesh ObjBox(float hx, float hy, float hz) {
   ObjMesh m;
   m.vertices = {{-hx, -hy, -hz}, {hx, -hy, -hz}, {hx, hy, -hz}, {-hx, hy, -hz}, {-hx, -hy, hz},
                 {hx, -hy, hz},   {hx, hy, hz},   {-hx, hy, hz}, {0, -hy, -hz}};
-  m.polygons = {{1, 9, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5}, {4, 8, 7, 3}, {1, 5, 8, 4}, {2, 3, 7, 6}};
+  // Counter-clockwise seen from outside, as exporters write them.
+  m.polygons = {{1, 4, 3, 2, 9}, {5, 6, 7, 8}, {1, 2, 6, 5}, {4, 8, 7, 3}, {1, 5, 8, 4}, {2, 3, 7, 6}};
   return m;
 }
 
@@ -163,7 +164,10 @@ ObjMesh ObjSphere(float radius, int segments, int rings, std::array<float, 3> c)
 std::string ObjText(const ObjMesh& mesh, ObjCorners corners, bool crlf) {
   std::string text;
   const char* end = crlf ? "\r\n" : "\n";
-  auto line = [&](const std::string& s) { text += s + end; };
+  auto line = [&](const std::string& s) {
+    text += s;
+    text += end;
+  };
   char buf[128];
   line("# made by the model tests");
   line("mtllib shape.mtl");
@@ -181,10 +185,11 @@ std::string ObjText(const ObjMesh& mesh, ObjCorners corners, bool crlf) {
     std::string f = "f";
     for (int v : p) {
       switch (corners) {
-        case ObjCorners::Full: f += " " + std::to_string(v) + "/" + std::to_string(v) + "/1"; break;
-        case ObjCorners::NoTexture: f += " " + std::to_string(v) + "//1"; break;
-        case ObjCorners::Bare: f += " " + std::to_string(v); break;
+        case ObjCorners::Full: std::snprintf(buf, sizeof buf, " %d/%d/1", v, v); break;
+        case ObjCorners::NoTexture: std::snprintf(buf, sizeof buf, " %d//1", v); break;
+        case ObjCorners::Bare: std::snprintf(buf, sizeof buf, " %d", v); break;
       }
+      f += buf;
     }
     line(f);
   }
@@ -225,7 +230,7 @@ Bytes SampleMy3d() {
   // A red square and a blue pyramid beside it.
   const Bytes square = My3dSurface({{-4, 0, -4, 230, 40, 40}, {4, 0, -4, 230, 40, 40},
                                     {4, 0, 4, 230, 40, 40}, {-4, 0, 4, 230, 40, 40}},
-                                   {{0, 1, 2}, {0, 2, 3}});
+                                   {{0, 2, 1}, {0, 3, 2}});
   const Bytes pyramid = My3dSurface(
       {{6, 0, -2, 40, 40, 230}, {10, 0, -2, 40, 40, 230}, {10, 0, 2, 40, 40, 230},
        {6, 0, 2, 40, 40, 230}, {8, 5, 0, 120, 120, 255}},

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/models/model_files.h"
+#include "tests/models/model_bytes.h"
 
 // ---- VOX -----------------------------------------------------------------------
 
@@ -60,7 +60,8 @@ struct ObjMesh {
 };
 
 // A box from -h to h with one side written as a pentagon (a corner on the
-// middle of an edge): five quads and a pentagon, 13 triangles.
+// middle of an edge): five quads and a pentagon, 13 triangles, each polygon
+// counter-clockwise seen from outside.
 ObjMesh ObjBox(float hx, float hy, float hz);
 // A sphere of `segments` around and `rings` bands, centred at c, its caps
 // written as single polygons of `segments` corners.
