@@ -62,7 +62,7 @@ void CountStatements(const uint8_t* data, size_t size, int& vertices, int& faces
   vertices = faces = 0;
   const uint8_t* p = data;
   const uint8_t* end = data + size;
-  while (p + 1 < end) {
+  while (end - p > 1) {
     if (p[1] == ' ') {
       vertices += (p[0] | 0x20) == 'v';
       faces += (p[0] | 0x20) == 'f';
