@@ -103,6 +103,11 @@ class sound : public output {
   int getlfo(int k) const;
   void restart();
   void stop() { stopped = 1; }
+  // One envelope's level for this voice, as a block computes it, scaled by
+  // depth / 4096; -1 once the envelope has finished.
+  int adsr(int start, int depth, int delay, int attack, int decay, int sustain, int release, int last);
+  static int envelope(int now, int start, int keyup, int delay, int attack, int decay, int sustain, int release,
+                      int last);
   // Ends the voice (state 1) unless it is released (state 0).
   void endstate();
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "audio/mixer/mixer_voice.h"
+#include "platform/system/runtime.h"
 
 uint32_t MixerRandom();  // the sample-and-hold generator (mixer_core.cpp)
 
@@ -90,6 +91,41 @@ inline int LeftGain(int vol, int p) { return p > 0 ? (vol * (4096 - p)) >> 12 : 
 inline int RightGain(int vol, int p) { return p < 0 ? (vol * (4096 + p)) >> 12 : vol; }
 
 }  // namespace
+
+// One envelope level at `now`: 0 through the delay, up to 4096 over the
+// attack, down to the sustain over the decay; after a key-up (`keyup` the
+// clock of the release's start) down from `last` over the release. Scaled
+// by 4095 / 4096; -1 once finished. Times of 0 are instant steps.
+int sound::envelope(int now, int start, int keyup, int delay, int attack, int decay, int sustain, int release, int last) {
+  const double D = delay, A = attack, Dc = decay, S = sustain, R = release;
+  double x = 0;
+  if (keyup <= 0) {
+    double t = double(now) - double(start);
+    if (t > D) {
+      t -= D;
+      if (t <= A) {
+        x = A > 0 ? t / A * 4096 : 4096;
+      } else if (t < A + Dc) {
+        x = 4096 - (4096 - S) * std::min(t - A, Dc) / Dc;
+        if (x < 1) return -1;
+      } else {
+        x = S;
+      }
+    }
+  } else {
+    const double t = double(now) - keyup;
+    if (t > R || R <= 0) return -1;
+    x = last * (1 - t / R);
+  }
+  return Sat(x * 4095 / 4096);
+}
+
+int sound::adsr(int start, int depth, int delay, int attack, int decay, int sustain, int release, int last) {
+  const int now = MilliSecs();
+  const int kup = keyuptime;
+  const int level = envelope(now, start, kup > 0 && now >= kup ? kup : 0, delay, attack, decay, sustain, release, last);
+  return level < 0 ? -1 : Sat(double(depth) * level / 4096);
+}
 
 // The geometry and sequence of one block, and the moves that happen at
 // wave ends and at the end of the play range.
@@ -248,28 +284,8 @@ int sound::render(int32_t* const acc[9], int n, int now) {
     if (!s.dadsrset[k]) {
       E[k] = 4095;
     } else {
-      const double D = s.delay[k], A = s.attack[k], Dc = s.decay[k], S = s.sustain[k], R = s.release[k];
-      bool finished = false;
-      double x = 0;
-      if (!keyup) {
-        double t = double(now) - (double(starttime) + delayms);
-        if (t > D) {
-          t -= D;
-          if (t <= A) {
-            x = A > 0 ? t / A * 4096 : 4096;
-          } else if (t < A + Dc) {
-            x = 4096 - (4096 - S) * std::min(t - A, Dc) / Dc;
-            finished = x < 1;
-          } else {
-            x = S;
-          }
-        }
-      } else {
-        const double t = double(now) - kup;
-        if (t > R || R <= 0) finished = true;
-        else x = envlevel[k] * (1 - t / R);
-      }
-      E[k] = finished ? -1 : Sat(x * 4095 / 4096);
+      E[k] = envelope(now, starttime + delayms, keyup ? kup : 0, s.delay[k], s.attack[k], s.decay[k], s.sustain[k],
+                      s.release[k], envlevel[k]);
       if (!keyup) envlevel[k] = E[k];
     }
     e[k] = float(E[k]) / 4096.0f;

@@ -58,6 +58,30 @@ TEST_F(Synthesis, EnvelopeDelayAttackDecaySustainRelease) {
   EXPECT_EQ(fa_ChannelStatus(h), 2);  // the volume never fell: the voice goes on
 }
 
+// With a start delay the key-up waits as long, then releases as an undelayed
+// one (from the last level, scaled once more by 4095 / 4096).
+TEST_F(Synthesis, DelayedKeyUpReleasesAfterTheStartDelay) {
+  sample* s = Flat(16000);
+  fa_SetSoundADSR(s, 0, 0, 0, 0, 4000, 200);
+  fa_SetSoundModMatrix(s, 4, 15, 1);
+  const int h = fa_AllocChannel();
+  fa_SetChannelStartDelay(h, 100);
+  fa_PlaySound(s, 0, h);
+  Pull(882);
+  clock.Set(1200);
+  Pull(882);
+  fa_ChannelKeyUp(h);
+  struct Point {
+    int at, E;
+  } points[] = {{1250, 3999}, {1300, 3998}, {1400, 1999}, {1500, 0}, {1501, -1}};
+  for (const Point& p : points) {
+    clock.Set(p.at);
+    const int left = p.E >= 0 ? Out(4096 - p.E, 16000) : 16000;
+    const int right = p.E >= 0 ? 16000 : Out(4095, 16000);
+    EXPECT_EQ(Probe(), std::make_pair(left, right)) << p.at;
+  }
+}
+
 TEST_F(Synthesis, ReleaseToSilenceEndsTheVoiceAndZeroTimesStep) {
   sample* s = Flat(16000);
   fa_SetSoundADSR(s, 0, 0, 0, 0, 3000, 0);  // all instant
