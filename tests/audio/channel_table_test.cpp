@@ -103,6 +103,41 @@ TEST_F(ChannelTable, FreeingAFreeSlotOrTheListsLastHandsNothingOutTwice) {
   EXPECT_EQ(fa_AllocChannel(), 16385);
 }
 
+// Beyond the 16-bit range a setting holds at its end: volume 8 stays loud
+// rather than wrapping to a phase-inverted one.
+TEST_F(ChannelTable, FixedPointSettingsHoldAtTheEnds) {
+  const int h = fa_AllocChannel();
+  struct Case {
+    float value;
+    int volume;
+  } cases[] = {{8.0f, 32767}, {-9.0f, -32768}, {0.5f, 2048}, {7.99f, 32727}};
+  for (const Case& c : cases) {
+    fa_SetChannelVolume(h, c.value);
+    fa_SetChannelPan(h, c.value);
+    fa_SetChannelDepth(h, c.value);
+    sound* o = io->outputs[h & 4095];
+    EXPECT_EQ(o->getvolume(1), c.volume) << c.value;
+    EXPECT_EQ(o->getpan(1), c.volume) << c.value;
+    EXPECT_EQ(o->getdepth(1), c.volume) << c.value;
+  }
+  fa_SetChannelVolume(h, 8.0f);
+  fa_SetChannelPan(h, 0);
+  fa_PlaySound(Mono16(std::vector<int16_t>(20000, 1000)), 0, h);
+  const auto out = Pull(2 * 4096);
+  EXPECT_EQ(out[2 * 5000], Out(32767, 1000));
+  EXPECT_GT(out[2 * 5000], 0);
+}
+
+// Opening a device over an open one closes the first.
+TEST_F(ChannelTable, ASecondResetClosesTheFirstDevice) {
+  const int h = fa_AllocChannel();
+  fa_PlaySound(Mono16(Ramp(1000)), 0, h);
+  device = new manualaudio();
+  ASSERT_EQ(fa_Reset(device), 0);
+  EXPECT_EQ(fa_ChannelStatus(h), 0);  // a fresh table, where the old handle names nothing
+  EXPECT_EQ(fa_AllocChannel(), 8193);
+}
+
 TEST_F(ChannelTable, SettingsMadeBeforeThePlayAreCarriedByTheVoice) {
   const auto s = Ramp(40000);
   const int h = fa_AllocChannel();

@@ -95,4 +95,22 @@ TEST(AudioDeviceDeathTest, NoSuchSdlDriverLeavesTheNullDriverAndInertObjects) {
       testing::ExitedWithCode(0), "");
 }
 
+// The run ends with the device still playing: the exit hook closes it and
+// joins its thread before anything it uses goes, and the sanitizers find
+// nothing to report.
+TEST(AudioDeviceDeathTest, ExitWhilePlayingIsClean) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto sound = Numbered(44100);
+        TChannelPtr channel = sound->Play(nullptr);
+        const bool ok = GetAudioDriver()->Name() == "ZuroVezav" && channel && WaitFor(2000, [&] {
+                          return channel->GetPosition() > 0;
+                        });
+        std::exit(ok ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "audio/mixer/mixer_device.h"
 #include "audio/objects/sound.h"
 #include "platform/system/runtime.h"
+#include "platform/system/stream.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -118,6 +120,10 @@ TEST_F(Objects, CreateSoundFlagsAndByteOrder) {
   EXPECT_EQ(little->GetHertzFreq(), 22050);
   EXPECT_EQ(Sound(values, 1, 1)->GetLoop(), -1);
   EXPECT_EQ(Sound(values, 1, 2)->GetLoop(), 0);
+  EXPECT_EQ(LoadSound(TestTempDir() + "missing.wav", 0), nullptr);
+  const uint8_t junk[] = {'R', 'I', 'F', 'F', 1, 2, 3};
+  TReadStream stream(junk, sizeof junk);
+  EXPECT_EQ(TSound::Load(stream, 0), nullptr);
 
   for (int format : {SF_MONO16BE, SF_STEREO16BE}) {
     auto record = CreateAudioSample(int(values.size()) / AudioFormatChannels[format], 44100, format);
