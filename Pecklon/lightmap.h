@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Pecklon/draw_seam.h"
 #include "Pecklon/varnixdata.h"
 #include "source/geometry/mpointintriangle.h"
 
@@ -117,4 +118,7 @@ class TMLightMap : public TVarnixData {
   int AddMapLine(int row);
 
   // Drawing
+  // Where the frame draws: the empty form until the program entry gives it
+  // the GL form; tests put in the recording form.
+  std::unique_ptr<TDrawSeam> draw = std::make_unique<TEmptyDrawSeam>();
 };

@@ -8,6 +8,7 @@ std::unique_ptr<TMLightMap> SetUpGame() {
   StartPecklonData();
   Print("Setting up varnix");
   auto game = std::make_unique<TMLightMap>();
+  game->draw = MakeGLDrawSeam();
   game->TextureMapName = "sprites.png";
   ParticleMapName = "particles.jpg";
   // Relative to the program folder, which is the working directory.

@@ -30,7 +30,7 @@ enum {
 
 // ---- Matrices ---------------------------------------------------------------
 
-int TGLCamera::SetView(float w, float h, int type) {
+int TGLCamera::SetViewSizes(float w, float h, int type) {
   float aspectRatio = Aspect(w, h);
   Y2d = 0.413f;
   X2d = aspectRatio * 0.413f;
@@ -39,6 +39,12 @@ int TGLCamera::SetView(float w, float h, int type) {
   if (sizing < 0) sizing = sizing / 6 * 7.5f;
   if (sizing > 1) sizing = 1;
   ViewType = type;
+  return 0;
+}
+
+int TGLCamera::SetView(float w, float h, int type) {
+  SetViewSizes(w, h, type);
+  float aspectRatio = Aspect(w, h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(type == 0 || type == 1 ? 8.0 : 45.0, double(aspectRatio), double(0.1f), 40000.0);

@@ -68,6 +68,8 @@ class TGLCamera {
   int SetDifferences();
   float GetLength();
   int SetView(float w, float h, int type);
+  // SetView's 2D sizes (X2d, Y2d, Z2d, sizing) and view type, without GL.
+  int SetViewSizes(float w, float h, int type);
 
   // Angles and movement.
   int GetAngles();

@@ -1,0 +1,117 @@
+#include <GL/glew.h>
+
+#include "Pecklon/draw_seam.h"
+#include "Pecklon/glx.h"
+#include "platform/system/files.h"
+#include "source/gl/mglcamera.h"
+#include "source/gl/mglglobals.h"
+#include "source/gl/mglshader.h"
+#include "source/gl/mglsystem.h"
+#include "source/gl/mgltexture.h"
+#include "source/render/modelgl.h"
+#include "source/render/modelgl_draw.h"
+#include "source/render/modelgl_font.h"
+
+namespace {
+
+GLenum CapOf(TDrawCap cap) {
+  switch (cap) {
+    case TDrawCap::DepthTest: return GL_DEPTH_TEST;
+    case TDrawCap::CullFace: return GL_CULL_FACE;
+    case TDrawCap::Blend: return GL_BLEND;
+    case TDrawCap::AlphaTest: return GL_ALPHA_TEST;
+    case TDrawCap::Lighting: return GL_LIGHTING;
+  }
+  return GL_DEPTH_TEST;
+}
+
+class TGLDrawSeam final : public TDrawSeam {
+ public:
+  std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) override {
+    glewInit();
+    auto renderer = std::make_unique<TGLRenderFBO>();
+    renderer->SetFBOShaders("fbo", "deferred");
+    renderer->SetParticleShader("particle");
+    renderer->SetPostShader("post");
+    renderer->ResizeInit(width, height);
+    return renderer;
+  }
+  void BeginScene(TGLRenderFBO* renderer) override {
+    if (renderer) renderer->fbo.bindTextureArray(renderer->fboTextures);
+  }
+  void EndScene(TGLRenderFBO* renderer) override {
+    if (renderer) renderer->fbo.unbind();
+  }
+  void Composite(TGLRenderFBO* renderer, float ambient, float invert, int dof) override {
+    if (!renderer) return;
+    renderer->InitFlatRendering();
+    renderer->RenderToScreen(ambient, invert, dof);
+  }
+  void BindTextureMap(const std::string& name) override {
+    if (!Textures && !name.empty()) {
+      Textures = std::make_unique<TGLTextures>();
+      Textures->LoadRGBA(0, AppDir() + "/resources/textures/" + name);
+    }
+    if (Textures && Shader) {
+      Textures->RenderBind(*Shader, 0, "TextureMap");
+      Shader->setUniformFloat1("TMapWidth", 42.0f);
+      Shader->setUniformFloat1("TMapHeight", 27.0f);
+    }
+  }
+  void SetView(float width, float height, int type) override {
+    if (Camera) Camera->SetView(width, height, type);
+  }
+  void Enable(TDrawCap cap, bool on) override {
+    if (on)
+      glEnable(CapOf(cap));
+    else
+      glDisable(CapOf(cap));
+  }
+  void BlendAlpha() override { glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); }
+  void CullBack() override { glCullFace(GL_BACK); }
+  void Clear(float depth) override {
+    glClearDepth(depth);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  void Identity() override {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+  void Viewport(int x, int y, int width, int height) override { glViewport(x, y, width, height); }
+  void TexCoord(int set, float s, float t, float r, float q) override {
+    glMultiTexCoord4f(GLenum(GL_TEXTURE0 + set), s, t, r, q);
+  }
+  void Color(float r, float g, float b, float a) override { glColor4f(r, g, b, a); }
+  void Model(int model, float x, float y, float z, float rotX, float rotY, float rotZ, float scale,
+             float yScale, float r, float g, float b, float a) override {
+    DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+  }
+  void Shadow(int model, float x, float y, float z, float rotX, float rotY, float rotZ,
+              float scale, float groundY) override {
+    DrawGL3dModelShadow(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, groundY, 0, 0);
+  }
+  void Font(int model) override { SetGLFont(model); }
+  void Text(const std::string& text, int bold, int mode, float x, float y, float z, float rotX,
+            float rotY, float rotZ, float spacing, float lineHeight, float scale, float yScale,
+            float r, float g, float b, float a) override {
+    DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale, r,
+               g, b, a);
+  }
+  void Rect(float x, float y, float w, float h) override { TGLX::GLXDrawRect(x, y, w, h); }
+  void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
+                   float g2, float b2) override {
+    TGLX::GLXDrawDiamondRect(x, y, w, h, r1, g1, b1, r2, g2, b2);
+  }
+  void Line(float x1, float y1, float z1, float x2, float y2, float z2) override {
+    glBegin(GL_LINES);
+    glVertex3f(x1, y1, z1);
+    glVertex3f(x2, y2, z2);
+    glEnd();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TDrawSeam> MakeGLDrawSeam() { return std::make_unique<TGLDrawSeam>(); }
