@@ -98,6 +98,9 @@ double ATan(double x);
 // Angle of (x, y) in degrees; takes y first.
 double ATan2(double y, double x);
 
+// The floating remainder of a / b with the sign of the dividend (fmod).
+double FloatMod(double a, double b);
+
 // Float to int, truncating toward zero. Values outside the int range and NaN
 // give INT_MIN, as the x86 conversion instruction does, instead of undefined
 // behaviour.

@@ -237,7 +237,8 @@ int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, flo
                   float wz) {
   if (!pool || pool->Head < 0) return 0;
   int now = MilliSecs();
-  float dt = float(int64_t(now) - pool->oldtime);
+  int since = pool->passtime == TStormBase::kNoPass ? pool->oldtime : pool->passtime;
+  float dt = float(int64_t(now) - since);
   pool->Lock();
   for (int i = pool->Head, steps = 0; i >= 0 && steps <= pool->TotalCount; ++steps) {
     const TSParticle& p = pool->particle[i];
@@ -261,11 +262,17 @@ int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, flo
         case TStormDrawer::Voxel:
           pool->DrawVoxel(def, i, 0, 0, 0, dt, rot1, rot2, 1, 1, 1, wx, wy, wz);
           break;
+        case TStormDrawer::Step: {
+          TStormLook look;
+          pool->StepLook(def, i, dt, 1, 1, 1, wx, wy, wz, look);
+          break;
+        }
       }
     }
     i = next;
   }
   pool->Unlock();
   pool->oldtime = now;
+  pool->passtime = now;
   return 0;
 }

@@ -2,6 +2,7 @@
 // lists (free and live), and the pass that moves, expires and draws them.
 #pragma once
 
+#include <climits>
 #include <vector>
 
 #include "source/models/stormdefine.h"
@@ -29,6 +30,10 @@ class TStormBase {
   int Locked = 0;          // set while a pass walks the live list
   int locked2 = 0;         // set while Add2 links a particle
   int oldtime = 0;         // clock at the last pass (and the last Add2)
+  // Clock at the last DrawStormPass, which steps by the time since it: an
+  // add just before a pass must not make that pass's step close to 0.
+  int passtime = kNoPass;
+  static constexpr int kNoPass = INT_MIN;
 
   // Makes count + 1 fresh particles (count clamped to 0..1000), all free.
   int init(int count);
@@ -76,11 +81,14 @@ class TStormBase {
 class TStorm : public TStormBase {};
 
 // Which particle drawer a pass uses for its pool.
-enum class TStormDrawer { Facing, Flat, Square, Voxel };
+// Step moves and expires the particles as the others do but draws nothing
+// (runs without GL).
+enum class TStormDrawer { Facing, Flat, Square, Voxel, Step };
 
 // One draw pass over a pool: expires the particles whose life is over and
 // steps and draws the others with their emitter model's definition, at
-// offset 0 and tint 1, then stamps the pool's oldtime. Does nothing for a
+// offset 0 and tint 1, by the time since the previous pass (since the last
+// add before the first), then stamps oldtime and passtime. Does nothing for a
 // null pool or one without live particles.
 int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, float wx, float wy,
                   float wz);

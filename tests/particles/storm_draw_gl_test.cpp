@@ -300,12 +300,20 @@ TEST_F(PassFixture, VoxelPassMovesExpiresAndDrawsGreenAtAQuarterLife) {
   DrawStormPass(pool.get(), TStormDrawer::Voxel, 0, 0, 0, 0, 0);
   EXPECT_FLOAT_EQ(2, pool->particle[moving].x);
 
-  // Nor does a pass right after an add, however long since the last pass:
-  // the add restarted the pool's clock.
+  // A pass right after an add steps by the time since the previous pass,
+  // although the add stamped oldtime: 250 ms more move the mover 5 on.
   clock.Set(1500);
   Add(emitter, 1000, 0, 0, 0);
+  EXPECT_EQ(1500, pool->oldtime);
   DrawStormPass(pool.get(), TStormDrawer::Voxel, 0, 0, 0, 0, 0);
-  EXPECT_FLOAT_EQ(2, pool->particle[moving].x);
+  EXPECT_FLOAT_EQ(7, pool->particle[moving].x);
+
+  // The stepping form moves and expires alike and draws nothing.
+  clock.Set(1750);
+  Clear(true);
+  DrawStormPass(pool.get(), TStormDrawer::Step, 0, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(12, pool->particle[moving].x);
+  ExpectProbe(Black(0, 0));
 }
 
 TEST_F(PassFixture, EmptyOrMissingPoolIsSkipped) {
