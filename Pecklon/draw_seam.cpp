@@ -4,6 +4,7 @@
 #include "source/gl/mglglobals.h"
 #include "source/gl/mglsystem.h"
 #include "source/models/modeldefine.h"
+#include "source/particles/mglstorm3.h"
 #include "source/render/modelgl.h"
 #include "source/render/modelgl_emit.h"
 
@@ -45,6 +46,10 @@ void TEmptyDrawSeam::SetView(float width, float height, int type) {
 void TEmptyDrawSeam::Model(int model, float x, float y, float z, float, float, float, float scale,
                            float yScale, float, float, float, float) {
   EmitLikeModelDraw(model, x, y, z, scale, yScale);
+}
+
+void TEmptyDrawSeam::StormPass(TStormBase* pool, int rot1, int rot2) {
+  DrawStormPass(pool, TStormDrawer::Step, rot1, rot2, 0, 0, 0);
 }
 
 // ---- Recording form ---------------------------------------------------------
@@ -117,4 +122,9 @@ void TRecordDrawSeam::DiamondRect(float x, float y, float w, float h, float r1, 
 }
 void TRecordDrawSeam::Line(float x1, float y1, float z1, float x2, float y2, float z2) {
   Add("line", 0, {x1, y1, z1, x2, y2, z2});
+}
+
+void TRecordDrawSeam::StormPass(TStormBase* pool, int rot1, int rot2) {
+  Add("storm", pool ? pool->ParticleCount : -1, {float(rot1), float(rot2)});
+  DrawStormPass(pool, TStormDrawer::Step, rot1, rot2, 0, 0, 0);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TGLRenderFBO;
+class TStormBase;
 
 // The switches of GL state the frame flips.
 enum class TDrawCap { DepthTest, CullFace, Blend, AlphaTest, Lighting };
@@ -59,6 +60,9 @@ class TDrawSeam {
                            float r2, float g2, float b2) = 0;
   // A 3D line in the current colour.
   virtual void Line(float x1, float y1, float z1, float x2, float y2, float z2) = 0;
+  // Moves, expires and draws a particle pool as shaded cubes; the forms
+  // without GL move and expire alike.
+  virtual void StormPass(TStormBase* pool, int rot1, int rot2) = 0;
 };
 
 // Draws with OpenGL into the current context.
@@ -91,6 +95,7 @@ class TEmptyDrawSeam : public TDrawSeam {
   void Rect(float, float, float, float) override {}
   void DiamondRect(float, float, float, float, float, float, float, float, float, float) override {}
   void Line(float, float, float, float, float, float) override {}
+  void StormPass(TStormBase* pool, int rot1, int rot2) override;
 };
 
 // One recorded call: its name ("model", "shadow", "enable", ...), the model
@@ -139,6 +144,7 @@ class TRecordDrawSeam : public TDrawSeam {
   void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
                    float g2, float b2) override;
   void Line(float x1, float y1, float z1, float x2, float y2, float z2) override;
+  void StormPass(TStormBase* pool, int rot1, int rot2) override;
 
  private:
   void Add(const char* op, int n, std::vector<float> f, std::string text = {});

@@ -8,6 +8,7 @@
 #include "source/gl/mglshader.h"
 #include "source/gl/mglsystem.h"
 #include "source/gl/mgltexture.h"
+#include "source/particles/mglstorm3.h"
 #include "source/render/modelgl.h"
 #include "source/render/modelgl_draw.h"
 #include "source/render/modelgl_font.h"
@@ -109,6 +110,9 @@ class TGLDrawSeam final : public TDrawSeam {
     glVertex3f(x1, y1, z1);
     glVertex3f(x2, y2, z2);
     glEnd();
+  }
+  void StormPass(TStormBase* pool, int rot1, int rot2) override {
+    DrawStormPass(pool, TStormDrawer::Voxel, rot1, rot2, 0, 0, 0);
   }
 };
 

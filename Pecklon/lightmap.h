@@ -121,4 +121,27 @@ class TMLightMap : public TVarnixData {
   // Where the frame draws: the empty form until the program entry gives it
   // the GL form; tests put in the recording form.
   std::unique_ptr<TDrawSeam> draw = std::make_unique<TEmptyDrawSeam>();
+
+  // Drawing: chicken, entities and frame close
+  // doorDelay: the ms left of an opening zone door (at most 2000), else 0.
+  // The chicken's ground, eye settling, water and drowning, giant mode, its
+  // model, shadow and fire breath, then StorePos; nothing for a chicken off
+  // the map's sides or behind its back edge.
+  void DrawChickenPass(float doorDelay);
+  // Every visible entity but the chicken, drawn by its kind.
+  void DrawEntityPass(float doorDelay);
+  void DrawEntity(TPlayerData& e, int heading);
+  // The weather's particles and bolt, then the walk of particle pool 2.
+  virtual int GLDrawParticles();
+  // The weather's random step, its easing and the lightning roll.
+  void StepWeather();
+  // The frame's end: particles, scene end, weather, composite, overlay
+  // camera and the giant banner.
+  void DrawFrameClose(const TMControl& control);
+  // The drawn height stored this frame in a cell, the cell clamped onto the
+  // map so that no drawing reads off it.
+  float DrawnHeight(float x, float y) const;
+  // Raised by MapShift; the particle pass moves pool 2 one row nearer once
+  // for it and clears it.
+  int particleRowShift = 0;
 };
