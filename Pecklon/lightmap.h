@@ -111,11 +111,37 @@ class TMLightMap : public TVarnixData {
   void MeetChicken(int i, TPlayerData& entity, TPlayerData& chicken);
 
   // Tick, hop, arrival and scrolling
+  // One tick of timer 0 to 3: timer 0 runs the page's work and redraws;
+  // every timer closes the input frame.
+  int MTimer(int timer) override;
+  // One hop of the chicken by (dx, dy), then what the tile it lands on holds.
+  virtual int CheckNewPos(float dx, float dy);
+  // Every row one row down, traffic onto the lane rows, a new row 23.
+  virtual int MapShift();
+  // A bonus drop on row 22 once threshold trail pickups are eaten.
+  virtual int CheckBlips(int threshold, int model);
+  // The pieces of the tick, in the order it runs them.
+  int ScrollStep();
+  int StoreChickenPos();
+  int CapturePadBinding();
+  int PlayTick();
+  int TurnChicken();
+  // died: set when a hop of this tick registers a death.
+  int HopOnRelease(int& died);
+  int ArrivalTile();
+  int OpenGate(int fromRow);
+  int OpenChest();
+  int StandingTile(int& died);
+  int StandOnHole(TMapData& tile, int& died);
+  // A lane row that has arrived at row r may send a mover onto it.
+  int SendTraffic(int r);
 
   // Zone level start and row generation
   // Makes row `row` (1 to 23) anew over its cleared object codes: path,
   // zone, cell contents, lanes, level options and pickups. Returns 0.
   int AddMapLine(int row);
+  // Turns the map into the start of the zone level of mapZone.
+  virtual int NewLevel();
 
   // Drawing
   // Where the frame draws: the empty form until the program entry gives it
