@@ -33,6 +33,7 @@ int TMLightMap::MMouseDown(int, int, int, int, int, TMControl* control) {
     case PAGE_MENU:
       if (item == ITEM_PLAY) {
         // The run starts with the run start values over the hub map's.
+        NewMap();
         ResetMapVars();
         mapDeath = -1;
         mapDeathAward = -1.1f;
@@ -47,6 +48,7 @@ int TMLightMap::MMouseDown(int, int, int, int, int, TMControl* control) {
       if (item == ITEM_PLAY) {
         // The menu shows the hub map with the hub map's values.
         ResetMapVars();
+        NewMap();
         SetMenuPage();
       }
       break;

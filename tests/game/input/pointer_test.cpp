@@ -1,6 +1,36 @@
 #include "platform/system/runtime.h"
 #include "tests/game/input/input_fixture.h"
 
+// The menu's play button starts a run on the rebuilt hub map with the run
+// start values laid over it; the death page's rebuilds the hub map after
+// them, so the menu shows the hub map's values.
+TEST_F(InputTest, PlayButtonsRunTheirTwoOrders) {
+  FakeClock clock(4000);
+  game->GamePage = PAGE_MENU;
+  game->mapDeath = 7;
+  game->mapDeathAward = 0.5f;
+  game->mapZone = 3;
+  Press(500, 500);
+  EXPECT_EQ(game->GamePage, PAGE_PLAY);
+  EXPECT_EQ(game->mapZone, 0x208);  // the hub map
+  EXPECT_EQ(game->mapmin, 4);
+  EXPECT_EQ(game->nextbonus, 50);
+  EXPECT_EQ(game->mapDeath, -1);
+  EXPECT_FLOAT_EQ(game->mapDeathAward, -1.1f);
+  EXPECT_EQ(game->GameTime, 4000);
+
+  game->GamePage = PAGE_DEATH;
+  game->mapDeath = 7;
+  game->mapZone = 3;
+  clock.Set(6000);
+  Press(500, 500);
+  EXPECT_EQ(game->GamePage, PAGE_MENU);
+  EXPECT_EQ(game->mapZone, 0x208);
+  EXPECT_EQ(game->mapmin, 9);
+  EXPECT_EQ(game->mapCluckHead, 7500);
+  EXPECT_EQ(game->mapDeath, 7);  // the menu page's drawing clears it
+}
+
 TEST_F(InputTest, MenuButtonsOpenTheirPages) {
   struct Case {
     int x, y, page;
