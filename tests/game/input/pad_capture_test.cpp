@@ -1,0 +1,81 @@
+#include "platform/input/joystick.h"
+#include "tests/game/input/input_fixture.h"
+
+// The options page's tick takes GetButton(0) into the armed pad binding.
+TEST_F(InputTest, KeyEndsAPadCaptureLeavingItsBindingUnset) {
+  MappedPad pad;
+  game->GamePage = PAGE_OPTIONS;
+  Press(612, 424);
+  ASSERT_EQ(game->GameMouseEdit, 540);
+  game->CapturePadBinding();  // a tick without pad input
+  Key(37);
+  EXPECT_EQ(game->GameMouseEdit, -1);
+  EXPECT_EQ(game->GameInput._joy_left, -1);
+  EXPECT_EQ(game->GameInput._key_left, 37);
+  game->KeyState[37] = 1;
+  game->GetGameInput();  // the key still drives the direction
+  EXPECT_EQ(game->GameInput.aLeft, 1);
+}
+
+// The capture takes the first button, or an axis past 0.8 (Z and R are not
+// polled), while the game reads bound axes past 0.4.
+TEST_F(InputTest, PadCaptureWaitsForAnInputOnAMappedPad) {
+  MappedPad pad;
+  TArcadeInput& in = game->GameInput;
+  game->GamePage = PAGE_OPTIONS;
+  struct Step {
+    JoyAxis axis;
+    float value;
+    int button;
+    int bound, edit;
+  } steps[] = {
+      {JoyAxis::Z, 1.0f, -1, -1, 541},                                    // a pulled left trigger is Z: not polled
+      {JoyAxis::R, -1.0f, -1, -1, 541}, {JoyAxis::X, 0.6f, -1, -1, 541},  // within 0.8
+      {JoyAxis::X, 0.9f, -1, 65, -1},   {JoyAxis::X, 0.0f, 14, 14, -1},
+  };
+  for (const Step& s : steps) {
+    pad.SetAxis(JoyAxis::Z, 0);
+    pad.SetAxis(JoyAxis::R, 0);
+    pad.SetAxis(s.axis, s.value);
+    if (s.button >= 0) pad.SetButton(s.button, true);
+    game->GameMouseEdit = 541;
+    game->CapturePadBinding();
+    EXPECT_EQ(in._joy_right, s.bound);
+    EXPECT_EQ(game->GameMouseEdit, s.edit);
+  }
+  // Bound to the stick's right side, 0.6 is past the game's 0.4.
+  in._joy_right = 65;
+  pad.SetButton(14, false);
+  pad.SetAxis(JoyAxis::X, 0.6f);
+  game->GetGameInput();
+  EXPECT_EQ(in.aRight, 1);
+  // Nothing armed: nothing captured.
+  pad.SetButton(3, true);
+  game->CapturePadBinding();
+  EXPECT_EQ(in._joy_left, 13);
+}
+
+// A raw pad's centred hat reads as the hat's low side (the framework's
+// reading), so it drives no default binding but a capture takes it at
+// once. Pads SDL knows are read through its mapping and have no hat.
+TEST_F(InputTest, CentredHatOfARawPad) {
+  FakeJoystick pad;  // hat centred
+  game->GetGameInput();
+  EXPECT_EQ(game->GameInput.aInput, 0);
+  game->GameMouseEdit = 543;
+  game->CapturePadBinding();
+  EXPECT_EQ(game->GameInput._joy_down, 76);
+  EXPECT_EQ(game->GameMouseEdit, -1);
+}
+
+TEST_F(InputTest, OptionsPageTickCapturesThePad) {
+  MappedPad pad;
+  game->GamePage = PAGE_OPTIONS;
+  Press(816, 424);
+  game->MTimer(0);
+  EXPECT_EQ(game->GameMouseEdit, 541);  // still waiting
+  pad.SetButton(5, true);
+  game->MTimer(0);
+  EXPECT_EQ(game->GameInput._joy_right, 5);
+  EXPECT_EQ(game->GameMouseEdit, -1);
+}
