@@ -47,6 +47,7 @@ int TMLightMap::MapShift() {
   }
   for (int c = 0; c < width; ++c) Cell(c, height1)->map = -1;
   AddMapLine(height1);
+  particleRowShift = 1;  // the particle pass moves pool 2 one row nearer, once
   return 0;
 }
 

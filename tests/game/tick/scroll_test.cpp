@@ -66,7 +66,9 @@ TEST_F(TickTest, NothingScrollsOrMovesBehindAZoneDoor) {
   // The shift itself refuses while the delay runs.
   Tile(3, 5).data1 = 42;
   Tile(0, 7).map = 30;
+  game->particleRowShift = 0;
   game->MapShift();
+  EXPECT_EQ(game->particleRowShift, 0);  // no row shift, no particle shift
   EXPECT_EQ(Tile(3, 5).data1, 42);
   EXPECT_EQ(Entities(), 1);
   EXPECT_EQ(Tile(0, 6).map, 1);  // nothing moved down
@@ -85,8 +87,10 @@ TEST_F(TickTest, AShiftCopiesEveryRowDownFieldForField) {
     for (int c = 0; c < kMapColumns; ++c) fill(Tile(c, r), c, r);
   game->mapZone = 1 | 0x200;  // a meadow row touches no other row
   const TMapData* cell = game->Cell(0, 0);
+  game->particleRowShift = 0;
   game->MapShift();
   EXPECT_EQ(game->Cell(0, 0), cell);
+  EXPECT_EQ(game->particleRowShift, 1);  // the particle pass moves pool 2 once for it
   for (int r = 0; r < kMapRows - 1; ++r)
     for (int c = 0; c < kMapColumns; ++c) {
       TMapData want;
