@@ -1,0 +1,142 @@
+// TIni: the in-memory sections and their file form.
+#include "source/shell/tini.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/system/files.h"
+#include "platform/system/runtime.h"
+#include "source/shell/appfuncs.h"
+
+std::string App_SupportDir = GetAppSupportDir();
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
+  return s;
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool Quoted(std::string_view v) { return v.size() >= 2 && v.front() == '"' && v.back() == '"'; }
+
+}  // namespace
+
+int TIni::SetKey(const std::string& section, const std::string& key, const std::string& value) {
+  const std::string_view k = Trim(key);
+  if (k.empty() || k != key || key.find('=') != std::string::npos || HasLineBreak(key) ||
+      key.front() == ';' || key.front() == '[' || HasLineBreak(value) ||
+      HasLineBreak(section)) {
+    Print("ini: key refused: [" + section + "] " + key);
+    return 0;
+  }
+  map[section][key] = value;
+  return 0;
+}
+
+std::string TIni::GetKey(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const {
+  const auto s = map.find(section);
+  if (s == map.end()) return defaultValue;
+  const auto k = s->second.find(key);
+  return k == s->second.end() ? defaultValue : k->second;
+}
+
+int TIni::ContainsKey(const std::string& key, const std::string& section) const {
+  const auto s = map.find(section);
+  return s != map.end() && s->second.count(key) != 0 ? 1 : 0;
+}
+
+void TIni::Parse(std::string_view text) {
+  std::string section;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string line(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    std::erase(line, '\r');
+    const std::string_view t = Trim(line);
+    if (t.empty() || t.front() == ';') continue;
+    if (t.front() == '[' && t.back() == ']' && t.size() >= 2) {
+      section = std::string(t.substr(1, t.size() - 2));
+      continue;
+    }
+    const size_t eq = t.find('=');
+    if (eq == std::string_view::npos) continue;
+    const std::string_view key = Trim(t.substr(0, eq));
+    std::string_view value = Trim(t.substr(eq + 1));
+    const bool quoted = Quoted(value);
+    // A further "=" belongs to the value only inside its quotes, as written.
+    if (!quoted && value.find('=') != std::string_view::npos) continue;
+    if (key.empty() || value.empty()) continue;
+    if (quoted) {
+      value = value.substr(1, value.size() - 2);
+    } else if (value == "\"") {
+      value = {};
+    }
+    map[section][std::string(key)] = std::string(value);
+  }
+}
+
+std::string TIni::Text() const {
+  std::string out;
+  bool first = true;
+  for (const auto& [name, keys] : map) {
+    if (!first) out += "\r\n";
+    first = false;
+    out += "[" + name + "]\r\n";
+    for (const auto& [k, v] : keys) out += k + "=\"" + v + "\"\r\n";
+  }
+  return out;
+}
+
+std::string TIni::FilePath(const std::string& name, int resources) {
+  return resources == 1 ? AppResourceDir() + name : name;
+}
+
+int TIni::Save(const std::string& name, int resources) const {
+  const std::string path = FilePath(name, resources);
+  if (resources == 0) {
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+      const std::string folder = path.substr(0, slash);
+      if (FileType(folder) == FILETYPE_NONE) CreateDir(folder);
+    }
+  }
+  // Written beside the target and renamed into place, so that a failed
+  // write never leaves a cut-short file.
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    if (!f) return 0;
+    const std::string text = Text();
+    f.write(text.data(), std::streamsize(text.size()));
+    f.close();
+    if (!f) {
+      DeleteFile(temp);
+      return 0;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    DeleteFile(temp);
+    return 0;
+  }
+  return 1;
+}
+
+std::unique_ptr<TIni> TIni::Load(const std::string& name, int resources) {
+  const std::string path = FilePath(name, resources);
+  Print("loading ini file: " + path);
+  auto ini = New();
+  std::ifstream f(path, std::ios::binary);
+  if (!f || FileType(path) != FILETYPE_FILE) {
+    ini->Save(path, 0);
+    return ini;
+  }
+  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ini->Parse(text);
+  return ini;
+}
