@@ -156,6 +156,34 @@ class TVarnix2 : public TMUIDraw2 {
   virtual int ControlWheel(TMControl* control, int direction, int shift);
   // The file browser's listing in use goes up one folder (a pinch on a file list).
   virtual int BrowserFolderUp();
+  // The file browser's controls (file list, places view, folder and
+  // favourite buttons): a key (returns the key code handed on), a wheel
+  // step (1 when the value changed) and a press (its result, or -1 for a
+  // control that is not the browser's).
+  virtual int BrowserKeyBehaviour(TMControl* control, int key);
+  virtual int BrowserWheel(TMControl* control, int rose);
+  virtual int BrowserPress(int x, int y, TMControl* control, int ctrl, int cmd, int shift, int mouse);
+
+  // ---- Focus navigation --------------------------------------------------------
+  // Presses the live control of the current page as a click at x, y would.
+  virtual int ControlDown(int x, int y, int ctrl, int cmd, int shift);
+  // Makes index the live control of the current page, without a redraw.
+  virtual int ControlLive(int index);
+  // Direction from point 1 to point 2 in degrees, 0 to below 360 (90 is down).
+  virtual float GetAngle2D(float x1, float y1, float x2, float y2);
+  virtual float GetDistance2D(float x1, float y1, float x2, float y2);
+  // The nearest usable control within cone degrees of direction becomes
+  // live; its index, or -1 when there is none.
+  virtual int ControlFromAngle(int direction, int cone);
+  virtual int ControlNextLeft();
+  virtual int ControlNextRight();
+  virtual int ControlNextUp();
+  virtual int ControlNextDown();
+  // The previous and next usable control of the page, wrapping.
+  virtual int ControlPrev();
+  virtual int ControlNext();
+  // Shown on a visible layer, live and enabled: a control that can take the focus.
+  bool FocusUsable(const TMControl* control) const;
 
   // ---- The loop ---------------------------------------------------------------
   // Runs the event loop until the application is told to quit; returns 0.
@@ -203,6 +231,8 @@ class TVarnix2 : public TMUIDraw2 {
   void ApplicationResumed();
   void RebuildTitle();
   void UpdateHover(int hit);
+  int ControlNextDirection(int direction);
+  int ControlWalk(int step);
   // The control under a gesture, when enabled and shown.
   TMControl* GestureControl(int x, int y);
 

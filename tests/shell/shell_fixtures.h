@@ -109,6 +109,10 @@ class RecordingApp : public TVarnix2 {
     if (key >= 0 && key < 256) log.back() += " held=" + std::to_string(KeyState[key]);
     return 0;
   }
+  int MEditChanged(TMControl* c) override {
+    log.push_back("MEditChanged " + C(c));
+    return 0;
+  }
   int MReturnDown(int x, int y, int ctrl, int cmd, int shift, TMControl* c) override {
     Log("MReturnDown", x, y, ctrl, cmd, shift), log.back() += " " + C(c);
     return 0;
