@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/system/files.h"
+#include "source/sound/soundio.h"
 #include "tools/makeassets/makeassets.h"
 
 namespace {
@@ -33,40 +35,14 @@ std::vector<int16_t> Whoosh() {
   return out;
 }
 
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-}
-void Put16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void PutId(std::vector<uint8_t>& b, const char* id) { b.insert(b.end(), id, id + 4); }
-
 }  // namespace
 
 bool MakeSounds(const std::string& folder) {
-  std::vector<int16_t> samples = Whoosh();
-  uint32_t dataBytes = uint32_t(samples.size() * 2);
-  std::vector<uint8_t> file;
-  PutId(file, "RIFF");
-  Put32(file, 36 + dataBytes);
-  PutId(file, "WAVE");
-  PutId(file, "fmt ");
-  Put32(file, 16);
-  Put16(file, 1);  // integer PCM
-  Put16(file, 1);  // mono
-  Put32(file, kRate);
-  Put32(file, kRate * 2);
-  Put16(file, 2);
-  Put16(file, 16);
-  PutId(file, "data");
-  Put32(file, dataBytes);
-  for (int16_t s : samples) Put16(file, uint16_t(s));
-
-  std::string path = folder + "woosh.wav";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  bool ok = f && std::fwrite(file.data(), 1, file.size(), f) == file.size();
-  if (f && std::fclose(f) != 0) ok = false;
+  const std::vector<int16_t> samples = Whoosh();
+  const std::string path = folder + "woosh.wav";
+  // The writer refuses to overwrite: a rebuild removes the old file first.
+  DeleteFile(path);
+  const bool ok = SoundIOSaveRolandWav(path, "", 0, 0, 0, 0, int(samples.size()), samples.data()) == 1;
   if (!ok) std::fprintf(stderr, "makeassets: cannot write %s\n", path.c_str());
   return ok;
 }
