@@ -9,6 +9,7 @@ packages=(
   libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   libogg-dev libvorbis-dev
   libgtest-dev libtinyobjloader-dev
+  sox libsndfile1-dev
   xvfb xauth fonts-dejavu-core
 )
 
