@@ -46,7 +46,7 @@ bool AnimChannelValue(const TAnim& c, double t, double& value) {
   return true;
 }
 
-void ApplyAnimChannel(const TAnim& c, double t, float& r, float& g, float& b) {
+void ApplyAnimChannel(const TAnim& c, double t, float& r, float& g, float& b, TMoveSums* sums) {
   double value;
   if (!AnimChannelValue(c, t, value)) return;
   const float v = float(value);
@@ -54,9 +54,18 @@ void ApplyAnimChannel(const TAnim& c, double t, float& r, float& g, float& b) {
   switch (c.send) {
     case 1: glRotatef(turn, 0, 1, 0); break;
     case 2: glRotatef(turn, 0, 0, 1); break;
-    case 3: glTranslatef(v, 0, 0); break;
-    case 4: glTranslatef(0, v, 0); break;
-    case 5: glTranslatef(0, 0, -v); break;
+    case 3:
+      glTranslatef(v, 0, 0);
+      if (sums) sums->x = float(sums->x + value);
+      break;
+    case 4:
+      glTranslatef(0, v, 0);
+      if (sums) sums->y = float(sums->y + value);
+      break;
+    case 5:
+      glTranslatef(0, 0, -v);
+      if (sums) sums->z = float(sums->z + value);
+      break;
     case 6: glScalef(v, 1, 1); break;
     case 7: glScalef(1, v, 1); break;
     case 8: glScalef(1, 1, v); break;
@@ -75,9 +84,9 @@ void ApplyAnimChannel(const TAnim& c, double t, float& r, float& g, float& b) {
 }
 
 void ApplyAnimChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
-                       int last, double t, float& r, float& g, float& b) {
+                       int last, double t, float& r, float& g, float& b, TMoveSums* sums) {
   last = std::min(last, kAnimChannels - 1);
   for (int i = 0; i <= last; i++) {
-    if (channels[size_t(i)]) ApplyAnimChannel(*channels[size_t(i)], t, r, g, b);
+    if (channels[size_t(i)]) ApplyAnimChannel(*channels[size_t(i)], t, r, g, b, sums);
   }
 }

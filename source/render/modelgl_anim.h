@@ -15,11 +15,21 @@ double AnimationTime();
 // (send 0 or below), in which case no phase is formed.
 bool AnimChannelValue(const TAnim& channel, double t, double& value);
 
+// What a member's translation channels (sends 3, 4, 5) add up to; the
+// editor starts its member emitters there. z grows by +v although send 5
+// moves by -v.
+struct TMoveSums {
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+};
+
 // Evaluates the channel and applies its value to its send target: one
 // glRotatef, glTranslatef or glScalef, or r, g, b multiplied (send 11).
-void ApplyAnimChannel(const TAnim& channel, double t, float& r, float& g, float& b);
+// With sums, a translation also adds its value there.
+void ApplyAnimChannel(const TAnim& channel, double t, float& r, float& g, float& b,
+                      TMoveSums* sums = nullptr);
 
 // Channels 0..last of a model or member, in order; empty entries and
 // entries past the fifth are passed over.
 void ApplyAnimChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
-                       int last, double t, float& r, float& g, float& b);
+                       int last, double t, float& r, float& g, float& b,
+                       TMoveSums* sums = nullptr);

@@ -27,3 +27,9 @@ int DrawGL3dModelShadow(int model, TCanvas* canvas, float x, float y, float z, f
 // part model through the composite draw. (px, py, pz) is the offset that the
 // moves to the bone's nxtBone and nxtHub take back.
 int DrawGL3dRoot(const TBone* bone, TCanvas* canvas, float px, float py, float pz);
+
+// The cross at a bone: diagonals of a cube of half-size 0.01 in white, or
+// 0.02 in yellow for a selected bone.
+void DrawBoneMarker(const TBone& bone);
+// The scale a bone gives its part model.
+void ScaleBonePart(const TBone& bone);

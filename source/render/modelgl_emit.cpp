@@ -16,8 +16,18 @@ int ClampToInt(int64_t v) {
   return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v);
 }
 
+float Cap(float v) { return v > 1.0f ? 1.0f : v; }
+
+// The model at index when it passes the level of detail.
+const TModel* DrawableModel(int model) {
+  const TModel* m = ModelAt(model);
+  return m && (m->LOD & gLevelOfDetail) != 0 ? m : nullptr;
+}
+
+}  // namespace
+
 // The pool of index p, made on first use; null outside 0..3.
-TStormBase* PoolAt(int p) {
+TStormBase* EmitterPool(int p) {
   if (p < 0 || p >= kStormPools) return nullptr;
   auto& slot = Storm[size_t(p)];
   if (!slot) {
@@ -36,16 +46,8 @@ bool EmissionDue(const TStormDefine& def, int64_t elapsed, int& lastEmit) {
   return true;
 }
 
-int Lifetime(const TStormDefine& def) {
+static int Lifetime(const TStormDefine& def) {
   return ClampToInt(int64_t(def.life) + Rand(0, def.lifeRandom));
-}
-
-float Cap(float v) { return v > 1.0f ? 1.0f : v; }
-
-// The model at index when it passes the level of detail.
-const TModel* DrawableModel(int model) {
-  const TModel* m = ModelAt(model);
-  return m && (m->LOD & gLevelOfDetail) != 0 ? m : nullptr;
 }
 
 void AddFromDefinition(TStormBase& pool, const TStormDefine& def, int model, float x, float y,
@@ -57,6 +59,8 @@ void AddFromDefinition(TStormBase& pool, const TStormDefine& def, int model, flo
             b);
 }
 
+namespace {
+
 void EmitFromMembers(const TModel& group, float x, float y, float z, float r, float g, float b) {
   for (const auto& slot : group.GroupObjects) {
     TGroup* member = slot.get();
@@ -66,7 +70,7 @@ void EmitFromMembers(const TModel& group, float x, float y, float z, float r, fl
     const TStormDefine& def = *m->StormDefs;
     const int64_t elapsed = int64_t(MilliSecs()) - member->StormLastEmit;
     const float bx = x + member->Move.x, by = y + member->Move.y, bz = z + member->Move.z;
-    TStormBase* pool = PoolAt(def.FlatFacing);
+    TStormBase* pool = EmitterPool(def.FlatFacing);
     if (!pool || !EmissionDue(def, elapsed, member->StormLastEmit)) continue;
     float vx = 0.0f, vy = 0.0f, vz = 0.0f;
     if (m->VertexStart >= 0 && m->VertexStart < Vertexes.Size()) {
@@ -89,7 +93,7 @@ void EmitFromModelDraw(int model, float x, float y, float z, float scale, float 
   if (!m || !m->StormDefs) return;
   TStormDefine& def = *m->StormDefs;
   const int64_t elapsed = int64_t(MilliSecs()) - def.LastEmit;
-  TStormBase* pool = PoolAt(def.FlatFacing);
+  TStormBase* pool = EmitterPool(def.FlatFacing);
   if (!pool || !EmissionDue(def, elapsed, def.LastEmit)) return;
   AddFromDefinition(*pool, def, model, x, y, z, def.xmov, def.ymov, def.zmov, def.windfx, scale,
                     yScale, 1.0f, 1.0f, 1.0f);
@@ -104,7 +108,7 @@ int EmitGLParticle(int model, float x, float y, float z, float windFX, float sca
   blue = Cap(blue);
   if (m->nType == MODEL_STORM && m->StormDefs) {
     const TStormDefine& def = *m->StormDefs;
-    TStormBase* pool = PoolAt(def.FlatFacing);
+    TStormBase* pool = EmitterPool(def.FlatFacing);
     if (!pool) return 0;
     const bool tinted = def.FlatFacing == 3;
     AddFromDefinition(*pool, def, model, x, y, z, def.xmov, def.ymov, def.zmov, windFX, scale,
@@ -120,7 +124,7 @@ int EmitGLParticleDirection(int model, float x, float y, float z, float vx, floa
   const TModel* m = DrawableModel(model);
   if (!m || m->nType != MODEL_STORM || !m->StormDefs) return 0;
   const TStormDefine& def = *m->StormDefs;
-  TStormBase* pool = PoolAt(def.FlatFacing);
+  TStormBase* pool = EmitterPool(def.FlatFacing);
   if (!pool) return 0;
   AddFromDefinition(*pool, def, model, x, y, z, vx, vy, vz, 0.0f, scale, alpha, 1.0f, 1.0f, 1.0f);
   return 0;

@@ -3,6 +3,8 @@
 // particles the first time it is named.
 #pragma once
 
+#include <cstdint>
+
 // One particle from an emitter model, with no interval; for a group model,
 // one particle per emitter member whose own interval has passed. The
 // colour (capped at 1) reaches only particles of pool 3.
@@ -17,3 +19,19 @@ int EmitGLParticleDirection(int model, float x, float y, float z, float vx, floa
 // the model's interval has passed; scale and yScale become the particle's
 // scale and alpha.
 void EmitFromModelDraw(int model, float x, float y, float z, float scale, float yScale);
+
+// ---- Steps shared with the editor's emitters ------------------------------
+
+class TStormBase;
+struct TStormDefine;
+
+// The pool Storm[p], made with 750 particles the first time; null outside 0..3.
+TStormBase* EmitterPool(int p);
+// The emission test on a last-emission time: passes for Emit 0 or once
+// more than emitrate ms have gone by, and then moves the time on to the
+// clock plus the jitter.
+bool EmissionDue(const TStormDefine& def, int64_t elapsed, int& lastEmit);
+// Draws the life and offers one particle of the definition to the pool.
+void AddFromDefinition(TStormBase& pool, const TStormDefine& def, int model, float x, float y,
+                       float z, float vx, float vy, float vz, float windFX, float scale,
+                       float alpha, float r, float g, float b);

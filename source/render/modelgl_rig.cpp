@@ -4,11 +4,9 @@
 #include "source/models/bonesystem.h"
 #include "source/render/modelgl_draw.h"
 
-int DrawGL3dRoot(const TBone* bone, TCanvas* canvas, float px, float py, float pz) {
-  if (!bone) return 0;
-  glPushMatrix();
-  const float h = bone->selected != 0 ? 0.02f : 0.01f;
-  if (bone->selected != 0) {
+void DrawBoneMarker(const TBone& bone) {
+  const float h = bone.selected != 0 ? 0.02f : 0.01f;
+  if (bone.selected != 0) {
     glColor4f(1, 1, 0, 1);
   } else {
     glColor4f(1, 1, 1, 1);
@@ -23,13 +21,23 @@ int DrawGL3dRoot(const TBone* bone, TCanvas* canvas, float px, float py, float p
   glVertex3f(h, -h, h);
   glVertex3f(-h, h, -h);
   glEnd();
+}
+
+void ScaleBonePart(const TBone& bone) {
+  glScalef(bone.scalex * bone.scaley, bone.scalex * bone.scalez,
+           bone.scalex * bone.scaley * bone.scalez);
+}
+
+int DrawGL3dRoot(const TBone* bone, TCanvas* canvas, float px, float py, float pz) {
+  if (!bone) return 0;
+  glPushMatrix();
+  DrawBoneMarker(*bone);
   if (bone->Part > -1) {
     glPushMatrix();
     glRotatef(-bone->roty, 0, 1, 0);
     glRotatef(-bone->rotx, 1, 0, 0);
     glRotatef(-bone->rotz, 0, 0, 1);
-    glScalef(bone->scalex * bone->scaley, bone->scalex * bone->scalez,
-             bone->scalex * bone->scaley * bone->scalez);
+    ScaleBonePart(*bone);
     DrawGL3dModelGame2(bone->Part, canvas, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
     glPopMatrix();
   }

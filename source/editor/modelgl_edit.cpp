@@ -1,0 +1,227 @@
+// The editor composite draw: entry placement, then one branch per model
+// kind. The group branch lives in modelgl_edit_group.cpp.
+#include <GL/glew.h>
+
+#include "source/editor/modelgl_edit.h"
+#include "source/editor/modelgl_edit_draw.h"
+#include "source/models/bonesystem.h"
+#include "source/models/modeldefine_pose.h"
+#include "source/models/quat.h"
+#include "source/render/modelgl.h"
+#include "source/render/modelgl_anim.h"
+#include "source/render/modelgl_draw.h"
+#include "source/render/modelgl_emit.h"
+#include "source/render/modelgl_font.h"
+#include "source/render/modelgl_leaf.h"
+#include "source/render/modelgl_material.h"
+#include "source/render/modelgl_tree.h"
+#include "source/render/mrand.h"
+#include "platform/system/runtime.h"
+
+void SendEditRotation(const TEditDraw& d) { SendObjectRotation(d.rotX, d.rotY, d.rotZ); }
+
+void ApplyModelChannels(const TModel& m, TEditDraw& d) {
+  if (m.AnimCount >= kAnimChannels) return;
+  ApplyAnimChannels(m.AnimModel, m.AnimCount, d.t, d.r, d.g, d.b);
+}
+
+namespace {
+
+TLeafBatch Leaf(int model, const TEditDraw& d, const TMaterialBlock& mat) {
+  TLeafBatch lb;
+  lb.model = model;
+  lb.r = d.r;
+  lb.g = d.g;
+  lb.b = d.b;
+  lb.a = 1.0f;
+  lb.material = mat;
+  return lb;
+}
+
+void DrawMesh(const TModel& m, TEditDraw& d) {
+  d.rotZ = 0.0f;
+  ApplyModelChannels(m, d);
+  SendEditRotation(d);
+  TLeafBatch lb = Leaf(d.model, d, MaterialOf(m));
+  lb.twoSided = m.is2Sided != 0;
+  lb.set7w = lb.twoSided ? Set7W::SmoothOnly : Set7W::Packed;
+  DrawLeafBatch(lb);
+}
+
+void DrawVoxel(const TModel& m, const TEditDraw& d) {
+  SendEditRotation(d);
+  const TMaterialBlock k = MaterialOf(m);
+  DrawGLModelVoxel(d.model, d.r, d.g, d.b, 1.0f, d.x, d.y, d.z, d.rotY, 1.0f, k.isLight,
+                   k.isGlass, k.isFauxLight, k.reflect, k.shine, k.material, k.data1, k.data2,
+                   k.data3, k.data4, k.fade, k.smooth, k.Invert, k.raise, k.SAlpha, k.SSS,
+                   k.SSScatter, k.SSBounce, k.bump, k.red2, k.green2, k.blue2, k.image1x,
+                   k.image1y, k.image1width, k.image1height, k.image2x, k.image2y,
+                   k.image2width, k.image2height);
+}
+
+// A storm model emits at its own first vertex plus (x, y, z); without a
+// vertex of its own it emits at (x, y, z) alone.
+void EmitStorm(TModel& m, const TEditDraw& d) {
+  if (!m.StormDefs) return;
+  TStormDefine& def = *m.StormDefs;
+  const int64_t elapsed = int64_t(MilliSecs()) - def.LastEmit;
+  TStormBase* pool = EmitterPool(def.FlatFacing);
+  if (!pool || !EmissionDue(def, elapsed, def.LastEmit)) return;
+  float vx = 0.0f, vy = 0.0f, vz = 0.0f;
+  if (m.VertexEnd >= m.VertexStart && m.VertexStart >= 0 && m.VertexStart < Vertexes.Size()) {
+    const TVertexSel& v = Vertexes[m.VertexStart];
+    vx = v.x;
+    vy = v.y;
+    vz = v.z;
+  }
+  AddFromDefinition(*pool, def, d.model, vx + d.x, vy + d.y, vz + d.z, def.xmov, def.ymov,
+                    def.zmov, def.windfx, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void DrawFont(const TModel& m, TEditDraw& d) {
+  d.rotZ = 0.0f;
+  ApplyModelChannels(m, d);
+  SendEditRotation(d);
+  if (!m.FontDefs) return;
+  const TFontDefine& font = *m.FontDefs;
+  for (int i = 0; i < kGlyphSlots; i++) {
+    glPushMatrix();
+    const int glyph = font.model[i];
+    if (glyph > -1 && font.selection[i] != 0) {
+      glPushMatrix();
+      SendEditRotation(d);
+      const TModel* gm = ModelAt(glyph);
+      if (gm && gm->nType == MODEL_MESH) {
+        TMaterialBlock mat = MaterialOf(*gm);
+        mat.reflect = m.reflect;
+        mat.smooth = m.smooth;
+        mat.SSScatter = m.SSScatter;
+        TLeafBatch lb = Leaf(glyph, d, mat);
+        lb.glyph = true;
+        if (m.is2Sided != 0) {
+          lb.twoSided = true;
+          lb.set7w = Set7W::SmoothOnly;
+        } else {
+          const int bold = font.boldModel[i];
+          lb.boldModel = ModelAt(bold) ? bold : -1;
+          lb.mix = gFontMix;
+        }
+        DrawLeafBatch(lb);
+      }
+      glPopMatrix();
+    }
+    glPopMatrix();
+  }
+}
+
+// A preview forest: 12 copies on a grid, each turned 10 degrees further,
+// with the jitter table put back per copy so each repeats frame to frame.
+void DrawForest(const TModel& m, const TEditDraw& d) {
+  SendEditRotation(d);
+  if (!m.TreeObject) return;
+  const TTree& tree = *m.TreeObject;
+  float angle = 30.0f;
+  for (int i = -2; i <= 1; i++) {
+    for (int j = -1; j <= 1; j++) {
+      glPushMatrix();
+      glRotatef(angle, 0, 1, 0);
+      glTranslatef(float(i), 0, float(j));
+      if (GLRand) GLRand->SetPos(i + j);
+      float trunkScale = 1.0f;
+      for (int k = 0; k < kTreeParts; k++) {
+        const TTreePart* part = tree.Part[size_t(k)].get();
+        if (!part || part->visible == 0) continue;
+        const TModel* pm = ModelAt(part->model);
+        if (!pm) continue;
+        TPlantDraw pd;
+        pd.treeModel = d.model;
+        pd.treeScale = trunkScale;
+        pd.age = tree.age;
+        pd.partIndex = k;
+        pd.treePart = part;
+        pd.partModel = part->model;
+        pd.r = d.r * part->red3;
+        pd.g = d.g * part->green3;
+        pd.b = d.b * part->blue3;
+        pd.a = 1.0f;
+        pd.heading = d.rotY + angle;
+        pd.material = MaterialOf(*pm);
+        const float height = DrawPlantPart(pd, pm->is2Sided != 0);
+        if (k == 0) trunkScale = height;
+      }
+      angle += 10.0f;
+      glPopMatrix();
+    }
+  }
+}
+
+// The rig's second vertex with z negated; false for a rig of fewer than
+// two vertices, which is not placed and draws nothing.
+bool ToSecondVertex(const TModel& rig) {
+  const int first = rig.VertexStart;
+  if (first < 0 || first + 1 > rig.VertexEnd || first + 1 >= Vertexes.Size()) return false;
+  const TVertexSel& a = Vertexes[first];
+  const TVertexSel& b = Vertexes[first + 1];
+  glTranslatef(a.x + (b.x - a.x), a.y + (b.y - a.y), -a.z - (b.z - a.z));
+  return true;
+}
+
+void DrawPose(const TModel& m, const TEditDraw& d) {
+  if (!m.Pose || m.Pose->rig <= -1) return;
+  const TModel* rig = ModelAt(m.Pose->rig);
+  if (!rig) return;
+  SendEditRotation(d);
+  if (!ToSecondVertex(*rig)) return;
+  if (rig->BoneSystem) DrawGL3dPose(d.model, rig->BoneSystem.get(), d.canvas, 0, 0, 0);
+}
+
+void DrawBones(const TModel& m, const TEditDraw& d) {
+  SendEditRotation(d);
+  if (!ToSecondVertex(m) || !m.BoneSystem) return;
+  const TBone& root = *m.BoneSystem;
+  glTranslatef(root.movex, root.movey, root.movez);
+  DrawGL3dRoot(&root, d.canvas, 0, 0, 0);
+}
+
+float Cap(float v) { return v > 1.0f ? 1.0f : v; }
+
+}  // namespace
+
+int DrawGL3dModelGame2Edit(int model, TCanvas* canvas, float x, float y, float z, float rotX,
+                           float rotY, float rotZ, float scale, float yScale, float r, float g,
+                           float b) {
+  TModel* m = ModelAt(model);
+  if (!m) return 0;
+  TEditDraw d{model, canvas, x, y, z, rotX, rotY, rotZ, scale, yScale,
+              Cap(r), Cap(g), Cap(b), AnimationTime()};
+  glPushMatrix();
+  glRotatef(rotY, 0, 1, 0);
+  glRotatef(rotX, 1, 0, 0);
+  glRotatef(rotZ, 0, 0, 1);
+  glScalef(scale, scale * yScale, scale);
+  switch (m->nType) {
+    case MODEL_MESH: DrawMesh(*m, d); break;
+    case MODEL_GROUP: DrawEditGroup(*m, d); break;
+    case MODEL_BONES: DrawBones(*m, d); break;
+    case MODEL_TREE: DrawForest(*m, d); break;
+    case MODEL_STORM: EmitStorm(*m, d); break;
+    case MODEL_FONT: DrawFont(*m, d); break;
+    case MODEL_VOXEL: DrawVoxel(*m, d); break;
+    case MODEL_POSED: DrawPose(*m, d); break;
+    default: break;
+  }
+  glPopMatrix();
+  return 0;
+}
+
+int DrawGL3dModelGame(int model, TCanvas* canvas, float x, float y, float z, float rotY,
+                      float scale, float yScale, float r, float g, float b) {
+  return DrawGL3dModelGame2Edit(model, canvas, x, -y, -z, 0, rotY, 0, scale, yScale, r, g, b);
+}
+
+int XYZRotateGame(vector3d& out, const vector3d& in) {
+  out.x = in.x;
+  out.y = in.y;
+  out.z = in.z;
+  return 0;
+}

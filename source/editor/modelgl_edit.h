@@ -1,0 +1,84 @@
+// The editor's drawing of models: the editor's composite draw, which shows
+// every model kind of the store in the editor's 3D views, and the leaf
+// drawers that only the editor uses (voxel cubes, two-sided glyphs, poses,
+// outlines and the plain drawers of the axis gizmo). Nothing in the game
+// calls them.
+#pragma once
+
+class TCanvas;
+class TBone;
+
+// Draws the model in the current matrix turned about Y, X and Z (degrees)
+// and scaled by (scale, scale * yScale, scale); x, y, z do not move it
+// (they offset a storm model's emission point). The tint is capped at 1;
+// every leaf drawer gets alpha 1. An index that names no model draws
+// nothing. canvas is only handed on.
+int DrawGL3dModelGame2Edit(int model, TCanvas* canvas, float x, float y, float z, float rotX,
+                           float rotY, float rotZ, float scale, float yScale, float r, float g,
+                           float b);
+// DrawGL3dModelGame2Edit(model, canvas, x, -y, -z, 0, rotY, 0, ...).
+int DrawGL3dModelGame(int model, TCanvas* canvas, float x, float y, float z, float rotY,
+                      float scale, float yScale, float r, float g, float b);
+
+struct vector3d;
+// Copies in to out.
+int XYZRotateGame(vector3d& out, const vector3d& in);
+
+// ---- Voxels ----------------------------------------------------------------
+
+// The lowest model index from 6 up of a voxel model (type 12) whose first
+// vertex lies in the 0.1-grid cell of (x, y, z), hidden and deleted ones
+// included; -1 when there is none.
+int CheckVoxelExists(float x, float y, float z);
+
+// One cube of edge 0.1 at the first corner of the model's first face, in
+// that corner's colour times the tint. A model without a face draws nothing.
+int DrawGLModelVoxel(int model, float r, float g, float b, float a, float x, float y, float z,
+                     float rotY, float unit, int isLight, int isGlass, int isFauxLight,
+                     int reflect, int shine, int material, int data1, int data2, int data3,
+                     int data4, int fade, int smooth, int Invert, int raise, int SAlpha, int SSS,
+                     int SSScatter, int SSBounce, int bump, float red2, float green2,
+                     float blue2, int image1x, int image1y, int image1width, int image1height,
+                     int image2x, int image2y, int image2width, int image2height);
+
+// ---- Glyphs ----------------------------------------------------------------
+
+// The two-sided glyph drawer: every face as corners 2, 1, 3 then 1, 2, 3,
+// set 7 w smooth alone. It draws the plain glyph; boldGlyph and mix are
+// not used.
+int DrawGLModelFontInv(int glyph, int boldGlyph, float mix, float r, float g, float b, float a,
+                       float x, float y, float z, float rotY, float unit, int isLight,
+                       int isGlass, int isFauxLight, int reflect, int shine, int material,
+                       int data1, int data2, int data3, int data4, int fade, int smooth,
+                       int Invert, int raise, int SAlpha, int SSS, int SSScatter, int SSBounce,
+                       int bump, float red2, float green2, float blue2, int image1x,
+                       int image1y, int image1width, int image1height, int image2x,
+                       int image2y, int image2width, int image2height);
+
+// ---- Bones and poses ---------------------------------------------------------
+
+// A bone rig walked with each bone's offset applied inside its own push; every
+// link hangs in the matrix of the bone it comes from. The three floats have
+// no effect.
+int DrawGL3dBone(const TBone* bone, TCanvas* canvas, float x, float y, float z);
+// As DrawGL3dBone, with each bone turned by the pose's angles for its
+// refNumber (0 outside 1..50) and its part drawn with its own angles.
+int DrawGL3dPose(int poseModel, const TBone* bone, TCanvas* canvas, float x, float y, float z);
+
+// ---- Plain drawers (the axis gizmo and the editor's overlays) ----------------
+// Corners in stored order at (x, y, -z) plus the offset, palette colours,
+// nothing else sent.
+
+// Solid, one batch; selected faces pulled toward yellow; palette alpha x
+// alpha; blending on while drawing and off afterwards.
+int DrawGLModel(int model, float alpha);
+// Face outlines, each edge in its first corner's colour with alpha.
+int DrawGLModelWire(int model, float alpha);
+// Face outlines in opaque yellow.
+int DrawGLModelWire2(int model);
+// DrawGLModelWire shifted by the offset.
+int DrawGLModelWire3(int model, float alpha, float offsetX, float offsetY, float offsetZ);
+// All outlines in one batch, opaque light grey.
+int DrawGLModelEdge(int model);
+// Solid faces, one batch each, in corner 1's opaque colour, shifted.
+int DrawGLColModel3(int model, float offsetX, float offsetY, float offsetZ);
