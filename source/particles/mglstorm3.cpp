@@ -30,6 +30,7 @@ int TStormBase::Reset() {
   particle[n].nxt = -1;
   Pool = 0;
   Head = -1;
+  passtime = kNoPass;  // the next pass steps from the next add
   // Every particle is free again; the counts say so too.
   ParticleCount = 0;
   PoolCount = n;
@@ -235,7 +236,13 @@ int TStormBase::SetWindFX(float w) {
 
 int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, float wx, float wy,
                   float wz) {
-  if (!pool || pool->Head < 0) return 0;
+  if (!pool) return 0;
+  if (pool->Head < 0) {
+    // An idle pool: particles added later step from their add, not from a
+    // pass long ago.
+    pool->passtime = TStormBase::kNoPass;
+    return 0;
+  }
   int now = MilliSecs();
   int since = pool->passtime == TStormBase::kNoPass ? pool->oldtime : pool->passtime;
   float dt = float(int64_t(now) - since);

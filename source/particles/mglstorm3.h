@@ -88,7 +88,8 @@ enum class TStormDrawer { Facing, Flat, Square, Voxel, Step };
 // One draw pass over a pool: expires the particles whose life is over and
 // steps and draws the others with their emitter model's definition, at
 // offset 0 and tint 1, by the time since the previous pass (since the last
-// add before the first), then stamps oldtime and passtime. Does nothing for a
-// null pool or one without live particles.
+// add when the pool was idle or reset before), then stamps oldtime and
+// passtime. Does nothing for a null pool; a pool without live particles only
+// forgets its pass time.
 int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, float wx, float wy,
                   float wz);

@@ -184,3 +184,20 @@ TEST(StormLists, UpdateWaitsForTheLock) {
 }
 
 }  // namespace
+
+// A pass steps by the time since the previous pass, but an idle or reset
+// pool forgets it, so particles added later step from their add instead of
+// jumping by the whole idle time.
+TEST(StormLists, IdleAndResetPoolsForgetTheirPassTime) {
+  FakeClock clock(1000);
+  TStorm s;
+  s.init(4);
+  AddAt(s, 0);
+  DrawStormPass(&s, TStormDrawer::Step, 0, 0, 0, 0, 0);
+  EXPECT_EQ(1000, s.passtime);
+  s.Reset();
+  EXPECT_EQ(TStormBase::kNoPass, s.passtime);
+  clock.Set(2000);
+  DrawStormPass(&s, TStormDrawer::Step, 0, 0, 0, 0, 0);  // nothing live: idle
+  EXPECT_EQ(TStormBase::kNoPass, s.passtime);
+}
