@@ -83,7 +83,10 @@ void TRecordDrawSeam::Composite(TGLRenderFBO*, float ambient, float invert, int 
 void TRecordDrawSeam::BindTextureMap(const std::string& name) { Add("texturemap", 0, {}, name); }
 void TRecordDrawSeam::SetView(float width, float height, int type) {
   SetCameraSizes(width, height, type);
-  Add("view", type, {width, height});
+  const TGLCamera empty;
+  const TGLCamera& c = Camera ? *Camera : empty;
+  Add("view", type,
+      {width, height, c.EyePosX, c.EyePosY, c.EyePosZ, c.LookatPosX, c.LookatPosY, c.LookatPosZ});
 }
 void TRecordDrawSeam::Enable(TDrawCap cap, bool on) { Add(on ? "enable" : "disable", 0, {}, CapName(cap)); }
 void TRecordDrawSeam::BlendAlpha() { Add("blendalpha", 0, {}); }

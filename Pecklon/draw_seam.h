@@ -99,7 +99,8 @@ class TEmptyDrawSeam : public TDrawSeam {
 };
 
 // One recorded call: its name ("model", "shadow", "enable", ...), the model
-// or integer argument, the float arguments in order, and a text.
+// or integer argument, the float arguments in order, and a text. A "view"
+// also keeps the camera's eye and look-at point after its size.
 struct TDrawCall {
   std::string op;
   int n = 0;

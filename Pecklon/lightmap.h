@@ -13,6 +13,7 @@
 #include "source/geometry/mpointintriangle.h"
 
 class TGLRenderFBO;
+struct TTileDraw;
 
 enum : int {
   PAGE_MENU = 10,
@@ -147,6 +148,30 @@ class TMLightMap : public TVarnixData {
   // Where the frame draws: the empty form until the program entry gives it
   // the GL form; tests put in the recording form.
   std::unique_ptr<TDrawSeam> draw = std::make_unique<TEmptyDrawSeam>();
+  // A new deferred renderer at the canvas size.
+  int MGLResize(TMControl* control) override;
+  // The page's frame: the map and the page's overlay.
+  int MGLDraw(TMControl* control) override;
+  int MPreDraw(TMControl* control) override;
+  int MCustomDraw(TMControl* control, int live) override;
+  // One frame of the world into the G-buffer, composited onto the window.
+  virtual int GLDrawMap(TMControl* control);
+  // The page overlays drawn over the map.
+  virtual int GLDrawHUD(TMControl* control);
+  virtual int GLDrawOptions(TMControl* control);
+  virtual int GLDrawScores(TMControl* control);
+  virtual int GLDrawGet(TMControl* control);
+  // Steps of the tile walk, for row r with its lift and depth.
+  int SetRowHeights();
+  float RowLift(int r) const;
+  float RowDepth(int r);
+  int DrawLaneMarkings(int r, float lift, float depth);
+  // The floor of tile (c, r); returns the tile height handed to its object.
+  float DrawFloor(int c, int r, float tileHeight, float depth);
+  int DrawTileObject(int c, int r, float tileHeight, float depth);
+  // The objects that move with the clock or change the world as drawn.
+  int DrawLiveObject(const TTileDraw& tile);
+  int DrawRobot(const TTileDraw& tile);
 
   // Drawing: chicken, entities and frame close
   // doorDelay: the ms left of an opening zone door (at most 2000), else 0.

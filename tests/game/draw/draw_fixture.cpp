@@ -10,3 +10,15 @@ DrawTest::DrawTest() : clock(100000) {
   canvas.nWidth = 1024;
   canvas.nHeight = 640;
 }
+
+void DrawTest::Frame() {
+  rec->calls.clear();
+  game->GLDrawMap(&canvas);
+}
+
+std::vector<TDrawCall> DrawTest::ModelsAt(float x, float z) const {
+  std::vector<TDrawCall> out;
+  for (const TDrawCall& c : rec->calls)
+    if (c.op == "model" && X(c) == x && Z(c) == z) out.push_back(c);
+  return out;
+}

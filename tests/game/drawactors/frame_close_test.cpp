@@ -53,7 +53,8 @@ TEST_F(FrameCloseTest, OrderOfTheClose) {
   EXPECT_EQ(1, composite.n);
   EXPECT_FLOAT_EQ(1 - game->mapWeatherFloat * 0.14f, composite.f[0]);
   EXPECT_EQ("depth", rec->Of("disable")[0].text);
-  EXPECT_EQ((std::vector<float>{1024, 640}), rec->Of("view")[0].f);
+  const std::vector<float> view = rec->Of("view")[0].f;  // then the eye and look-at point
+  EXPECT_EQ((std::vector<float>{1024, 640}), std::vector<float>(view.begin(), view.begin() + 2));
   EXPECT_EQ(0.0f, Camera->LookatPosZ);
   EXPECT_EQ(1.0f, Camera->EyePosZ);
 }

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cmath>
+
+#include "Pecklon/lightmap.h"
+#include "source/gl/mglshader.h"
+#include "source/gl/mglsystem.h"
+#include "tests/game/draw/draw_fixture.h"
+#include "tests/support/gl_context.h"
+
+namespace {
+
+class DrawGLTest : public DrawTest {
+ protected:
+  DrawGLTest() {
+    // One context for the process, as in the game: the pass programs are
+    // globals holding the names of the context they were linked in.
+    static TestGLContext shared(128, 80);
+    context = &shared;
+    ShaderDir = SHADER_SOURCE_DIR;
+    game->draw = MakeGLDrawSeam();
+    rec = nullptr;
+    canvas.nWidth = 128;
+    canvas.nHeight = 80;
+    while (glGetError() != GL_NO_ERROR) {
+    }  // left by the set-up of the game made for a window
+  }
+
+  // The texture names alive among the first few thousand.
+  static int LiveTextures() {
+    int n = 0;
+    for (GLuint name = 1; name < 4000; name++) n += glIsTexture(name) == GL_TRUE;
+    return n;
+  }
+
+  TestGLContext* context = nullptr;
+};
+
+// Red, green, blue of a read-back pixel.
+int Channel(unsigned rgba, int i) { return int((rgba >> (24 - 8 * i)) & 0xff); }
+
+}  // namespace
+
+// The death fade lies over the composited map at (1.1 + award) x 0.5.
+TEST_F(DrawGLTest, TheFadeBlendsOverTheMap) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  game->MGLResize(&canvas);
+  game->GamePage = PAGE_MENU;
+  game->mapDeathAward = -1.1f;
+  game->MGLDraw(&canvas);
+  const unsigned clear = context->ReadPixel(64, 40);
+  game->mapDeathAward = 0;
+  game->MGLDraw(&canvas);
+  const unsigned faded = context->ReadPixel(64, 40);
+  const int fade[3] = {28, 56, 66};  // 0.11, 0.22, 0.26
+  for (int i = 0; i < 3; i++)
+    EXPECT_NEAR(Channel(faded, i), 0.55 * fade[i] + 0.45 * Channel(clear, i), 3) << "channel " << i;
+  // What the page overlays find after the frame.
+  GLint framebuffer = -1;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  EXPECT_EQ(framebuffer, 0);
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  game->MGLResize(&canvas);
+  ASSERT_NE(game->renderer, nullptr);
+  EXPECT_EQ(game->renderer->renderWidth, 128);
+  EXPECT_EQ(game->renderer->renderHeight, 80);
+  const int live = LiveTextures();
+  EXPECT_GE(live, 5);
+  for (int i = 0; i < 8; i++) {
+    canvas.nWidth = 100 + 10 * i;
+    game->MGLResize(&canvas);
+  }
+  EXPECT_EQ(game->renderer->renderWidth, 170);
+  EXPECT_EQ(LiveTextures(), live);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
