@@ -1,0 +1,210 @@
+// Tick and frame cost of a busy play page: a meadow level with lane rows
+// and every level option, 40 rows scrolled, traffic on the lanes, about 100
+// entities, a storm with particle pool 2 nearly full and a giant chicken,
+// drawn at 1024 x 640 in the game's own window. Run under Xvfb with Mesa's
+// software renderer:
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_game_frame [ticks]
+//
+// Prints the mean wall and CPU time (the renderer's threads included) per
+// tick and frame, the split between tick, scene pass, composite and
+// overlay, and the ticks a second the event loop holds over 10 s.
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "Pecklon/Pecklon_data.h"
+#include "Pecklon/draw_seam.h"
+#include "Pecklon/program.h"
+#include "platform/system/files.h"
+#include "platform/system/runtime.h"
+#include "source/models/modeldefine.h"
+#include "source/particles/mglstorm3.h"
+#include "source/render/modelgl_emit.h"
+
+namespace {
+
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Forwards to the GL form and, while splitting, finishes GL's work at the
+// frame's seams and adds up the time of each stretch.
+class TimingSeam : public TDrawSeam {
+ public:
+  explicit TimingSeam(std::unique_ptr<TDrawSeam> gl) : gl_(std::move(gl)) {}
+
+  bool split = false;
+  int frames = 0;
+  double tickStart = 0, tick = 0, scene = 0, composite = 0, overlay = 0;
+
+  void StartTick() { tickStart = Stamp(); }
+  void EndTick() { overlay += Stamp() - mark_; }
+
+  std::unique_ptr<TGLRenderFBO> MakeRenderer(int w, int h) override { return gl_->MakeRenderer(w, h); }
+  void BeginScene(TGLRenderFBO* r) override {
+    ++frames;
+    mark_ = Stamp();
+    tick += mark_ - tickStart;
+    gl_->BeginScene(r);
+  }
+  void EndScene(TGLRenderFBO* r) override {
+    gl_->EndScene(r);
+    Next(scene);
+  }
+  void Composite(TGLRenderFBO* r, float a, float i, int d) override {
+    gl_->Composite(r, a, i, d);
+    Next(composite);
+  }
+  void BindTextureMap(const std::string& n) override { gl_->BindTextureMap(n); }
+  void SetView(float w, float h, int t) override { gl_->SetView(w, h, t); }
+  void Enable(TDrawCap c, bool on) override { gl_->Enable(c, on); }
+  void BlendAlpha() override { gl_->BlendAlpha(); }
+  void CullBack() override { gl_->CullBack(); }
+  void Clear(float d) override { gl_->Clear(d); }
+  void Identity() override { gl_->Identity(); }
+  void Viewport(int x, int y, int w, int h) override { gl_->Viewport(x, y, w, h); }
+  void TexCoord(int s, float a, float b, float c, float d) override { gl_->TexCoord(s, a, b, c, d); }
+  void Color(float r, float g, float b, float a) override { gl_->Color(r, g, b, a); }
+  void Model(int m, float x, float y, float z, float rx, float ry, float rz, float s, float ys,
+             float r, float g, float b, float a) override {
+    gl_->Model(m, x, y, z, rx, ry, rz, s, ys, r, g, b, a);
+  }
+  void Shadow(int m, float x, float y, float z, float rx, float ry, float rz, float s,
+              float gy) override {
+    gl_->Shadow(m, x, y, z, rx, ry, rz, s, gy);
+  }
+  void Font(int m) override { gl_->Font(m); }
+  void Text(const std::string& t, int b, int m, float x, float y, float z, float p6, float p7,
+            float p8, float sp, float lh, float s, float ys, float r, float g, float bl,
+            float a) override {
+    gl_->Text(t, b, m, x, y, z, p6, p7, p8, sp, lh, s, ys, r, g, bl, a);
+  }
+  void Rect(float x, float y, float w, float h) override { gl_->Rect(x, y, w, h); }
+  void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
+                   float g2, float b2) override {
+    gl_->DiamondRect(x, y, w, h, r1, g1, b1, r2, g2, b2);
+  }
+  void Line(float x1, float y1, float z1, float x2, float y2, float z2) override {
+    gl_->Line(x1, y1, z1, x2, y2, z2);
+  }
+  void StormPass(TStormBase* pool, int r1, int r2) override { gl_->StormPass(pool, r1, r2); }
+
+ private:
+  double Stamp() const {
+    if (split) glFinish();
+    return WallMs();
+  }
+  void Next(double& sum) {
+    double now = Stamp();
+    sum += now - mark_;
+    mark_ = now;
+  }
+  std::unique_ptr<TDrawSeam> gl_;
+  double mark_ = 0;
+};
+
+void BuildBusyPlayPage(TMLightMap& game) {
+  SeedRnd(4242);
+  game.NewMap();
+  game.ResetMapVars();
+  game.mapDeath = -1;
+  game.mapDeathAward = -1.1f;
+  game.GamePage = PAGE_PLAY;
+  game.AppActive = 1;
+  game.mapZone = 1;  // the meadow
+  game.NewLevel();
+  game.mapZone |= 0x100 | 0x800 | 0x1000 | 0x2000;  // lanes, blocks, cobwebs, vacuums
+  for (int i = 0; i < 40; ++i) {
+    game.mapPos = 0;
+    game.MapShift();
+    game.MonsterUpdate();
+  }
+  // Creatures up to about 100 entities, on the rows in view.
+  const int kinds[][2] = {{30, gModelTortuga}, {32, gModelArcade2}, {41, gModelGhost},
+                          {15, gModelPanda},   {16, gModelSnake},   {60, gModelEgg},
+                          {63, gModelSpider},  {17, gModelnado}};
+  int used = 0;
+  for (int i = 0; i < TPlayers::kSlots; ++i) used += game.players.Used(i) != nullptr;
+  for (int n = 0; used < 100; ++n, ++used) {
+    const auto& k = kinds[n % 8];
+    game.players.Add(k[0], k[1], float(n % 12), k[0] == 60 ? -float(2 + n % 14) : float(2 + n % 14), 0,
+                     90 * (n % 4), 0.02f, 1);
+  }
+  game.mapWeather = 4;
+  game.mapWeatherFloat = 4;
+  game.mapWeatherChange = 0;
+  for (int i = 0; i < 700; ++i) EmitGLParticle(gParticleRainStorm, Rnd(0, 11), Rnd(0, 4), Rnd(-10, 0), 0, 2, 1, 1, 1, 1);
+  TPlayerData& me = *game.players.Data[size_t(game.me)];
+  me.transition = MilliSecs() + 3600 * 1000;  // giant for the whole run
+}
+
+Uint32 PushQuit(Uint32, void*) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
+  ChangeDir(AppDir());
+  std::unique_ptr<TMLightMap> game = SetUpGame();
+  auto seam = std::make_unique<TimingSeam>(std::move(game->draw));
+  TimingSeam& timing = *seam;
+  game->draw = std::move(seam);
+  BuildBusyPlayPage(*game);
+  const int pool = Storm[2] ? Storm[2]->ParticleCount : 0;
+  int entities = 0;
+  for (int i = 0; i < TPlayers::kSlots; ++i) entities += game->players.Used(i) != nullptr;
+
+  auto run = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      timing.StartTick();
+      game->MTimer(0);
+      timing.EndTick();
+    }
+  };
+  run(60);  // warm-up
+  glFinish();
+  const double wall0 = WallMs(), cpu0 = CpuMs();
+  run(ticks);
+  glFinish();
+  const double wall = (WallMs() - wall0) / ticks, cpu = (CpuMs() - cpu0) / ticks;
+  std::printf("state: %d entities, %d particles in pool 2 at the start, page %d\n", entities, pool,
+              game->GamePage);
+  std::printf("tick+frame: %.2f ms wall, %.2f ms CPU\n", wall, cpu);
+
+  timing.split = true;
+  timing.frames = 0;
+  timing.tick = timing.scene = timing.composite = timing.overlay = 0;
+  run(200);
+  const double f = timing.frames > 0 ? timing.frames : 1;
+  std::printf("split (wall, GL finished at each seam): tick %.2f ms, scene pass %.2f ms, "
+              "composite %.2f ms, overlay %.2f ms\n",
+              timing.tick / f, timing.scene / f, timing.composite / f, timing.overlay / f);
+
+  // The real event loop for 10 s: frames counted as they start.
+  timing.split = false;
+  timing.frames = 0;
+  SDL_AddTimer(10000, PushQuit, nullptr);
+  const double loop0 = WallMs();
+  game->ProgMain();
+  std::printf("event loop: %.1f ticks/s over %.1f s\n", timing.frames / ((WallMs() - loop0) / 1000),
+              (WallMs() - loop0) / 1000);
+  return 0;
+}
