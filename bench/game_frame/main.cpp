@@ -21,8 +21,10 @@
 #include "Pecklon/Pecklon_data.h"
 #include "Pecklon/draw_seam.h"
 #include "Pecklon/program.h"
+#include "source/gl/mglsystem.h"
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
+#include "platform/video/events.h"
 #include "source/models/modeldefine.h"
 #include "source/particles/mglstorm3.h"
 #include "source/render/modelgl_emit.h"
@@ -50,12 +52,18 @@ class TimingSeam : public TDrawSeam {
   int frames = 0;
   double tickStart = 0, tick = 0, scene = 0, composite = 0, overlay = 0;
 
-  void StartTick() { tickStart = Stamp(); }
-  void EndTick() { overlay += Stamp() - mark_; }
+  void StartTick() {
+    framed_ = false;
+    tickStart = Stamp();
+  }
+  void EndTick() {
+    if (framed_) overlay += Stamp() - mark_;
+  }
 
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int w, int h) override { return gl_->MakeRenderer(w, h); }
   void BeginScene(TGLRenderFBO* r) override {
     ++frames;
+    framed_ = true;
     mark_ = Stamp();
     tick += mark_ - tickStart;
     gl_->BeginScene(r);
@@ -114,6 +122,7 @@ class TimingSeam : public TDrawSeam {
   }
   std::unique_ptr<TDrawSeam> gl_;
   double mark_ = 0;
+  bool framed_ = false;
 };
 
 void BuildBusyPlayPage(TMLightMap& game) {
@@ -143,6 +152,15 @@ void BuildBusyPlayPage(TMLightMap& game) {
     game.players.Add(k[0], k[1], float(n % 12), k[0] == 60 ? -float(2 + n % 14) : float(2 + n % 14), 0,
                      90 * (n % 4), 0.02f, 1);
   }
+  // Alive and playing, whatever the scroll did to the chicken.
+  game.GamePage = PAGE_PLAY;
+  game.mapDeath = -1;
+  game.mapDeathAward = -1.1f;
+  game.eyeCam = 11;
+  TPlayerData& chicken = *game.players.Data[size_t(game.me)];
+  chicken.xpos = chicken.xposOld = 5;
+  chicken.ypos = chicken.yposOld = 5;
+  chicken.splat = 1;
   game.mapWeather = 4;
   game.mapWeatherFloat = 4;
   game.mapWeatherChange = 0;
@@ -164,6 +182,13 @@ int main(int argc, char** argv) {
   const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
   ChangeDir(AppDir());
   std::unique_ptr<TMLightMap> game = SetUpGame();
+  // One turn of the loop lays the canvas over the window and builds the
+  // renderer.
+  TEvent close;
+  close.id = EVENT_WINDOWCLOSE;
+  close.source = game->AppWindow;
+  PostEvent(close);
+  game->ProgMain();
   auto seam = std::make_unique<TimingSeam>(std::move(game->draw));
   TimingSeam& timing = *seam;
   game->draw = std::move(seam);

@@ -15,6 +15,7 @@
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
+#include "source/gl/mglshader.h"
 #include "source/render/modelgl.h"
 
 namespace {
@@ -36,6 +37,7 @@ class PicturesTest : public testing::Test {
   static void SetUpTestSuite() {
     InitModelGL();
     ModelDir = std::string(RESOURCE_DIR) + "/models/";
+    ShaderDir = std::string(RESOURCE_DIR) + "/shaders/";
     game_ = SetUpGame().release();
     // One turn of the loop lays the canvas over the window and builds the
     // renderer.
@@ -96,7 +98,7 @@ class PicturesTest : public testing::Test {
   static void Save(const Picture& p, const std::string& name) {
     TPixmap out(kWidth, kHeight, PixelFormat::RGBA8);
     for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) out.WritePixel(x, y, p.At(x, y) << 8 | 0xff);
+      for (int x = 0; x < kWidth; ++x) out.WritePixel(x, y, 0xff000000u | p.At(x, y));
     std::filesystem::create_directories("test-output/game");
     EXPECT_TRUE(SavePixmapPNG(out, "test-output/game/" + name));
   }
