@@ -27,10 +27,12 @@ for dir in "$root"/fuzz/*/; do
     "$build/make_${name}_corpus" "$seeds"
   fi
 
+  # The readers print their progress lines for every input: the target's
+  # standard output is closed (-close_fd_mask=1), its reports go to stderr.
   echo "Replaying the seeds of $name"
-  "$target" -runs=0 -artifact_prefix="$artifacts" "$seeds"
+  "$target" -runs=0 -close_fd_mask=1 -artifact_prefix="$artifacts" "$seeds"
 
   echo "Fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
     -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$seeds"
 done
