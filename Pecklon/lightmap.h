@@ -195,4 +195,11 @@ class TMLightMap : public TVarnixData {
   // Raised by MapShift; the particle pass moves pool 2 one row nearer once
   // for it and clears it.
   int particleRowShift = 0;
+
+  // Drawing: card face and heads-up display
+  // One card face at (x, y, z) in the overlay plane: the rocking frame, the
+  // star above alpha 0.5, the card's picture and its two words. A negative
+  // ref, or one past the card table, draws the frame alone.
+  virtual int GLDrawCard(TMControl* control, int ref, float x, float y, float z, float rot,
+                         float scale, float alpha, int yaw);
 };
