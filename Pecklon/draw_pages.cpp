@@ -43,6 +43,5 @@ int TMLightMap::MGLDraw(TMControl* control) {
 // The page overlays are drawn by the heads-up display and the card pages,
 // which are not part of the game yet: the pages show the map alone.
 int TMLightMap::GLDrawHUD(TMControl*) { return 0; }
-int TMLightMap::GLDrawOptions(TMControl*) { return 0; }
 int TMLightMap::GLDrawScores(TMControl*) { return 0; }
 int TMLightMap::GLDrawGet(TMControl*) { return 0; }

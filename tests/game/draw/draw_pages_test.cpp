@@ -5,8 +5,8 @@
 
 using DrawPagesTest = DrawTest;
 
-// Which pages draw the map and the fade. The page overlays draw nothing of
-// their own yet, so after the map a page shows only the fade.
+// Which pages draw the map and the fade. With no death running the fade is
+// a rect of alpha 0 in the fade's colour; the overlays' panels are opaque.
 TEST_F(DrawPagesTest, EachPageDrawsTheMapAndItsOverlay) {
   struct Case {
     int page;
@@ -21,7 +21,11 @@ TEST_F(DrawPagesTest, EachPageDrawsTheMapAndItsOverlay) {
     game->GamePage = c.page;
     game->MGLDraw(&canvas);
     EXPECT_EQ(rec->Count("scene"), c.map ? 1 : 0) << "page " << c.page;
-    EXPECT_EQ(rec->Count("rect"), c.fade ? 1 : 0) << "page " << c.page;
+    int fades = 0;
+    for (size_t i = 1; i < rec->calls.size(); ++i)
+      fades += rec->calls[i].op == "rect" && rec->calls[i - 1].op == "color" &&
+               rec->calls[i - 1].f == std::vector<float>{0.11f, 0.22f, 0.26f, 0};
+    EXPECT_EQ(fades, c.fade ? 1 : 0) << "page " << c.page;
     if (!c.map) {
       EXPECT_TRUE(rec->calls.empty()) << "page " << c.page;
     }
