@@ -2,13 +2,8 @@
 # of the sample loader, and its seed writer.
 function(sample_reader_fuzz reader)
   pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
-  file(GLOB sound_sources CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/source/sound/*.cpp
-    ${CMAKE_SOURCE_DIR}/audio/objects/*.cpp
-    ${CMAKE_SOURCE_DIR}/platform/audio/audiosample*.cpp
-    ${CMAKE_SOURCE_DIR}/platform/system/*.cpp)
   pecklon_fuzz_target(sample_${reader}
-    SOURCES ${CMAKE_SOURCE_DIR}/fuzz/sample_reader_fuzz.cpp ${sound_sources} LIBS PkgConfig::VORBIS)
+    SOURCES ${CMAKE_SOURCE_DIR}/fuzz/sample_reader_fuzz.cpp LIBS fuzzlib_sound)
   target_compile_definitions(fuzz_sample_${reader} PRIVATE SAMPLE_READER_${reader})
   pecklon_fuzz_corpus(sample_${reader}
     SOURCES ${CMAKE_SOURCE_DIR}/fuzz/make_sample_corpus.cpp ${CMAKE_SOURCE_DIR}/tests/sound/fixtures.cpp
