@@ -120,6 +120,8 @@ class TSoundIO {
   int LoadFailed();
   // A new 44100 Hz preview sample; null when it cannot be made.
   std::shared_ptr<TAudioSample> NewSample(int64_t frames, int format);
+  // A headerless file's body from `header` on, as the new TempSample.
+  TAudioSample* ReadBody(TReadStream& s, int64_t header, int64_t frames, int format);
 
  private:
   int Play(float rate, const float* sends, const float* volume, const float* pan);

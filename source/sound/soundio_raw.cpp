@@ -30,29 +30,31 @@ int TSoundIO::LoadAs16BitRev(const std::string& path, int64_t header) {
   return LoadAs16BitRev(*s, header);
 }
 
+TAudioSample* TSoundIO::ReadBody(TReadStream& s, int64_t header, int64_t frames, int format) {
+  auto sample = NewSample(frames, format);
+  if (!sample) return nullptr;
+  TempSample = sample;
+  s.Seek(header);
+  s.ReadBytes(sample->data(), int64_t(sample->bytes.size()));
+  return sample.get();
+}
+
 int TSoundIO::LoadAs16BitRev(TReadStream& s, int64_t header) {
   const int64_t bytes = s.Size() - header;
   if (header < 0 || bytes < 4) return 0;
   const int64_t frames = bytes / 2;
-  auto sample = NewSample(frames, SF_MONO16);
-  if (!sample) return 0;
-  TempSample = sample;
   if (header > 0) Print("load16rev samples=" + std::to_string(frames) + " ignore=" + std::to_string(header));
-  s.Seek(header);
-  s.ReadBytes(sample->data(), frames * 2);
+  TAudioSample* sample = ReadBody(s, header, frames, SF_MONO16);
+  if (!sample) return 0;
   CurrLoad = 3;
-  SwapPairs(sample->data(), frames * 2);
+  SwapPairs(sample->data(), int64_t(sample->bytes.size()));
   return 1;
 }
 
 int TSoundIO::LoadAs16Bit(TReadStream& s, int64_t header, int64_t trailer) {
   const int64_t bytes = s.Size() - header - trailer;
   if (header < 0 || trailer < 0 || bytes < 0) return 0;
-  auto sample = NewSample(bytes / 2, SF_MONO16);
-  if (!sample) return 0;
-  TempSample = sample;
-  s.Seek(header);
-  s.ReadBytes(sample->data(), int64_t(sample->bytes.size()));
+  if (!ReadBody(s, header, bytes / 2, SF_MONO16)) return 0;
   CurrLoad = 2;
   return 1;
 }
@@ -60,11 +62,8 @@ int TSoundIO::LoadAs16Bit(TReadStream& s, int64_t header, int64_t trailer) {
 int TSoundIO::LoadAs16BitStereo(TReadStream& s, int64_t header) {
   const int64_t bytes = s.Size() - header;
   if (header < 0 || bytes < 0) return 0;
-  auto sample = NewSample(bytes / 4, SF_STEREO16);
+  TAudioSample* sample = ReadBody(s, header, bytes / 4, SF_STEREO16);
   if (!sample) return 0;
-  TempSample = sample;
-  s.Seek(header);
-  s.ReadBytes(sample->data(), int64_t(sample->bytes.size()));
   CurrLoad = 2;
   SwapPairs(sample->data(), int64_t(sample->bytes.size()));
   return 1;
@@ -73,11 +72,8 @@ int TSoundIO::LoadAs16BitStereo(TReadStream& s, int64_t header) {
 int TSoundIO::xLoadAs16BitStereo(TReadStream& s, int64_t header) {
   const int64_t bytes = s.Size() - header;
   if (header < 0 || bytes < 0) return 0;
-  auto sample = NewSample(bytes / 2, SF_MONO16);
+  TAudioSample* sample = ReadBody(s, header, bytes / 2, SF_MONO16);
   if (!sample) return 0;
-  TempSample = sample;
-  s.Seek(header);
-  s.ReadBytes(sample->data(), int64_t(sample->bytes.size()));
   CurrLoad = 2;
   for (uint8_t& b : sample->bytes) b = ReverseBits(b);
   SwapPairs(sample->data(), int64_t(sample->bytes.size()));
