@@ -3,7 +3,6 @@
 // with a plain read of the same bytes.
 //
 //   bench_model_load [files] [folder]
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -12,37 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/quiet.h"
 #include "platform/system/stream.h"
 #include "source/models/models.h"
 #include "source/models/models_writer.h"
 #include "tests/models/sample_models.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// Runs f with standard output sent nowhere (the loader prints a line for
-// each particle definition it reads).
-template <class F>
-void Quietly(F f) {
-  std::fflush(stdout);
-  const int saved = dup(1);
-  std::FILE* null = std::fopen("/dev/null", "w");
-  if (null) dup2(fileno(null), 1);
-  f();
-  std::fflush(stdout);
-  if (saved >= 0) {
-    dup2(saved, 1);
-    close(saved);
-  }
-  if (null) std::fclose(null);
-}
-
-}  // namespace
+using bench::Clock;
+using bench::Quietly;
+using bench::Seconds;
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 3000;

@@ -8,7 +8,6 @@
 // Without arguments it writes its own files: a grid of about a million
 // triangles in the common v/vt/vn layout, and a few small ones.
 #include <tiny_obj_loader.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/quiet.h"
 #include "platform/system/stream.h"
 #include "source/models/models.h"
 #include "tests/models/foreign_files.h"
@@ -27,11 +27,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
+using bench::Clock;
+using bench::Quietly;
+using bench::Seconds;
 
 struct Seen {
   long triangles = 0;
@@ -138,22 +136,6 @@ std::string Bounds(const Seen& s) {
   std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)..(%.3f, %.3f, %.3f)", double(s.lo[0]),
                 double(s.lo[1]), double(s.lo[2]), double(s.hi[0]), double(s.hi[1]), double(s.hi[2]));
   return text;
-}
-
-// Runs f with standard output sent nowhere (the loaders print as they go).
-template <class F>
-void Quietly(F f) {
-  std::fflush(stdout);
-  const int saved = dup(1);
-  std::FILE* null = std::fopen("/dev/null", "w");
-  if (null) dup2(fileno(null), 1);
-  f();
-  std::fflush(stdout);
-  if (saved >= 0) {
-    dup2(saved, 1);
-    close(saved);
-  }
-  if (null) std::fclose(null);
 }
 
 void TimeVoxels(const fs::path& dir) {
