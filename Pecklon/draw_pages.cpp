@@ -40,8 +40,6 @@ int TMLightMap::MGLDraw(TMControl* control) {
   return 0;
 }
 
-// The page overlays are drawn by the heads-up display and the card pages,
-// which are not part of the game yet: the pages show the map alone.
+// The heads-up display is not part of the game yet: its pages show the map
+// alone.
 int TMLightMap::GLDrawHUD(TMControl*) { return 0; }
-int TMLightMap::GLDrawScores(TMControl*) { return 0; }
-int TMLightMap::GLDrawGet(TMControl*) { return 0; }

@@ -1,0 +1,64 @@
+// The card shop: one missing card offered large with its spell text turning
+// on a drum, the eggs owned and the buy button, which shows the price until
+// the pointer is on it and then whether the eggs suffice. Buying and leaving
+// are the mouse hooks' work.
+#include <cmath>
+#include <string>
+
+#include "Pecklon/Pecklon_data.h"
+#include "Pecklon/draw_overlay.h"
+#include "Pecklon/lightmap.h"
+#include "platform/system/runtime.h"
+
+namespace {
+
+// The drum's turn: 40 degrees a second, starting over once every character
+// has crossed it.
+float DrumAngle(const std::string& text) {
+  // In double: a float clock would step coarsely after a few hours.
+  return float(std::fmod(double(MilliSecs()) / 25.0, 20.0 * double(text.size())));
+}
+
+}  // namespace
+
+int TMLightMap::GLDrawGet(TMControl* control) {
+  const TOverlayPen pen(*draw);
+  pen.BeginPage();
+  pen.Panel(-1, -1, 2, 2, 0.11f, 0.22f, 0.26f, 0.95f);
+  pen.Panel(-1, 0, 2, 1, 0, 0, 0, 0.25f);
+  pen.BackButton(GameMouseOver == ITEM_BACK);
+
+  const float cardX = -0.33f * pen.X2d, cardY = -0.25f * pen.Y2d;
+  GLDrawCard(control, currentCard, cardX, cardY, 0, 0, 1.3f, 0.9f, 0);
+  const TCardData* card = currentCard < cardCount ? CardAt(currentCard) : nullptr;
+  if (card && !card->whatis.empty()) {
+    const float turn = DrumAngle(card->whatis);
+    draw->Text(card->whatis, 1, 5, cardX, cardY, 0, turn, 13, 0.28f, -0.1f, 1.1f,
+               0.06f * pen.sizing, 1, 0, 0, 0, 0.5f);
+    draw->Text(card->whatis, 0, 4, cardX, cardY, 0, turn, 13, 0.3f, -0.1f, 1.1f,
+               0.06f * pen.sizing, 1, 0.9f, 0.9f, 0.9f, 1);
+  }
+
+  pen.Model(gModelEgg, 0.475f, 0.475f, 0.15f, 1, 1, 1, 1, 1);
+  pen.Text(std::to_string(meegg), 0, 1, 0.515f, 0.2f, 0.13f, 1, 1, 1, 0.7f, 0.8f);
+
+  // Nothing on offer, nothing to buy.
+  if (!card) return 0;
+  std::string label;
+  if (GameMouseOver != ITEM_BUY) {
+    const float pulse = 0.6f + 0.2f * float(Sin(double(MilliSecs() / 2)));
+    pen.Model(gModelCard, 0.5f, -0.475f, 0.5f, 0.3f, 0.2f, 0.8f, 0.2f, pulse);
+    label = std::to_string(card->cost);
+  } else if (meegg >= card->cost) {
+    pen.Model(gModelCard, 0.5f, -0.475f, 0.6f, 0.3f, 0.2f, 0.8f, 0.2f, 1);
+    label = "get";
+  } else {
+    pen.Model(gModelCard, 0.5f, -0.475f, 0.6f, 0.3f, 1, 0.2f, 0.2f, 1);
+    label = "x";
+  }
+  // The price is a little smaller than the answers on the pointed button.
+  const float scale = GameMouseOver != ITEM_BUY ? 0.09f : 0.1f;
+  pen.Text(label, 1, 1, 0.515f, -0.52f, scale, 1, 0, 0, 0, 1);
+  pen.Text(label, 0, 1, 0.515f, -0.52f, scale, 1, 1, 1, 0.7f, 0.8f);
+  return 0;
+}
