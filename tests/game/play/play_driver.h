@@ -1,0 +1,66 @@
+// The game as the program entry builds it, in its real window, and a player
+// who works it only through the window system's events: pointer moves and
+// presses, key downs and ups. The player waits on the game's own state
+// (what its loop has dispatched, the page, the world), never on fixed
+// delays, so a slow build plays the same game as a fast one.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Pecklon/lightmap.h"
+
+struct TPlayPicture {
+  static constexpr int kWidth = 1024, kHeight = 640;
+  std::vector<unsigned> rgb;  // 0xRRGGBB, row 0 at the top; empty when none was had
+  unsigned At(int x, int y) const { return rgb[size_t(y * kWidth + x)]; }
+  // How many different colours the picture holds, up to limit.
+  int Colours(int limit = 1000) const;
+};
+
+class TPlayDriver {
+ public:
+  // Seeds the generator, sets the game up from the program's folder as the
+  // program entry does, and runs the loop's first turn.
+  explicit TPlayDriver(unsigned seed);
+  ~TPlayDriver();
+
+  TMLightMap& game() { return *game_; }
+  TPlayerData& chicken() { return *game_->players.Data[size_t(game_->me)]; }
+
+  // Runs the event loop until done holds; false when it did not within
+  // limitSeconds of wall-clock time (a limit, not a wait: a game that
+  // works gets there long before).
+  bool RunUntil(const std::function<bool()>& done, double limitSeconds = 90);
+  // Runs the loop until n more ticks of the game's timer have run.
+  bool RunTicks(int n);
+  int Ticks() const { return ticks_; }
+
+  // The pointer to (x, y) of the window, seen by the game.
+  bool MoveTo(int x, int y);
+  bool Press();
+  bool Release();
+  // Move, press and release at (x, y); the press lands on the item the
+  // move found, and done must hold after it.
+  bool Click(int x, int y, const std::function<bool()>& done);
+
+  bool KeyDown(int key);
+  bool KeyUp(int key);
+  // Down, held for at least a tick, up, and the tick that sees the release.
+  bool Tap(int key);
+
+  // The window as the X server shows it, saved under
+  // test-output/game/play-<name>.png.
+  TPlayPicture Picture(const std::string& name);
+
+ private:
+  void Push(int type, int x, int y, int key);
+  void Dispatch();
+
+  std::unique_ptr<TMLightMap> game_;
+  unsigned windowId_ = 0;
+  int ticks_ = 0;
+  int mouseX_ = -100, mouseY_ = -100;
+};
