@@ -1,0 +1,333 @@
+// The sampler voice bank: the control snapshot of a sound, the sub-voice
+// (one sample held as a sound, with how it plays, its mix, view state,
+// overview and one level of undo and redo) and the bank of 32 voices by 32
+// sub-voices that keeps sub-voices in a pool and plays each on a channel of
+// its own.
+//
+// Voices and sub-voices are numbered 1..32; every table has 33 entries a
+// dimension and index 0 is reserved. A pair outside 0..32, a pair that
+// names no pool entry, and (for what needs a sound) a pair whose sound
+// failed to load all answer as an empty pair.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/objects/sound.h"
+#include "platform/audio/audiosample.h"
+#include "source/sampler/envelopelist.h"
+#include "source/sampler/harmonics.h"
+#include "source/sampler/lfolist.h"
+#include "source/sampler/note.h"
+#include "source/sampler/rotorlist.h"
+
+class TFilter;
+
+// Voice types and table sizes.
+constexpr int VOICE_ONESHOT = 2001, VOICE_LOOPED = 2002, VOICE_WAVETABLE = 2003, VOICE_MODE1 = 2004;
+constexpr int VOICE_TABLE64 = 2021, VOICE_TABLE128 = 2022;
+
+// The wave count of a `VoiceTable` value: 64, 128, or 32 for any other.
+int WaveCountOfTable(int voiceTable);
+
+// The synthesis controls of one sound, taken out or put back as a whole.
+struct TVoiceData {
+  int nDelay[4] = {}, nAttack[4] = {}, nDecay[4] = {}, nSustain[4] = {}, nRelease[4] = {};
+  float fWave[4] = {}, fHertz[4] = {}, fOffset[4] = {}, fVOffset[4] = {}, fSync[4] = {}, fScale[4] = {};
+  int nRotorLevel[16] = {};
+  int nRotorActive = 0, nRotorTime = 0, nRotorCount = 0;
+  int nMode1Repeat[128] = {};
+  int nMode1Position[128] = {};
+  int nMatrixLevel[15] = {};
+  int nMatrix[15][17] = {};
+};
+
+// One sub-voice.
+class TVoice {
+ public:
+  static constexpr int SOUND_UNKNOWN = 0, SOUND_MONO = 1, SOUND_STEREO = 2;
+  static constexpr int BITS_8 = 8, BITS_16 = 16, BITS_24 = 24, BITS_32 = 32;
+
+  TVoice();
+  virtual ~TVoice();
+  TVoice(const TVoice&) = delete;
+  TVoice& operator=(const TVoice&) = delete;
+
+  virtual int Init();
+  // Pauses the channel when the sub-voice holds a sound.
+  virtual int Stop(const TChannelPtr& channel);
+  // Plays frames start..end on the channel: 1 played, 0 no sound.
+  virtual int PlayPart(const TChannelPtr& channel, float trackedRate, float fixedRate, int start, int end);
+  // Plays the whole sound. Mute mode -99 follows MixMute, 0 sounds, any
+  // other value is silent.
+  virtual int Play(const TChannelPtr& channel, float trackedRate, float fixedRate, float volume, int mute);
+  // The sub-voice's sound from a record (8-bit and big-endian records are
+  // made 16-bit first); 1 when a sound was made.
+  virtual int SoundFromSample(const std::shared_ptr<TAudioSample>& sample);
+  virtual int Transfer(const std::shared_ptr<TAudioSample>& sample, const std::string& folder, const std::string& name,
+                       const std::string& alias, int flag);
+  virtual int ResetVoice();
+  virtual int ResetData();
+  // The sound's loop from LoopStart and LoopEnd.
+  virtual int SetLoop();
+  virtual float GetHarmonic(int table, int harmonic, int code);
+  virtual float SetHarmonic(int table, int harmonic, int code, float value);
+  // The sample edits; built with the edit unit.
+  virtual int DoFilter(int start, int end, int amount, int code);
+  virtual int CopyControlData(const TSoundPtr& sound, TVoiceData* data, const std::string& label);
+  virtual int PasteControlData(const TVoiceData* data, const TSoundPtr& sound, const std::string& label);
+  virtual int SetUndo();
+  virtual int SetRedo();
+  virtual int Undo();
+  virtual int Redo();
+  virtual int CreateFromSound(const TSoundPtr& sound);
+  virtual int RefillData(int channels, int frames, int16_t* address);
+  virtual int FillData();
+
+  // The sound's frames and channel count; 0 without a sound.
+  int Frames() const;
+  int Channels() const;
+
+  std::unique_ptr<TAllHarmonics> Harmonics;
+  int16_t* SamplePtr = nullptr;
+  TSoundPtr Sound;
+  int VoiceType = VOICE_ONESHOT;
+  int OldVoiceType = VOICE_ONESHOT;
+  int VoiceTable = VOICE_TABLE128;
+  int SampleModified = 0;
+  int ControlModified = 0;
+  int Segment = 0;
+  int SegmentLength = 128;
+  std::string dir, Name, strAlias;
+  float data[512] = {};
+  int CurrChannel = 0;
+  int CurrBits = 8;
+  int CurrDisplay = 10;
+  int CurrSegment = 0;
+  int SegmentSize = 128;
+  int SegmentStep = 1;
+  int GotSound = 0;
+  int WindowStart = 0, WindowEnd = -1;
+  int EditWindowStart = 0, EditWindowEnd = -1;
+  int HighlightStart = 0, HighlightEnd = -1;
+  int LoopStart = 0, LoopEnd = -1;
+  int LoopXFade = 0;
+  int Mouse3dX = 180, Mouse3dY = 0;
+  float Spacing3d = 1.0f;
+  int ActiveLFO = 0;
+  int ActiveEnvelope = 0;
+  float mixvolume = 0.7f;
+  int KeyboardTracking = 1;
+  float MixPan = 0.0f;
+  int MixMute = 0;
+  int MixSolo = 0;
+  float DrumVolume = 0.7f;
+  float DrumPan = 0.0f;
+  int DrumNote = 45;
+  int MixStartDelay = 0;
+  float RealMixVolume = 0.0f;
+  std::unique_ptr<TFilter> EffectFilter;
+  TSoundPtr UndoSound;
+  std::unique_ptr<TVoiceData> UndoSoundData;
+  TSoundPtr RedoSound;
+  std::unique_ptr<TVoiceData> RedoSoundData;
+  int CanRedo = 0, CanUndo = 0;
+  int MarkA = -1, MarkB = -1;
+  int loaded = 0;
+
+ private:
+  // The overview of mono or stereo data; `bound` is the last value index + 1
+  // that may be read.
+  void Overview(int channels, int frames, const int16_t* p, int bound);
+  // Replaces Sound and SamplePtr together.
+  void SetSound(TSoundPtr sound);
+};
+
+// The bank.
+class TVoices {
+ public:
+  static constexpr int kSize = 33;        // entries of each dimension; 1..32 in use
+  static constexpr int kAllocEntries = 120;
+  static constexpr int kPoolStep = 33;
+
+  TVoices();
+  virtual ~TVoices();
+  TVoices(const TVoices&) = delete;
+  TVoices& operator=(const TVoices&) = delete;
+
+  // ---- Core (voice_bank.cpp) -------------------------------------------------------------
+  virtual int CopyVoiceMix(int v, int sv);
+  virtual int PasteVoiceMix(int v, int sv);
+  virtual int newVoiceMixSingle(int v, int sv);
+  virtual int newVoiceMix();
+  virtual int NewVoices();
+  virtual int InitSubVoice(int v, int sv);
+  virtual int Init();
+  virtual int Shutdown();
+  virtual int GetAlloc(int v, int sv, int k);
+  virtual int SetAlloc(int v, int sv, int k, int value);
+  virtual int Redo(int v, int sv);
+  virtual int Undo(int v, int sv);
+  virtual int SetFXSend(int v, int sv, int k, int value);
+  virtual int GetFXSend(int v, int sv, int k);
+  virtual int SetFXRoute(int route);
+  virtual int GetFXRoute();
+  virtual int SetFX(int code, int unit, int value);
+  virtual int GetFX(int code, int unit);
+  virtual int16_t* GetPtr(int v, int sv);
+  virtual int GetLength(int v, int sv);
+  virtual int GetVoiceActive(int v);
+  virtual int GetActive(int v, int sv);
+  virtual std::string GetName(int v, int sv);
+  virtual std::string GetFolder(int v, int sv);
+  virtual std::string GetAlias(int v, int sv);
+  virtual int SetAlias(int v, int sv, const std::string& alias);
+
+  // ---- Parameter codes (voice_codes.cpp) ---------------------------------------------------
+  virtual float GetVolume(int v, int sv, int code);
+  virtual int SetVolume(int v, int sv, int code, float value);
+  virtual TSoundPtr GetSound(int v, int sv);
+  virtual float GetChannels(int v, int sv);
+  virtual float GetStereo(int v, int sv);
+
+  // ---- Ranges, loops and modulation settings (voice_ranges.cpp) ----------------------------
+  virtual int GetRange(int v, int sv, int which);
+  virtual int SetRange(int v, int sv, int value, int mode);
+  virtual int ResetLoop(int v, int sv);
+  virtual int GetLoop(int v, int sv, int which);
+  virtual int SetLoop(int v, int sv, int value, int mode);
+  virtual int GetActiveEnvelope(int v, int sv);
+  virtual int SetActiveEnvelope(int v, int sv, int envelope);
+  virtual int GetEnvelope(int v, int sv, int envelope, int stage);
+  virtual int SetEnvelope(int v, int sv, int envelope, int stage, int value);
+  virtual int GetDisplay(int v, int sv);
+  virtual int SetDisplay(int v, int sv, int mode);
+  virtual int GetModified(int v, int sv, int which);
+  virtual int SetModified(int v, int sv, int which, int value);
+  virtual int GetRotor(int v, int sv, int what, int step);
+  virtual int SetRotor(int v, int sv, int what, int value, int step);
+  virtual int GetMatrix(int v, int sv, int row, int column);
+  virtual int SetMatrix(int v, int sv, int row, int column, int on);
+  virtual int GetMatrixLevel(int v, int sv, int row);
+  virtual int SetMatrixLevel(int v, int sv, int row, int level);
+
+  // ---- Mode-1, harmonic and wavetable settings (voice_mode1.cpp) ---------------------------
+  virtual int GetMode1(int v, int sv, int code, int step);
+  virtual int Mode1Conform(int v, int sv);
+  virtual int GetMode1Tables(int v, int sv);
+  virtual int SetMode1(int v, int sv, int code, int step, int value);
+  virtual float GetHarmonic(int v, int sv, int table, int harmonic, int code);
+  virtual int SetHarmonic(int v, int sv, int table, int harmonic, int code, float value);
+  virtual int SetWavetable(int v, int sv, int wave);
+
+  // ---- Modulation presets (voice_presets.cpp) ----------------------------------------------
+  virtual int GetActiveLFO(int v, int sv);
+  virtual int SetActiveLFO(int v, int sv, int lfo);
+  virtual int GetLFOWave(int v, int sv, int lfo);
+  virtual int SetLFOWave(int v, int sv, int wave, int lfo);
+  virtual int LFORemove(int v, int sv);
+  virtual int LFOApply(int v, int sv);
+  virtual int LFOAddToFolder(int v, int sv);
+  virtual int RotorRemove(int v, int sv);
+  virtual int RotorApply(int v, int sv);
+  virtual int RotorAddToFolder(int v, int sv);
+  virtual int EnvelopeRemove(int v, int sv);
+  virtual int EnvelopeApply(int v, int sv);
+  virtual int EnvelopeAddToFolder(int v, int sv);
+  virtual float GetLFO(int v, int sv, int code, int lfo);
+  virtual int SetLFO(int v, int sv, int code, float value);
+
+  // ---- Copy and paste (voice_clipboard.cpp) ------------------------------------------------
+  virtual int CopySubVoice(int v, int sv);
+  virtual int PasteSubVoice(int v, int sv);
+  virtual int CopyMatrix(int v, int sv);
+  virtual int PasteMatrix(int v, int sv);
+  virtual int CopyEnvelope(int v, int sv);
+  virtual int PasteEnvelope(int v, int sv);
+  virtual int CopyRotor(int v, int sv);
+  virtual int PasteRotor(int v, int sv);
+  virtual int CopyLFO(int v, int sv);
+  virtual int PasteLFO(int v, int sv);
+
+  // ---- Voice-bank file and WAV export (voice_file.cpp, voice_export.cpp) -------------------
+  // 0 written, -1 not (the old file kept).
+  virtual int Save(const std::string& path, const std::string& name);
+  virtual int CollectForExport(const std::string& folder);
+  virtual int SaveWavVoiceGroup(int v, int sv, const std::string& folder);
+  virtual int SaveWav(int v, int sv, const std::string& folder);
+
+  // ---- Wavetables (voice_wavetable.cpp) ----------------------------------------------------
+  virtual int GetWavetableAmount(int amount);
+  virtual int CalculateTable(int v, int sv, int third, int amount, int wave);
+  virtual int ReFillData(int v, int sv);
+
+  // ---- Note playing and pool (voice_play.cpp) ----------------------------------------------
+  virtual int Stop(int v, int sv);
+  virtual int PlayTrackNote(float a, int v, int sv, float b, int c, int d);
+  virtual int PlayNoteVol(int v, int sv, float rate, float volume);
+  virtual int PlayNote(int v, int sv, float rate);
+  virtual int PlayNotePart(int v, int sv, int rate, int start, int end);
+  virtual int KeyUp(int v, int sv);
+  virtual int TransferToVoice(int v, int sv, const std::shared_ptr<TAudioSample>& sample, const std::string& folder,
+                              const std::string& name, const std::string& alias, int flag, int loopStart,
+                              int loopEnd);
+  virtual int GetNewVoice();
+
+  // The pool entry of a pair, or null for an empty pair; Sounding() also
+  // wants a sound.
+  TVoice* Pair(int v, int sv) const;
+  TVoice* Sounding(int v, int sv) const;
+  static bool InTable(int v, int sv) { return v >= 0 && v < kSize && sv >= 0 && sv < kSize; }
+
+  int VoiceCount = kSize;
+  std::vector<std::unique_ptr<TVoice>> VocRef;
+  int Voc[kSize][kSize];
+  int MixSolo[kSize] = {};
+  TChannelPtr Channel[kSize][kSize];
+  int FXSends[kSize][kSize][9] = {};
+  int rootnote[kSize][kSize] = {};
+  std::string voiceAlias[kSize][kSize];
+  int voiceMissing = 0;
+  int voiceArm[kSize] = {};
+  int alloc[kSize][kSize][kAllocEntries] = {};
+  int ActualTimeFrame = 0, ActualTimeFramePos = 0, SubVoiceActive = 0;
+  std::unique_ptr<TLFOList> LFOList;
+  std::unique_ptr<TEnvelopeList> EnvelopeList;
+  std::unique_ptr<TRotorList> RotorList;
+  int FXCopy[9] = {};
+  int GotFXCopy = 0;
+
+ private:
+  // One export of a sub-voice under `exportName` into `folder`; 1 written.
+  int ExportOne(TVoice* voice, const std::string& folder, const std::string& exportName);
+  std::string GroupName(int v, int sv);
+  void DefaultMix(int v, int sv);
+  void NewChannel(int v, int sv);
+};
+
+// ---- The unit's globals ---------------------------------------------------------------
+
+extern TSoundPtr gSoundCopy;
+extern TVoiceData gSoundData, gSoundDataCopy, gSoundDataCopyBuffer;
+extern TSoundPtr gSoundCopyBuffer;
+extern std::string gSoundCopyName, gSoundCopyAlias, gSoundCopyFolder;
+extern int gSoundCopyVoiceType, gSoundCopyVoiceTables, gSoundCopyLoopStart, gSoundCopyLoopEnd;
+extern float gSoundCopyVolume, gSoundCopyTuning, gSoundCopyRoot, gSoundCopyTracking, gSoundCopyPan, gSoundCopyDly;
+extern int LFOHasBeenSetup;
+extern std::string LFOName, EnvelopeName, RotorName;
+extern int CurrentSongLocked;
+extern int voiceChanged;
+extern int PrefCreateGroupDir;
+extern int Mode1Envelopes[128];
+extern int Mode1ShowingPosition;
+extern float voiceDirectVolume[33];
+extern std::string voiceDirectName[33];
+
+// The sampler units' start-up: runs once, filling the note table and the
+// source waves. 0.
+int SamplerStartup();
+// Puts the unit's globals (clipboard, direct names and volumes, flags)
+// back to their start values; for tests.
+void SamplerResetGlobals();
