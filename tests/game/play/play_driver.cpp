@@ -41,8 +41,9 @@ int TPlayPicture::Colours(int limit) const {
 TPlayDriver::TPlayDriver(unsigned seed) {
   // As the program entry: the program's folder holds resources/.
   ChangeDir(AppDir());
-  SeedRnd(seed);
   game_ = SetUpGame();
+  // The set-up seeds the generator itself; the run goes on from this seed.
+  SeedRnd(seed);
   // The loop's first turn lays the canvas over the window and builds the
   // renderer; from here this driver turns the loop.
   TEvent close;
@@ -146,7 +147,9 @@ TPlayPicture TPlayDriver::Picture(const std::string& name) {
   // which the software renderer keeps after the flip. (The window reaches
   // past the virtual screen's edge, where the X server holds no pixels.)
   TPlayPicture p;
-  if (!SelectCanvas(game_->AppGlCanvas)) return p;
+  // The buffer read back can be a flip or two behind: three frames of the
+  // same state first.
+  if (!RunTicks(3) || !SelectCanvas(game_->AppGlCanvas)) return p;
   std::vector<unsigned char> px(size_t(TPlayPicture::kWidth * TPlayPicture::kHeight * 4));
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, TPlayPicture::kWidth, TPlayPicture::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());

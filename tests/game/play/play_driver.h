@@ -22,8 +22,8 @@ struct TPlayPicture {
 
 class TPlayDriver {
  public:
-  // Seeds the generator, sets the game up from the program's folder as the
-  // program entry does, and runs the loop's first turn.
+  // Sets the game up from the program's folder as the program entry does,
+  // seeds the generator and runs the loop's first turn.
   explicit TPlayDriver(unsigned seed);
   ~TPlayDriver();
 
@@ -51,7 +51,7 @@ class TPlayDriver {
   // Down, held for at least a tick, up, and the tick that sees the release.
   bool Tap(int key);
 
-  // The window as the X server shows it, saved under
+  // The frame on the window after three more ticks, saved under
   // test-output/game/play-<name>.png.
   TPlayPicture Picture(const std::string& name);
 

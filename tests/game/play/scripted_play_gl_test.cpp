@@ -282,7 +282,12 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   ASSERT_TRUE(play_->MoveTo(kBuyButton.x, kBuyButton.y));
   EXPECT_EQ(game().GameMouseOver, TMLightMap::ITEM_BUY);
   EXPECT_LT(game().meegg, Card(0).cost);
-  Picture("shop");
+  const TPlayPicture shop = Picture("shop");
+  // The buy button is red: too few eggs.
+  if (!shop.rgb.empty()) {
+    const unsigned button = shop.At(kBuyButton.x + 60, kBuyButton.y + 20);
+    EXPECT_GT(int(button >> 16), 2 * int(button >> 8 & 255)) << std::hex << button;
+  }
   ASSERT_TRUE(Click(kPageBack, [&] { return game().GamePage == PAGE_CARDS; }));
   EXPECT_EQ(Card(0).count, 0);
   EXPECT_EQ(game().currentCard, -1);
