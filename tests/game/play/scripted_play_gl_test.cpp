@@ -213,6 +213,10 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(game().GameMouseOver, TMLightMap::ITEM_CARDS);
   ASSERT_TRUE(Click(kMenuCards, [&] { return game().GamePage == PAGE_CARDS; }));
   ASSERT_EQ(game().FirstVisibleCard(), 0);
+  // The page has shown the new card: no longer new, the award seen.
+  ASSERT_TRUE(play_->RunTicks(2));
+  EXPECT_EQ(Card(kBeachyHead).isNew, 1);
+  EXPECT_EQ(game().GameGotAward, 0);
   const Spot card = VisibleCard(1 + kBeachyHead);
   ASSERT_TRUE(play_->MoveTo(card.x, card.y));
   EXPECT_EQ(game().GameMouseOver, TMLightMap::ITEM_VISIBLE_CARD + kBeachyHead);
