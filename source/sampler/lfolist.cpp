@@ -2,6 +2,7 @@
 #include "source/sampler/lfolist.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "source/sampler/presetlist_impl.h"
@@ -18,7 +19,16 @@ int PresetInt(const std::string& text) {
   return int(negative ? -v : v);
 }
 
-float PresetFloat(const std::string& text) { return float(std::atof(text.c_str())); }
+float PresetFloat(const std::string& text) {
+  // A value no float holds (nan, 1e40) reads as 0.
+  const double v = std::atof(text.c_str());
+  return std::isfinite(float(v)) ? float(v) : 0.0f;
+}
+
+int PresetTrunc(float v) {
+  if (!std::isfinite(v)) return 0;
+  return v >= 2147483647.0f ? INT_MAX : v <= -2147483648.0f ? INT_MIN : int(v);
+}
 
 std::string PresetFloatText(float v) { return FloatText(double(v)); }
 

@@ -37,6 +37,8 @@ class TPresetList : public TMultiList {
   // -1 failed (the list stays marked changed).
   virtual int SaveData();
   virtual int Init();
+  // The folders filled from File: Init's reading, apart from the file.
+  int Fill();
 
   // The record at a flat position, or null.
   R* Record(int pos) const { return pos >= 0 && pos < kSlots ? Data[size_t(pos)].get() : nullptr; }
@@ -61,4 +63,6 @@ class TPresetList : public TMultiList {
 // Text-to-number rules of the preset files.
 int PresetInt(const std::string& text);
 float PresetFloat(const std::string& text);
+// A preset's float as the int a sound takes, truncated and held in range.
+int PresetTrunc(float v);
 std::string PresetFloatText(float v);

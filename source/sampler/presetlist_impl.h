@@ -126,6 +126,11 @@ int TPresetList<R>::Init() {
   CoreSubDisplayed = kEntries - 1;
   File->Init();
   File = TIni::Load(Path(), 0);
+  return Fill();
+}
+
+template <class R>
+int TPresetList<R>::Fill() {
   for (int f = 0; f < kFolders; f++) {
     CoreSelected = f;
     if (f == 0) AddFolder("Defaults");

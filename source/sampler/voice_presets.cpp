@@ -80,12 +80,12 @@ int TVoices::LFOApply(int v, int sv) {
   if (!p) return 0;
   const int k = voice->ActiveLFO;
   TSound& s = *voice->Sound;
-  s.SetLFOWave(k, int(p->fWave));
-  s.SetLFOHertzRate(k, int(p->fHertz));
-  s.SetLFOOffset(k, int(p->fOffset));
-  s.SetLFOVertical(k, int(p->fVOffset));
-  s.SetLFOTime(k, int(p->fSync));
-  s.SetLFOScale(k, int(p->fScale));
+  s.SetLFOWave(k, PresetTrunc(p->fWave));
+  s.SetLFOHertzRate(k, PresetTrunc(p->fHertz));
+  s.SetLFOOffset(k, PresetTrunc(p->fOffset));
+  s.SetLFOVertical(k, PresetTrunc(p->fVOffset));
+  s.SetLFOTime(k, PresetTrunc(p->fSync));
+  s.SetLFOScale(k, PresetTrunc(p->fScale));
   return 0;
 }
 
@@ -94,8 +94,8 @@ int TVoices::EnvelopeApply(int v, int sv) {
   if (!voice) return 0;
   const TEnvelopeListData* p = SelectedPreset(*EnvelopeList);
   if (!p) return 0;
-  voice->Sound->SetADSR(voice->ActiveEnvelope, int(p->nDelay), int(p->nAttack), int(p->nDecay), int(p->nSustain),
-                        int(p->nRelease));
+  voice->Sound->SetADSR(voice->ActiveEnvelope, PresetTrunc(p->nDelay), PresetTrunc(p->nAttack), PresetTrunc(p->nDecay), PresetTrunc(p->nSustain),
+                        PresetTrunc(p->nRelease));
   return 0;
 }
 

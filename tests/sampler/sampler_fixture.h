@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class SamplerTest : public testing::Test {
     SamplerResetGlobals();
     dir = TestTempDir();
     App_SupportDir = dir + "support/";
+    std::filesystem::create_directories(App_SupportDir);
     ASSERT_EQ(SetAudioDriver("ZuroVezav"), 1);
     device = new manualaudio();
     ASSERT_EQ(fa_Reset(device), 0);
