@@ -242,10 +242,20 @@ bool IconStrip(const std::string& path) {
   return s.Save(path);
 }
 
+// The loop entry's icon of the pick lists: a 16-pixel frame holding a
+// ring with an arrow head, the loop of a sample.
+bool EditLoop(const std::string& path) {
+  Sheet s(16, 16, 1);
+  s.Ring(8, 8, 5, 2, kWhite);
+  s.Arrow(10, 3, 6, 1, kWhite);
+  return s.Save(path);
+}
+
 }  // namespace
 
 bool MakeInterfaceImages(const std::string& folder) {
   return InfoMini(folder + "info-mini.png") && Pedal(folder + "pedal.png") && FxRouting(folder + "fxrouting.png") &&
          Knob(folder + "knob.png") && Slider(folder + "slider.png") && FaderThumb(folder + "faderthumb.png") &&
-         Tile(folder + "tile.png") && Icons(folder) && IconStrip(folder + "icons16.png");
+         Tile(folder + "tile.png") && Icons(folder) && IconStrip(folder + "icons16.png") &&
+         EditLoop(folder + "editloop.png");
 }

@@ -14,7 +14,8 @@ bool MakeTextures(const std::string& folder);
 bool MakeSounds(const std::string& folder);
 // The control renderer's pictures: "info-mini.png", "pedal.png",
 // "fxrouting.png", "knob.png", "slider.png", "faderthumb.png", "tile.png",
-// the transport icons, "egg.png", "note.png" and "icons16.png".
+// the transport icons, "egg.png", "note.png", "icons16.png" and the pick
+// lists' loop icon "editloop.png".
 bool MakeInterfaceImages(const std::string& folder);
 // The 131 model files of the game's model list.
 bool MakeModels(const std::string& folder);
