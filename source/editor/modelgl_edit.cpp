@@ -25,6 +25,14 @@ void ApplyModelChannels(const TModel& m, TEditDraw& d) {
   ApplyAnimChannels(m.AnimModel, m.AnimCount, d.t, d.r, d.g, d.b);
 }
 
+TVertex FirstVertexOf(const TModel& m) {
+  if (m.VertexEnd < m.VertexStart || m.VertexStart < 0 || m.VertexStart >= Vertexes.Size()) {
+    return {0.0f, 0.0f, 0.0f};
+  }
+  const TVertexSel& v = Vertexes[m.VertexStart];
+  return {v.x, v.y, v.z};
+}
+
 namespace {
 
 TLeafBatch Leaf(int model, const TEditDraw& d, const TMaterialBlock& mat) {
@@ -42,10 +50,7 @@ void DrawMesh(const TModel& m, TEditDraw& d) {
   d.rotZ = 0.0f;
   ApplyModelChannels(m, d);
   SendEditRotation(d);
-  TLeafBatch lb = Leaf(d.model, d, MaterialOf(m));
-  lb.twoSided = m.is2Sided != 0;
-  lb.set7w = lb.twoSided ? Set7W::SmoothOnly : Set7W::Packed;
-  DrawLeafBatch(lb);
+  DrawModelLeaf(d.model, d.r, d.g, d.b, 1.0f);
 }
 
 void DrawVoxel(const TModel& m, const TEditDraw& d) {
@@ -67,14 +72,8 @@ void EmitStorm(TModel& m, const TEditDraw& d) {
   const int64_t elapsed = int64_t(MilliSecs()) - def.LastEmit;
   TStormBase* pool = EmitterPool(def.FlatFacing);
   if (!pool || !EmissionDue(def, elapsed, def.LastEmit)) return;
-  float vx = 0.0f, vy = 0.0f, vz = 0.0f;
-  if (m.VertexEnd >= m.VertexStart && m.VertexStart >= 0 && m.VertexStart < Vertexes.Size()) {
-    const TVertexSel& v = Vertexes[m.VertexStart];
-    vx = v.x;
-    vy = v.y;
-    vz = v.z;
-  }
-  AddFromDefinition(*pool, def, d.model, vx + d.x, vy + d.y, vz + d.z, def.xmov, def.ymov,
+  const TVertex v = FirstVertexOf(m);
+  AddFromDefinition(*pool, def, d.model, v.x + d.x, v.y + d.y, v.z + d.z, def.xmov, def.ymov,
                     def.zmov, def.windfx, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
 }
 
@@ -127,28 +126,7 @@ void DrawForest(const TModel& m, const TEditDraw& d) {
       glRotatef(angle, 0, 1, 0);
       glTranslatef(float(i), 0, float(j));
       if (GLRand) GLRand->SetPos(i + j);
-      float trunkScale = 1.0f;
-      for (int k = 0; k < kTreeParts; k++) {
-        const TTreePart* part = tree.Part[size_t(k)].get();
-        if (!part || part->visible == 0) continue;
-        const TModel* pm = ModelAt(part->model);
-        if (!pm) continue;
-        TPlantDraw pd;
-        pd.treeModel = d.model;
-        pd.treeScale = trunkScale;
-        pd.age = tree.age;
-        pd.partIndex = k;
-        pd.treePart = part;
-        pd.partModel = part->model;
-        pd.r = d.r * part->red3;
-        pd.g = d.g * part->green3;
-        pd.b = d.b * part->blue3;
-        pd.a = 1.0f;
-        pd.heading = d.rotY + angle;
-        pd.material = MaterialOf(*pm);
-        const float height = DrawPlantPart(pd, pm->is2Sided != 0);
-        if (k == 0) trunkScale = height;
-      }
+      DrawTreeParts(d.model, tree, 1.0f, d.r, d.g, d.b, 1.0f, d.rotY + angle, false);
       angle += 10.0f;
       glPopMatrix();
     }

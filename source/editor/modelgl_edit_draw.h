@@ -19,3 +19,6 @@ void SendEditRotation(const TEditDraw& d);
 void ApplyModelChannels(const TModel& m, TEditDraw& d);
 
 void DrawEditGroup(const TModel& group, TEditDraw& d);
+
+// The model's first vertex as stored; the origin for a model without one.
+TVertex FirstVertexOf(const TModel& m);

@@ -28,25 +28,19 @@ void EmitFromMember(TGroup& g, const TModel& emitter, const TMoveSums& sums) {
   const int64_t elapsed = int64_t(MilliSecs()) - g.StormLastEmit;
   TStormBase* pool = EmitterPool(def.FlatFacing);
   if (!pool || !EmissionDue(def, elapsed, g.StormLastEmit)) return;
-  float vx = 0.0f, vy = 0.0f, vz = 0.0f;
-  if (emitter.VertexEnd >= emitter.VertexStart && emitter.VertexStart >= 0 &&
-      emitter.VertexStart < Vertexes.Size()) {
-    const TVertexSel& v = Vertexes[emitter.VertexStart];
-    vx = v.x;
-    vy = v.y;
-    vz = v.z;
-  }
-  const float x = (vx + g.Move.x) + sums.x;
-  const float y = (vy + g.Move.y) + sums.y;
-  const float z = (vz + g.Move.z) + sums.z;
+  const TVertex v = FirstVertexOf(emitter);
+  const float x = (v.x + g.Move.x) + sums.x;
+  const float y = (v.y + g.Move.y) + sums.y;
+  const float z = (v.z + g.Move.z) + sums.z;
   AddFromDefinition(*pool, def, g.Model, x, y, z, def.xmov, def.ymov, def.zmov, def.windfx, 1.0f,
                     1.0f, 1.0f, 1.0f, 1.0f);
 }
 
+// (r, g, b) is the draw's tint; the member's factors are applied here.
 void DrawMemberModel(const TGroup& g, const TModel& m, float r, float gr, float b) {
   const TMaterialBlock k = MaterialOf(g);
   if (m.nType == MODEL_VOXEL) {
-    DrawGLModelVoxel(g.Model, r, gr, b, 1.0f, g.Move.x, g.Move.y, g.Move.z, -90.0f, 1.0f,
+    DrawGLModelVoxel(g.Model, r * g.red3, gr * g.green3, b * g.blue3, 1.0f, g.Move.x, g.Move.y, g.Move.z, -90.0f, 1.0f,
                      k.isLight, k.isGlass, k.isFauxLight, k.reflect, k.shine, k.material,
                      k.data1, k.data2, k.data3, k.data4, k.fade, k.smooth, k.Invert, k.raise,
                      k.SAlpha, k.SSS, k.SSScatter, k.SSBounce, k.bump, k.red2, k.green2,
@@ -54,16 +48,7 @@ void DrawMemberModel(const TGroup& g, const TModel& m, float r, float gr, float 
                      k.image2y, k.image2width, k.image2height);
     return;
   }
-  TLeafBatch lb;
-  lb.model = g.Model;
-  lb.r = r;
-  lb.g = gr;
-  lb.b = b;
-  lb.a = 1.0f;
-  lb.material = k;
-  lb.twoSided = g.is2Sided != 0;
-  lb.set7w = Set7W::SmoothOnly;
-  DrawLeafBatch(lb);
+  DrawMemberLeaf(g, r, gr, b, 1.0f, g.is2Sided != 0);
 }
 
 // The member's placement without its Scale, then half size: the arrows
@@ -116,7 +101,7 @@ void DrawEditGroup(const TModel& group, TEditDraw& d) {
         if (m->nType == MODEL_STORM) {
           EmitFromMember(*g, *m, sums);
         } else if (m->nType == MODEL_VOXEL || m->nType == MODEL_MESH) {
-          DrawMemberModel(*g, *m, g->red3 * d.r, g->green3 * d.g, g->blue3 * d.b);
+          DrawMemberModel(*g, *m, d.r, d.g, d.b);
         }
       }
       glPopMatrix();

@@ -131,19 +131,15 @@ struct TBoneWalk {
       glRotatef(known ? -pose->zrot[i] : 0.0f, 0, 0, 1);
     }
     if (bone->Part > -1) {
-      glPushMatrix();
       if (pose) {
+        glPushMatrix();
         ScaleBonePart(*bone);
         DrawGL3dModelGame2(bone->Part, canvas, 0, 0, 0, -bone->rotx, -bone->roty, -bone->rotz, 1,
                            1, 1, 1, 1, 1);
+        glPopMatrix();
       } else {
-        glRotatef(-bone->roty, 0, 1, 0);
-        glRotatef(-bone->rotx, 1, 0, 0);
-        glRotatef(-bone->rotz, 0, 0, 1);
-        ScaleBonePart(*bone);
-        DrawGL3dModelGame2(bone->Part, canvas, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+        DrawBonePart(*bone, canvas);
       }
-      glPopMatrix();
     }
     Walk(bone->child.get());
     Walk(bone->nxtBone.get());

@@ -29,16 +29,7 @@ void DrawMesh(const TModel& m, TDraw& d) {
   Place(d);
   ApplyAnimChannels(m.AnimModel, m.AnimCount, d.t, d.r, d.g, d.b);
   SendObjectRotation(d.rotX, d.rotY, 0.0);
-  TLeafBatch lb;
-  lb.model = d.model;
-  lb.r = d.r;
-  lb.g = d.g;
-  lb.b = d.b;
-  lb.a = d.a;
-  lb.material = MaterialOf(m);
-  lb.twoSided = m.is2Sided != 0;
-  lb.set7w = lb.twoSided ? Set7W::SmoothOnly : Set7W::Packed;
-  DrawLeafBatch(lb);
+  DrawModelLeaf(d.model, d.r, d.g, d.b, d.a);
 }
 
 void DrawGroup(const TModel& m, TDraw& d) {
@@ -47,16 +38,7 @@ void DrawGroup(const TModel& m, TDraw& d) {
   WalkGroupMembers(m, gLevelOfDetail, [&](const TGroup& g) {
     ApplyAnimChannels(g.AnimGroup, g.AnimCount, d.t, d.r, d.g, d.b);
     SendMemberRotation(g);
-    TLeafBatch lb;
-    lb.model = g.Model;
-    lb.r = d.r * g.red3;
-    lb.g = d.g * g.green3;
-    lb.b = d.b * g.blue3;
-    lb.a = d.a;
-    lb.material = MaterialOf(g);
-    lb.twoSided = g.is2Sided != 0;
-    lb.set7w = Set7W::SmoothOnly;
-    DrawLeafBatch(lb);
+    DrawMemberLeaf(g, d.r, d.g, d.b, d.a, g.is2Sided != 0);
   });
 }
 
@@ -64,28 +46,8 @@ void DrawTree(const TModel& m, const TDraw& d) {
   Place(d);
   SendObjectRotation(d.rotX, d.rotY, d.rotZ);
   if (!m.TreeObject) return;
-  const TTree& tree = *m.TreeObject;
-  for (int k = 0; k < kTreeParts; k++) {
-    const TTreePart* part = tree.Part[size_t(k)].get();
-    if (!part || part->visible == 0) continue;
-    const TModel* pm = ModelAt(part->model);
-    if (!pm || (pm->LOD & gLevelOfDetail) <= 0) continue;
-    TPlantDraw pd;
-    pd.treeModel = d.model;
-    pd.treeScale = GLTreeScale;
-    pd.age = tree.age;
-    pd.partIndex = k;
-    pd.treePart = part;
-    pd.partModel = part->model;
-    pd.r = d.r * part->red3;
-    pd.g = d.g * part->green3;
-    pd.b = d.b * part->blue3;
-    pd.a = d.a;
-    pd.heading = d.rotY + 30.0f;
-    pd.material = MaterialOf(*pm);
-    const float height = DrawPlantPart(pd, pm->is2Sided != 0);
-    if (k == 0) GLTreeScale = height;
-  }
+  GLTreeScale = DrawTreeParts(d.model, *m.TreeObject, GLTreeScale, d.r, d.g, d.b, d.a,
+                              d.rotY + 30.0f, true);
 }
 
 void DrawRig(const TModel& m, const TDraw& d) {

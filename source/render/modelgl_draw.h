@@ -25,7 +25,9 @@ int DrawGL3dModelShadow(int model, TCanvas* canvas, float x, float y, float z, f
 
 // Walks a bone rig from bone: a marker cross at every bone and each bone's
 // part model through the composite draw. (px, py, pz) is the offset that the
-// moves to the bone's nxtBone and nxtHub take back.
+// moves to the bone's nxtBone and nxtHub take back. A bone met again on its
+// own path ends that branch, and a rig stops going deeper before the
+// modelview stack is full.
 int DrawGL3dRoot(const TBone* bone, TCanvas* canvas, float px, float py, float pz);
 
 // The cross at a bone: diagonals of a cube of half-size 0.01 in white, or
@@ -33,3 +35,6 @@ int DrawGL3dRoot(const TBone* bone, TCanvas* canvas, float px, float py, float p
 void DrawBoneMarker(const TBone& bone);
 // The scale a bone gives its part model.
 void ScaleBonePart(const TBone& bone);
+// The bone's part model inside a push: turned back by the bone's angles
+// (y, x, z), scaled, and drawn through the composite draw.
+void DrawBonePart(const TBone& bone, TCanvas* canvas);

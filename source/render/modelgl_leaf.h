@@ -78,6 +78,22 @@ struct TLeafBatch {
   bool glyph = false;   // glyphs never bend; they may take a bold twin
   int boldModel = -1;
   float mix = 0.0f;
+  // Each face as its three edges (GL_LINES); the closing edge keeps the
+  // third corner's colour. Only alphaOn blends an outline, not a.
+  bool outline = false;
+  // With a second frame, never bent: corner j of face k lies at
+  // (1 - mix) x this model's + mix x the frame's face k corner j. Faces past
+  // the frame's own keep this model's positions.
+  int morphModel = -1;
 };
 
 int DrawLeafBatch(const TLeafBatch& batch);
+
+// A mesh model's own batch: its material block, two-sided by its is2Sided
+// (set 7 w smooth alone then, packed otherwise).
+int DrawModelLeaf(int model, float r, float g, float b, float a);
+
+struct TGroup;
+// A group member's mesh: the tint times the member's colour factors, its
+// own material block, set 7 w smooth alone.
+int DrawMemberLeaf(const TGroup& member, float r, float g, float b, float a, bool twoSided);

@@ -379,6 +379,32 @@ float DrawPlantPart(const TPlantDraw& draw, bool twoSided) {
   return TPlantBuilder(draw, *pm, twoSided).Build();
 }
 
+float DrawTreeParts(int treeModel, const TTree& tree, float trunkScale, float r, float g,
+                    float b, float a, float heading, bool levelOfDetail) {
+  for (int k = 0; k < kTreeParts; k++) {
+    const TTreePart* part = tree.Part[size_t(k)].get();
+    if (!part || part->visible == 0) continue;
+    const TModel* pm = ModelAt(part->model);
+    if (!pm || (levelOfDetail && (pm->LOD & gLevelOfDetail) <= 0)) continue;
+    TPlantDraw pd;
+    pd.treeModel = treeModel;
+    pd.treeScale = trunkScale;
+    pd.age = tree.age;
+    pd.partIndex = k;
+    pd.treePart = part;
+    pd.partModel = part->model;
+    pd.r = r * part->red3;
+    pd.g = g * part->green3;
+    pd.b = b * part->blue3;
+    pd.a = a;
+    pd.heading = heading;
+    pd.material = MaterialOf(*pm);
+    const float height = DrawPlantPart(pd, pm->is2Sided != 0);
+    if (k == 0) trunkScale = height;
+  }
+  return trunkScale;
+}
+
 namespace {
 
 TPlantDraw PlantArgs(int treeModel, float treeScale, int age, int partIndex,

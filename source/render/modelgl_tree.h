@@ -8,6 +8,7 @@
 #include "source/render/modelgl_material.h"
 
 struct TTreePart;
+struct TTree;
 
 // One part of a tree. Returns the part's height factor (for part 0, the
 // trunk's: the scale of parts 1 to 3), 1.0 for a part index outside 0..3.
@@ -54,3 +55,11 @@ struct TPlantDraw {
 };
 
 float DrawPlantPart(const TPlantDraw& draw, bool twoSided);
+
+// The shown parts 0..3 of a tree at the current matrix, each tinted by its
+// own colour factors; part 0 starts from trunkScale and its result scales
+// parts 1 to 3. With levelOfDetail, parts whose model is outside
+// gLevelOfDetail are passed over. Returns the trunk scale part 0 gave
+// (trunkScale when part 0 is not drawn).
+float DrawTreeParts(int treeModel, const TTree& tree, float trunkScale, float r, float g,
+                    float b, float a, float heading, bool levelOfDetail);
