@@ -20,9 +20,13 @@
 
 void SendEditRotation(const TEditDraw& d) { SendObjectRotation(d.rotX, d.rotY, d.rotZ); }
 
+void ApplyEditChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
+                       int count, double t, float& r, float& g, float& b, TMoveSums* sums) {
+  if (count < kAnimChannels) ApplyAnimChannels(channels, count, t, r, g, b, sums);
+}
+
 void ApplyModelChannels(const TModel& m, TEditDraw& d) {
-  if (m.AnimCount >= kAnimChannels) return;
-  ApplyAnimChannels(m.AnimModel, m.AnimCount, d.t, d.r, d.g, d.b);
+  ApplyEditChannels(m.AnimModel, m.AnimCount, d.t, d.r, d.g, d.b);
 }
 
 TVertex FirstVertexOf(const TModel& m) {
@@ -186,6 +190,10 @@ int DrawGL3dModelGame2Edit(int model, TCanvas* canvas, float x, float y, float z
     case MODEL_FONT: DrawFont(*m, d); break;
     case MODEL_VOXEL: DrawVoxel(*m, d); break;
     case MODEL_POSED: DrawPose(*m, d); break;
+    case MODEL_TIMELINE:
+      SendEditRotation(d);
+      DrawGL3dModelAnimMove(model, x, y, z, rotX, rotY, rotZ, scale, yScale, d.r, d.g, d.b, 1.0f);
+      break;
     default: break;
   }
   glPopMatrix();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "source/models/modeldefine.h"
+#include "source/render/modelgl_anim.h"
 
 class TCanvas;
 
@@ -15,7 +16,12 @@ struct TEditDraw {
 
 // Set 5 from the draw's current angles.
 void SendEditRotation(const TEditDraw& d);
-// A model's own channels 0..AnimCount; a count above the five slots runs none.
+// Channels 0..count of a model or member by the editor's rule: empty slots
+// are passed over and a count above the five slots runs none.
+void ApplyEditChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
+                       int count, double t, float& r, float& g, float& b,
+                       TMoveSums* sums = nullptr);
+// A model's own channels.
 void ApplyModelChannels(const TModel& m, TEditDraw& d);
 
 void DrawEditGroup(const TModel& group, TEditDraw& d);

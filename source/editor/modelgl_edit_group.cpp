@@ -91,9 +91,7 @@ void DrawEditGroup(const TModel& group, TEditDraw& d) {
       TMoveSums sums;
       glPushMatrix();
       PlaceMember(*g);
-      if (g->AnimCount < kAnimChannels) {
-        ApplyAnimChannels(g->AnimGroup, g->AnimCount, d.t, d.r, d.g, d.b, &sums);
-      }
+      ApplyEditChannels(g->AnimGroup, g->AnimCount, d.t, d.r, d.g, d.b, &sums);
       SendMemberRotation(*g);
       // The member model's level of detail is not consulted: the editor
       // shows every member.

@@ -152,7 +152,7 @@ int DrawModelLeaf(int model, float r, float g, float b, float a) {
   return DrawLeafBatch(lb);
 }
 
-int DrawMemberLeaf(const TGroup& g, float r, float gr, float b, float a, bool twoSided) {
+TLeafBatch MemberLeafBatch(const TGroup& g, float r, float gr, float b, float a) {
   TLeafBatch lb;
   lb.model = g.Model;
   lb.r = r * g.red3;
@@ -160,8 +160,13 @@ int DrawMemberLeaf(const TGroup& g, float r, float gr, float b, float a, bool tw
   lb.b = b * g.blue3;
   lb.a = a;
   lb.material = MaterialOf(g);
-  lb.twoSided = twoSided;
   lb.set7w = Set7W::SmoothOnly;
+  return lb;
+}
+
+int DrawMemberLeaf(const TGroup& g, float r, float gr, float b, float a, bool twoSided) {
+  TLeafBatch lb = MemberLeafBatch(g, r, gr, b, a);
+  lb.twoSided = twoSided;
   return DrawLeafBatch(lb);
 }
 
@@ -198,9 +203,6 @@ int DrawGLModelGameInv(int model, float r, float g, float b, float a, float, flo
   return DrawLeafBatch(lb);
 }
 
-namespace {
-
-// The group drawers' batch: the tint times the colour factors / 255.
 TLeafBatch MemberBatch(int model, float r, float g, float b, float a, const TMaterialBlock& mat,
                        float redFactor, float greenFactor, float blueFactor) {
   TLeafBatch lb;
@@ -214,7 +216,6 @@ TLeafBatch MemberBatch(int model, float r, float g, float b, float a, const TMat
   return lb;
 }
 
-}  // namespace
 
 int DrawGLModelGame2(int model, float r, float g, float b, float a, float, float, float, float,
                      float, int isLight, int isGlass, int isFauxLight, int reflect, int shine,

@@ -93,7 +93,13 @@ int DrawLeafBatch(const TLeafBatch& batch);
 // (set 7 w smooth alone then, packed otherwise).
 int DrawModelLeaf(int model, float r, float g, float b, float a);
 
+// The group drawers' batch: the tint times the colour factors / 255, set 7
+// w smooth alone.
+TLeafBatch MemberBatch(int model, float r, float g, float b, float a, const TMaterialBlock& mat,
+                       float redFactor, float greenFactor, float blueFactor);
+
 struct TGroup;
-// A group member's mesh: the tint times the member's colour factors, its
-// own material block, set 7 w smooth alone.
+// A group member's mesh, one-sided: the tint times the member's colour
+// factors, its own material block, set 7 w smooth alone.
+TLeafBatch MemberLeafBatch(const TGroup& member, float r, float g, float b, float a);
 int DrawMemberLeaf(const TGroup& member, float r, float g, float b, float a, bool twoSided);

@@ -40,14 +40,18 @@ inline void SendMemberRotation(const TGroup& g) {
                      -double(g.BRotate.z) - g.Rotate.z);
 }
 
-// Visits every group slot 0..130 in order, each inside its own matrix
-// push; a slot that holds a shown member of a model within the level of
-// detail gets a second push, the member's placement and draw(member).
+// Visits the group slots first..last (clipped to 0..130) in order, each
+// inside its own matrix push; a slot that holds a shown member of a model
+// within the level of detail gets a second push, the member's placement
+// and draw(member).
 template <class Draw>
-void WalkGroupMembers(const TModel& group, int levelOfDetail, Draw draw) {
-  for (const auto& slot : group.GroupObjects) {
+void WalkGroupMembers(const TModel& group, int levelOfDetail, Draw draw, int first = 0,
+                      int last = kGroupSlots - 1) {
+  first = first < 0 ? 0 : first;
+  last = last >= kGroupSlots ? kGroupSlots - 1 : last;
+  for (int slot = first; slot <= last; slot++) {
     glPushMatrix();
-    const TGroup* g = slot.get();
+    const TGroup* g = group.GroupObjects[size_t(slot)].get();
     const TModel* m = g ? ModelAt(g->Model) : nullptr;
     if (g && g->Deleted == 0 && g->Visible != 0 && m && (m->LOD & levelOfDetail) > 0) {
       glPushMatrix();
