@@ -39,6 +39,11 @@ TEST_F(EditDraw, EachKindDrawsItsOwnWayAndLeavesTheStack) {
   const int tree = MakeTree(20);
   AddTreePart(tree, 0, tri).visible = 1;
   const int timeline = MakeModel(MODEL_TIMELINE, {}, {});
+  auto& line = Models[size_t(timeline)]->TimeLine;
+  line = std::make_shared<TAnimTimeline>();
+  line->Init();
+  line->Model[0] = tri;
+  line->ARef = 0;
   const int image = MakeModel(MODEL_IMAGE, {}, {});
   struct Case {
     const char* kind;
@@ -46,7 +51,7 @@ TEST_F(EditDraw, EachKindDrawsItsOwnWayAndLeavesTheStack) {
   } cases[] = {
       {"mesh", tri, 1, 0},      {"group", group, 1, 0}, {"voxel", voxel, 12, 0},
       {"storm", storm, 0, 0},   {"font", font, 1, 0},   {"bone rig", rig, 0, 4},
-      {"pose", pose, 0, 4},     {"image", image, 0, 0}, {"timeline", timeline, 0, 0},
+      {"pose", pose, 0, 4},     {"image", image, 0, 0}, {"timeline", timeline, 1, 0},
       {"missing", 999, 0, 0},   {"negative", -1, 0, 0},
   };
   for (const Case& c : cases) {

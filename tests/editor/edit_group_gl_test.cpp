@@ -272,6 +272,10 @@ TEST_F(EditEmitter, IntervalIsStrictAndThePoolComesFirst) {
   EXPECT_EQ(p.alpha, 1.0f);
   EXPECT_EQ(member->StormLastEmit, 1001);
   EXPECT_EQ(Def().LastEmit, 0);  // the member keeps its own time
+  Def().Emit = 0;  // every draw, the clock standing still
+  Draw(group);
+  Draw(group);
+  EXPECT_EQ(Live(), 3);
 }
 
 TEST_F(EditEmitter, JitterBoundsTheNextEmission) {

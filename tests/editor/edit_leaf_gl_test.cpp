@@ -182,6 +182,29 @@ TEST_F(EditBones, DeepRigStopsBeforeTheStackIsFull) {
   root->child.reset();
 }
 
+TEST_F(EditBones, RigWalkEndsWhereARigMeetsItselfAgain) {
+  const int rig = MakeModel(MODEL_BONES, {{0, 0, 0}, {0, 0, 0}}, {});
+  Models[size_t(rig)]->BoneSystem = root;
+  root->Part = rig;  // the rig's own part is the rig
+  b->child = a;      // and a loop below it
+  const auto m = Markers(Draw(rig));
+  EXPECT_EQ(m.size(), 3u);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(ModelviewDepth(), 1);
+  b->child.reset();
+  // A chain deeper than the stack ends before the stack is full.
+  auto chain = b;
+  for (int i = 0; i < 200; i++) {
+    chain->child = std::make_shared<TBone>();
+    chain = chain->child;
+  }
+  root->Part = -1;
+  EXPECT_FALSE(Draw(rig).empty());
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(ModelviewDepth(), 1);
+  b->child.reset();
+}
+
 TEST_F(EditLeaf, PlainDrawersColoursSelectionAndOffset) {
   const int col = AddColor(255, 51, 0, 204);  // (1, 0.2, 0, 0.8)
   const int m = MakeModel(MODEL_MESH, {{4, 5, 6}, {5, 5, 6}, {4, 6, 6}}, {{0, 1, 2, col, col, col}});

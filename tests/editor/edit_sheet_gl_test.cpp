@@ -2,7 +2,8 @@
 // test-output/editor-draw.png in the build folder: each model kind through
 // the editor composite draw in a cell of its own (a mesh with a running
 // channel, a group with its gizmo, the tree forest, voxels, a font, a bone
-// rig, a pose) and the outline drawer. The test checks that every cell
+// rig, a pose), the outline drawer, a timeline morph at mix 0, 0.5 and 1,
+// and a group through the outline draw. The test checks that every cell
 // shows something.
 #include <gtest/gtest.h>
 
@@ -18,24 +19,26 @@
 
 namespace {
 
-constexpr int kCell = 160, kCols = 4, kRows = 2;
+constexpr int kCell = 160, kCols = 4, kRows = 3;
 
-// A cube of half-size h with shaded sides: top light, sides darker.
-int Cube(float h, int r, int g, int b) {
+// A box of half-sizes (hx, hy, hz) with shaded sides: top light, sides darker.
+int Box(float hx, float hy, float hz, int r, int g, int b) {
   const int top = TestColor(r, g, b), side = TestColor(r * 3 / 4, g * 3 / 4, b * 3 / 4),
             front = TestColor(r / 2, g / 2, b / 2);
-  const int cube = MakeModel(MODEL_MESH,
-                   {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
-                    {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}},
-                   {{3, 6, 2, top, top, top}, {3, 7, 6, top, top, top},
-                    {4, 6, 5, front, front, front}, {4, 7, 6, front, front, front},
-                    {0, 1, 2, front, front, front}, {0, 2, 3, front, front, front},
-                    {1, 2, 6, side, side, side}, {1, 6, 5, side, side, side},
-                    {0, 7, 3, side, side, side}, {0, 4, 7, side, side, side},
-                    {0, 5, 1, side, side, side}, {0, 4, 5, side, side, side}});
-  Models[size_t(cube)]->is2Sided = 1;  // both windings: no face lost to culling
-  return cube;
+  const int box = MakeModel(MODEL_MESH,
+                  {{-hx, -hy, -hz}, {hx, -hy, -hz}, {hx, hy, -hz}, {-hx, hy, -hz},
+                   {-hx, -hy, hz}, {hx, -hy, hz}, {hx, hy, hz}, {-hx, hy, hz}},
+                  {{3, 6, 2, top, top, top}, {3, 7, 6, top, top, top},
+                   {4, 6, 5, front, front, front}, {4, 7, 6, front, front, front},
+                   {0, 1, 2, front, front, front}, {0, 2, 3, front, front, front},
+                   {1, 2, 6, side, side, side}, {1, 6, 5, side, side, side},
+                   {0, 7, 3, side, side, side}, {0, 4, 7, side, side, side},
+                   {0, 5, 1, side, side, side}, {0, 4, 5, side, side, side}});
+  Models[size_t(box)]->is2Sided = 1;  // both windings: no face lost to culling
+  return box;
 }
+
+int Cube(float h, int r, int g, int b) { return Box(h, h, h, r, g, b); }
 
 void Cell(int i, float extent) {
   glViewport((i % kCols) * kCell, (kRows - 1 - i / kCols) * kCell, kCell, kCell);
@@ -121,6 +124,16 @@ TEST(EditorSheetGL, EveryKindInItsCell) {
 
   const int wire = Cube(0.6f, 255, 255, 255);
 
+  // A timeline between a cube and a tall thin box of the same faces.
+  const int line = MakeModel(MODEL_TIMELINE, {}, {});
+  auto& tl = Models[size_t(line)]->TimeLine;
+  tl = std::make_shared<TAnimTimeline>();
+  tl->Init();
+  tl->Model[0] = Cube(0.5f, 240, 200, 60);
+  tl->Model[1] = Box(0.15f, 1.1f, 0.15f, 60, 200, 240);
+  tl->ARef = 0;
+  tl->BRef = 1;
+
   glClearColor(0.12f, 0.12f, 0.16f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   auto draw = [](int m, float scale = 1) {
@@ -144,6 +157,14 @@ TEST(EditorSheetGL, EveryKindInItsCell) {
   Cell(7, 1.2f);
   DrawGLModelWire(wire, 1);
   CurrentGroupModifier = GroupModifierActive = 0;
+  for (int i = 0; i < 3; i++) {
+    Cell(8 + i, 1.3f);
+    tl->ABMix = 0.5f * float(i);
+    draw(line);
+  }
+  Cell(11, 2.0f);
+  for (int i = 0; i < 3; i++) Models[size_t(group)]->GroupObjects[size_t(i)]->Rotate.y = 20.0f * i;
+  DrawGL3dModelGame2Wire(group, nullptr, 0, 0, 0, 0, 30, 0, 1, 1, 1, 1, 1);
 
   const int w = kCell * kCols, h = kCell * kRows;
   TPixmap sheet(w, h, PixelFormat::RGBA8);

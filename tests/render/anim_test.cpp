@@ -37,6 +37,8 @@ TEST(AnimChannel, ValueTable) {
       {"reversed triangle", 2, 1, 1, 1, 1, 1, 0, 0, 1, 0, 250, true, -0.5},
       {"quarter steps at 0.5", 1, 1, 1, 0, 1, 1, 0, 0, 1, 0, 500, true, 0.5},
       {"quarter steps below 0.25", 1, 1, 1, 0, 1, 1, 0, 0, 1, 0, 249, true, 0.0},
+      {"quarter steps at 0.25", 1, 1, 1, 0, 1, 1, 0, 0, 1, 0, 250, true, 0.25},
+      {"square below 0.5", 3, 1, 1, 0, 1, 1, 0, 0, 1, 0, 250, true, 0.0},
       {"triangle top", 2, 1, 1, 0, 1, 1, 0, 0, 1, 0, 500, true, 1.0},
       {"triangle rising", 2, 1, 1, 0, 1, 1, 0, 0, 1, 0, 250, true, 0.5},
       {"triangle falling", 2, 1, 1, 0, 1, 1, 0, 0, 1, 0, 750, true, 0.5},
