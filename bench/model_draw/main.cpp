@@ -5,13 +5,13 @@
 //   bench_model_draw [frames]
 #include <GL/glew.h>
 #include <GL/glu.h>
-#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/support/gl_scene.h"
 #include "source/models/models.h"
 #include "source/render/modelgl.h"
 #include "source/render/modelgl_draw.h"
@@ -19,36 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A box of 12 triangles, tops lighter than sides, from (x0, y0, z0) to
-// (x1, y1, z1), as the game's voxel models are built.
-int Box(float x0, float y0, float z0, float x1, float y1, float z1, int r, int g, int b) {
-  const int top = ModelData.AddColori(r, g, b, 255);
-  const int side = ModelData.AddColori(r * 3 / 4, g * 3 / 4, b * 3 / 4, 255);
-  const int low = ModelData.AddColori(r / 2, g / 2, b / 2, 255);
-  ModelData.BeginNextModel("box", MODEL_MESH);
-  ModelData.VertexBegin();
-  const float xs[2] = {x0, x1}, ys[2] = {y0, y1}, zs[2] = {z0, z1};
-  for (int i = 0; i < 8; i++) {
-    ModelData.AddVertex(ModelData.VertexPos, xs[i & 1], ys[i >> 1 & 1], zs[i >> 2]);
-    ModelData.IncVertex();
-  }
-  ModelData.VertexEnd();
-  // Corners: bit 0 x, bit 1 y, bit 2 z.
-  const int quads[6][5] = {{2, 3, 7, 6, 0}, {0, 4, 5, 1, 2}, {0, 1, 3, 2, 1},
-                           {4, 6, 7, 5, 1}, {0, 2, 6, 4, 1}, {1, 5, 7, 3, 1}};
-  ModelData.FaceBegin();
-  for (const auto& q : quads) {
-    const int c = q[4] == 0 ? top : q[4] == 2 ? low : side;
-    for (int t = 0; t < 2; t++) {
-      ModelData.AddFace(ModelData.FacePos, ModelData.VertexPtr, float(q[0]), float(q[1 + t]),
-                        float(q[2 + t]), c, c, c);
-      ModelData.IncFace();
-    }
-  }
-  ModelData.FaceEnd();
-  return ModelData.EndNextModel();
-}
 
 int Group(const std::vector<int>& parts) {
   const int g = ModelData.BeginNextModel("group", MODEL_GROUP);
@@ -88,33 +58,19 @@ int Tree(int trunk, int leaves) {
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::printf("SDL: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1024, 640, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!context) {
-    std::printf("GL: %s\n", SDL_GetError());
-    return 1;
-  }
-  glewExperimental = GL_TRUE;
-  glewInit();
-  SDL_GL_SetSwapInterval(0);
+  bench::GLWindow window;
+  if (!window.Ok()) return 1;
 
   InitModelGL();
   InitModels();
   gAnimRun = 1;
-  const int grass = Box(-0.5f, -0.1f, -0.5f, 0.5f, 0, 0.5f, 90, 200, 70);
-  const int road = Box(-0.5f, -0.1f, -0.5f, 0.5f, 0, 0.5f, 90, 90, 100);
-  const int car = Box(-0.8f, 0, -0.4f, 0.8f, 0.5f, 0.4f, 220, 40, 40);
-  const int rock = Box(-0.3f, 0, -0.3f, 0.3f, 0.4f, 0.3f, 150, 150, 150);
-  const int body = Box(-0.2f, 0.1f, -0.2f, 0.2f, 0.5f, 0.2f, 250, 250, 250);
-  const int comb = Box(-0.05f, 0.5f, -0.1f, 0.05f, 0.6f, 0.1f, 230, 30, 30);
-  const int beak = Box(-0.05f, 0.35f, 0.2f, 0.05f, 0.4f, 0.3f, 250, 160, 30);
+  const int grass = bench::Box(-0.5f, -0.1f, -0.5f, 0.5f, 0, 0.5f, 90, 200, 70);
+  const int road = bench::Box(-0.5f, -0.1f, -0.5f, 0.5f, 0, 0.5f, 90, 90, 100);
+  const int car = bench::Box(-0.8f, 0, -0.4f, 0.8f, 0.5f, 0.4f, 220, 40, 40);
+  const int rock = bench::Box(-0.3f, 0, -0.3f, 0.3f, 0.4f, 0.3f, 150, 150, 150);
+  const int body = bench::Box(-0.2f, 0.1f, -0.2f, 0.2f, 0.5f, 0.2f, 250, 250, 250);
+  const int comb = bench::Box(-0.05f, 0.5f, -0.1f, 0.05f, 0.6f, 0.1f, 230, 30, 30);
+  const int beak = bench::Box(-0.05f, 0.35f, 0.2f, 0.05f, 0.4f, 0.3f, 250, 160, 30);
   const int chicken = Group({body, comb, beak, beak, comb});
   Models[size_t(car)]->AnimCount = 0;  // one running channel: a bob
   Models[size_t(car)]->AnimModel[0]->speed = 1;
@@ -122,8 +78,8 @@ int main(int argc, char** argv) {
   Models[size_t(car)]->AnimModel[0]->wave = 2;
   Models[size_t(car)]->AnimModel[0]->send = 4;
   Models[size_t(car)]->AnimModel[0]->scale = 0.1f;
-  const int trunk = Box(-0.1f, 0, -0.1f, 0.1f, 1, 0.1f, 120, 80, 40);
-  const int leaves = Box(-0.4f, 0, -0.4f, 0.4f, 0.3f, 0.4f, 40, 160, 40);
+  const int trunk = bench::Box(-0.1f, 0, -0.1f, 0.1f, 1, 0.1f, 120, 80, 40);
+  const int leaves = bench::Box(-0.4f, 0, -0.4f, 0.4f, 0.3f, 0.4f, 40, 160, 40);
   const int tree = Tree(trunk, leaves);
 
   glViewport(0, 0, 1024, 640);
@@ -171,8 +127,5 @@ int main(int argc, char** argv) {
   std::printf("%d frames of %d composite draws: %.3f ms per frame (%.1f frames/s)\n", frames,
               drawn, ms / frames, 1000.0 * frames / ms);
 
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }

@@ -40,7 +40,8 @@ void EmitFromMember(TGroup& g, const TModel& emitter, const TMoveSums& sums) {
 void DrawMemberModel(const TGroup& g, const TModel& m, float r, float gr, float b) {
   const TMaterialBlock k = MaterialOf(g);
   if (m.nType == MODEL_VOXEL) {
-    DrawGLModelVoxel(g.Model, r * g.red3, gr * g.green3, b * g.blue3, 1.0f, g.Move.x, g.Move.y, g.Move.z, -90.0f, 1.0f,
+    DrawGLModelVoxel(g.Model, r * g.red3, gr * g.green3, b * g.blue3, 1.0f, g.Move.x, g.Move.y,
+                     g.Move.z, -90.0f, 1.0f,
                      k.isLight, k.isGlass, k.isFauxLight, k.reflect, k.shine, k.material,
                      k.data1, k.data2, k.data3, k.data4, k.fade, k.smooth, k.Invert, k.raise,
                      k.SAlpha, k.SSS, k.SSScatter, k.SSBounce, k.bump, k.red2, k.green2,
