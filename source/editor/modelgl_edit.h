@@ -20,7 +20,7 @@ int DrawGL3dModelGame2Edit(int model, TCanvas* canvas, float x, float y, float z
 int DrawGL3dModelGame(int model, TCanvas* canvas, float x, float y, float z, float rotY,
                       float scale, float yScale, float r, float g, float b);
 
-// ---- Composite draws of one piece -------------------------------------------
+// ---- Composite draws of members and frames ----------------------------------
 // Each places the model at (x, y, z), turned about Y, X and Z (degrees) and
 // scaled by (scale, scale * yScale, scale), caps the tint at 1 and leaves
 // the matrix stack as it found it. A model index that names no model, a

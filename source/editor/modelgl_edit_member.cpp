@@ -1,4 +1,4 @@
-// Composite draws of one piece of a compound model: a run of a group's
+// Composite draws inside a compound model: a run of a group's
 // members, one member, a morph between two members, and the current frame
 // of a timeline.
 #include <GL/glew.h>

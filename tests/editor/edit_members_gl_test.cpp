@@ -1,6 +1,6 @@
-// The editor's outline and morph drawers and its composite draws of one
-// piece: a run of group members, the outline draw, one member, a morph of
-// two members and a timeline's current frame.
+// The editor's outline and morph drawers, and its composite draws of a run
+// of group members, of outlines, of one member, of a morph of two members
+// and of a timeline's current frame.
 #include <cmath>
 #include <functional>
 
@@ -37,7 +37,7 @@ void SmoothFrame(int fa, int fb, float mix, const TMaterialBlock& k = {}) {
                          k.image1height, k.image2x, k.image2y, k.image2width, k.image2height);
 }
 
-struct EditPieces : EditGL {
+struct EditMembers : EditGL {
   int red = 0, green = 0, blue = 0;
   int big = 0;  // tri's shape doubled, its corners numbered the other way round
   void SetUp() override {
@@ -69,7 +69,7 @@ struct EditPieces : EditGL {
 
 // ---- Outline and morph leaf drawers ------------------------------------------
 
-TEST_F(EditPieces, OutlineEdgesClosingEdgeAndGroupOrder) {
+TEST_F(EditMembers, OutlineEdgesClosingEdgeAndGroupOrder) {
   const int m = MakeModel(MODEL_MESH, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
                           {{0, 1, 2, red, green, blue}});
   TMaterialBlock k;
@@ -96,7 +96,7 @@ TEST_F(EditPieces, OutlineEdgesClosingEdgeAndGroupOrder) {
   EXPECT_EQ(CurrentTexCoord(7).w, 3.0f);
 }
 
-TEST_F(EditPieces, OutlinesBlendOnlyForAlphaOn) {
+TEST_F(EditMembers, OutlinesBlendOnlyForAlphaOn) {
   glLineWidth(5);
   // Only the first edge crosses the view's centre.
   const int m = MakeModel(MODEL_MESH, {{-6, 0, 0}, {6, 0, 0}, {-6, 20, 0}},
@@ -112,7 +112,7 @@ TEST_F(EditPieces, OutlinesBlendOnlyForAlphaOn) {
   glLineWidth(1);
 }
 
-TEST_F(EditPieces, EmptyFaceRangeStillCountsAndSendsItsChannels) {
+TEST_F(EditMembers, EmptyFaceRangeStillCountsAndSendsItsChannels) {
   const int empty = MakeModel(MODEL_MESH, {{0, 0, 0}}, {});
   ASSERT_LT(Models[size_t(empty)]->FaceEnd, Models[size_t(empty)]->FaceStart);
   TMaterialBlock k;
@@ -142,7 +142,7 @@ std::vector<TPrimitive> Morph(int a, int b, float mix) {
   return Capture([&] { SmoothFrame(a, b, mix); });
 }
 
-TEST_F(EditPieces, MorphPairsCornersByFaceAndSlot) {
+TEST_F(EditMembers, MorphPairsCornersByFaceAndSlot) {
   // Corner 2 of tri's face is (1, 0, 0); of big's, (2, 0, 0); corner 3 (0, 1) and (0, 2).
   struct Case {
     float mix;
@@ -172,7 +172,7 @@ TEST_F(EditPieces, MorphPairsCornersByFaceAndSlot) {
 
 // ---- Group run and outline composite draws --------------------------------------
 
-TEST_F(EditPieces, GroupRunDrawsItsSlotsAtAlphaOne) {
+TEST_F(EditMembers, GroupRunDrawsItsSlotsAtAlphaOne) {
   const int group = MakeGroup();
   for (int s = 0; s < 4; s++) AddMember(group, s, tri).Move = {float(s), 0, 0};
   TGroup& second = *Models[size_t(group)]->GroupObjects[1];
@@ -218,7 +218,7 @@ TEST_F(EditPieces, GroupRunDrawsItsSlotsAtAlphaOne) {
   EXPECT_EQ(ModelviewDepth(), 1);
 }
 
-TEST_F(EditPieces, OutlineDrawOfMeshesAndGroups) {
+TEST_F(EditMembers, OutlineDrawOfMeshesAndGroups) {
   auto prims = Capture([&] {
     DrawGL3dModelGame2Wire(tri, nullptr, 1, 0, 0, 0, 0, 45, 1, 1, 1.5f, 0.5f, -0.25f);
   });
@@ -249,7 +249,7 @@ TEST_F(EditPieces, OutlineDrawOfMeshesAndGroups) {
 
 // ---- One member, a member morph, a timeline ---------------------------------------
 
-TEST_F(EditPieces, MemberDrawIgnoresShowingChannelsAndSidedness) {
+TEST_F(EditMembers, MemberDrawIgnoresShowingChannelsAndSidedness) {
   const int group = MakeGroup();
   TGroup& m = AddMember(group, 5, tri);
   m.Visible = 0;
@@ -276,7 +276,7 @@ TEST_F(EditPieces, MemberDrawIgnoresShowingChannelsAndSidedness) {
   EXPECT_EQ(ModelviewDepth(), 1);
 }
 
-TEST_F(EditPieces, MemberMorphTakesTheSecondMembersMeshOnly) {
+TEST_F(EditMembers, MemberMorphTakesTheSecondMembersMeshOnly) {
   const int group = MakeGroup();
   TGroup& a = AddMember(group, 0, tri);
   a.reflect = 6;
@@ -300,7 +300,7 @@ TEST_F(EditPieces, MemberMorphTakesTheSecondMembersMeshOnly) {
   EXPECT_EQ(ModelviewDepth(), 1);
 }
 
-TEST_F(EditPieces, TimelineKeys) {
+TEST_F(EditMembers, TimelineKeys) {
   const int line = MakeModel(MODEL_TIMELINE, {}, {});
   auto& tl = Models[size_t(line)]->TimeLine;
   tl = std::make_shared<TAnimTimeline>();
@@ -339,7 +339,7 @@ TEST_F(EditPieces, TimelineKeys) {
   EXPECT_EQ(ModelviewDepth(), 1);
 }
 
-TEST_F(EditPieces, TimelineThroughTheCompositeDrawIsPlacedTwice) {
+TEST_F(EditMembers, TimelineThroughTheCompositeDrawIsPlacedTwice) {
   const int line = MakeModel(MODEL_TIMELINE, {}, {});
   auto& tl = Models[size_t(line)]->TimeLine;
   tl = std::make_shared<TAnimTimeline>();
@@ -360,7 +360,7 @@ TEST_F(EditPieces, TimelineThroughTheCompositeDrawIsPlacedTwice) {
   EXPECT_EQ(ModelviewDepth(), 1);
 }
 
-TEST_F(EditPieces, GuardsMakeNoGLCall) {
+TEST_F(EditMembers, GuardsMakeNoGLCall) {
   const int group = MakeGroup();
   AddMember(group, 0, tri);
   const int line = MakeModel(MODEL_TIMELINE, {}, {});
