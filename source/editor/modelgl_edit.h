@@ -1,8 +1,10 @@
 // The editor's drawing of models: the editor's composite draw, which shows
-// every model kind of the store in the editor's 3D views, and the leaf
-// drawers that only the editor uses (voxel cubes, two-sided glyphs, poses,
-// outlines and the plain drawers of the axis gizmo). Nothing in the game
-// calls them.
+// every model kind of the store in the editor's 3D views; the draws of a run
+// of group members, of outlines, of one member, of a morph of two members
+// and of a timeline's current frame; and the leaf drawers that only the
+// editor uses (voxel cubes, two-sided glyphs, bones and poses, outlines,
+// frame morphs and the plain drawers of the axis gizmo). Nothing in the
+// game calls them.
 #pragma once
 
 class TCanvas;
