@@ -241,9 +241,18 @@ TEST(AssetFont, CoversTheGameTextsWithBoldTwins) {
       // Inside the advance of 0.7, give or take the icons' reach.
       EXPECT_GE(r.lo.x, -0.4f) << g.code;
       EXPECT_LE(r.hi.x, 0.75f) << g.code;
-      EXPECT_GE(r.lo.y, -0.2f) << g.code;
-      EXPECT_LE(r.hi.y, 1.0f) << g.code;
+      EXPECT_GE(r.lo.y, -0.6f) << g.code;
+      EXPECT_LE(r.hi.y, 0.6f) << g.code;
     }
+  }
+  // A capital's middle stands at the cursor's height.
+  for (char code : {'A', 'H', '0'}) {
+    float lo = 1, hi = -1;
+    for (const Box& b : glyphs[code]->regular.boxes) {
+      lo = std::min(lo, b.lo.y);
+      hi = std::max(hi, b.hi.y);
+    }
+    EXPECT_NEAR(lo + hi, 0, 1e-5) << code;
   }
 }
 

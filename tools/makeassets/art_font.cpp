@@ -4,9 +4,12 @@
 // Lower-case letters have no glyphs of their own: the text layout falls
 // back to the capitals.
 //
-// A glyph starts at the text cursor and reaches right and up. With the
-// character width of 0.8 and the pages' spacing of -0.1 the advance is 0.7,
-// for which the layout's centring puts one-character icons on their spot.
+// A glyph starts at the text cursor and reaches right, with the middle of a
+// capital at the cursor's height: the pages place a text by the middle of
+// its line (a key's name on its cap, a count under its card, the back
+// button inside the top corner). With the character width of 0.8 and the
+// pages' spacing of -0.1 the advance is 0.7, for which the layout's centring
+// puts one-character icons on their spot.
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ namespace {
 constexpr int kCharWidth = 40;  // fiftieths of a unit: 0.8
 constexpr float kDepth = 0.05f;
 constexpr float kBoldGrow = 0.035f;  // how far each box of a bold glyph reaches out
+constexpr float kMiddle = 0.42f;     // the patterns' height of the cursor line
 
 struct Pattern {
   char code;
@@ -165,8 +169,8 @@ GlyphArt FromPattern(const Pattern& p) {
   int height = int(rows.size());
   std::vector<Vec3> corners;
   for (const CellBox& c : MergeCells(rows)) {
-    corners.push_back({p.x0 + c.x0 * p.pixel, p.y0 + (height - c.y1) * p.pixel, 0});
-    corners.push_back({p.x0 + c.x1 * p.pixel, p.y0 + (height - c.y0) * p.pixel, 0});
+    corners.push_back({p.x0 + c.x0 * p.pixel, p.y0 - kMiddle + (height - c.y1) * p.pixel, 0});
+    corners.push_back({p.x0 + c.x1 * p.pixel, p.y0 - kMiddle + (height - c.y0) * p.pixel, 0});
   }
   return FromBoxes(p.code, corners);
 }
@@ -178,8 +182,9 @@ FontArt MakeFontArt() {
   for (const Pattern& p : kPatterns) font.glyphs.push_back(FromPattern(p));
   // "-": a dash in text, one segment of the time bar and, stretched, the
   // track of a slider, so it sits round the cursor.
-  font.glyphs.push_back(FromBoxes('-', {{-0.22f, 0.36f, 0}, {0.22f, 0.46f, 0}}));
-  // "_": the rounded backdrop behind the egg counter and its egg.
+  font.glyphs.push_back(FromBoxes('-', {{-0.22f, -0.05f, 0}, {0.22f, 0.05f, 0}}));
+  // "_": the rounded backdrop behind the egg counter and its egg, which the
+  // pages place above its cursor line.
   font.glyphs.push_back(
       FromBoxes('_', {{-0.3f, 0.05f, 0}, {0.45f, 0.45f, 0}, {-0.35f, 0.1f, 0}, {0.5f, 0.4f, 0}}));
   return font;

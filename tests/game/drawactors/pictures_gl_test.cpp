@@ -5,54 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Pecklon/program.h"
-#include "platform/image/pixmap.h"
 #include "platform/system/runtime.h"
-#include "platform/video/events.h"
-#include "platform/video/video.h"
-#include "source/gl/mglshader.h"
-#include "source/render/modelgl.h"
+#include "tests/game/support/game_pictures.h"
 
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 640;
+constexpr int kWidth = kPictureWidth, kHeight = kPictureHeight;
 
-struct Picture {
-  std::vector<unsigned> rgb;  // 0xRRGGBB, row 0 at the top
-  unsigned At(int x, int y) const { return rgb[size_t(y * kWidth + x)]; }
-  double Brightness() const {
-    double sum = 0;
-    for (unsigned p : rgb) sum += double((p >> 16) + (p >> 8 & 255) + (p & 255));
-    return sum / double(rgb.size());
-  }
-};
-
-class PicturesTest : public testing::Test {
+class PicturesTest : public GamePicturesTest {
  protected:
-  static void SetUpTestSuite() {
-    InitModelGL();
-    ModelDir = std::string(RESOURCE_DIR) + "/models/";
-    ShaderDir = std::string(RESOURCE_DIR) + "/shaders/";
-    game_ = SetUpGame().release();
-    // One turn of the loop lays the canvas over the window and builds the
-    // renderer.
-    TEvent close;
-    close.id = EVENT_WINDOWCLOSE;
-    close.source = game_->AppWindow;
-    PostEvent(close);
-    game_->ProgMain();
-  }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  TMLightMap& game() { return *game_; }
-
   // A level of the zone (0: the hub map) with the start yard scrolled away,
   // clear weather, the chicken in the middle.
   void LayZone(int zone) {
@@ -76,42 +40,7 @@ class PicturesTest : public testing::Test {
     }
     game().mapPos = 0.5f;
   }
-  // One frame of the page, read back from the window before the flip.
-  Picture Frame() {
-    TMControl* canvas = game().Control(game().AppGLDraw);
-    EXPECT_NE(canvas, nullptr);
-    EXPECT_TRUE(SelectCanvas(game().AppGlCanvas));
-    glViewport(0, 0, kWidth, kHeight);
-    game().MGLDraw(canvas);
-    Picture p;
-    p.rgb.resize(size_t(kWidth * kHeight));
-    std::vector<unsigned char> px(size_t(kWidth * kHeight * 4));
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) {
-        const unsigned char* q = &px[size_t(((kHeight - 1 - y) * kWidth + x) * 4)];
-        p.rgb[size_t(y * kWidth + x)] = unsigned(q[0]) << 16 | unsigned(q[1]) << 8 | q[2];
-      }
-    return p;
-  }
-  static void Save(const Picture& p, const std::string& name) {
-    TPixmap out(kWidth, kHeight, PixelFormat::RGBA8);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) out.WritePixel(x, y, 0xff000000u | p.At(x, y));
-    std::filesystem::create_directories("test-output/game");
-    EXPECT_TRUE(SavePixmapPNG(out, "test-output/game/" + name));
-  }
-  static void ExpectNear(unsigned p, int r, int g, int b, int tolerance) {
-    EXPECT_NEAR(int(p >> 16), r, tolerance);
-    EXPECT_NEAR(int(p >> 8 & 255), g, tolerance);
-    EXPECT_NEAR(int(p & 255), b, tolerance);
-  }
-
-  static TMLightMap* game_;
 };
-
-TMLightMap* PicturesTest::game_ = nullptr;
 
 TEST_F(PicturesTest, EveryZoneUnderTheSkyRim) {
   const char* names[] = {"hub", "meadow", "bamboo", "mine", "graveyard", "beach", "desert", "arcade"};
