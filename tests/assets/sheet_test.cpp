@@ -199,7 +199,7 @@ TEST(AssetSheet, EveryGlyphShowsWithItsBoldOutline) {
     glDisable(GL_DEPTH_TEST);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-0.35, 0.95, -0.25, 1.05, -5, 5);
+    glOrtho(-0.35, 0.95, -0.65, 0.65, -5, 5);  // a capital's middle on the cursor line
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     std::string text(1, codes[i]);
