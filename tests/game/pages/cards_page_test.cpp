@@ -199,6 +199,16 @@ TEST_F(CardsPageTest, SlotsAndTheirPointersWhileACardIsHeld) {
       EXPECT_EQ(p.mode, 1);
       EXPECT_FLOAT_EQ(p.scale, 0.2f);
     }
+    // They bob with 0.1 sin(ms div 3) in depth and a little in height.
+    for (auto [ms, bob] : {std::pair{270, 0.1f}, {810, -0.1f}, {0, 0.0f}}) {
+      clock.Set(ms);
+      DrawPage(PAGE_CARDS);
+      for (const TDrawCall& t : rec->Of("text"))
+        if (t.text == "`") {
+          EXPECT_NEAR(t.f[2], 0.4f * bob - 0.45f * Y2d, 1e-5) << ms;
+          EXPECT_NEAR(t.f[3], bob, 1e-5) << ms;
+        }
+    }
     if (c.pointers == 2) {
       EXPECT_NEAR(pointers[0].fx, -0.30f, 1e-5);
       EXPECT_FLOAT_EQ(pointers[0].rotY, -20);

@@ -61,6 +61,8 @@ TEST_F(ShopPageTest, TheBuyButtonByPointerAndEggs) {
     EXPECT_NEAR(label[1].fy, -0.52f, 1e-5);
     EXPECT_FLOAT_EQ(label[1].scale, c.labelScale);
     EXPECT_FLOAT_EQ(label[1].a, 0.8f);
+    // The back button is bright only under the pointer.
+    EXPECT_FLOAT_EQ(Texts("(")[1].r, c.over == TMLightMap::ITEM_BACK ? 0.9f : 0.54f);
     // The egg count, once, below the egg.
     auto eggs = Texts(std::to_string(c.eggs));
     ASSERT_EQ(eggs.size(), c.eggs == 60 && c.over != TMLightMap::ITEM_BUY ? 3u : 1u);
