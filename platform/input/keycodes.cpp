@@ -8,7 +8,9 @@ namespace {
 
 // Scancodes are positions on the keyboard, so the punctuation keys are named
 // by where they sit on a US board, with the extra ISO key beside left shift
-// as 226 (the backslash key of a British layout).
+// as 226 (the backslash key of a British layout). The US backslash key shares
+// that code, so that it is named and types "\\" and "|" like it; the ISO key
+// beside Return keeps 220.
 constexpr std::array<short, SDL_NUM_SCANCODES> BuildTable() {
   std::array<short, SDL_NUM_SCANCODES> t{};
   for (auto& v : t) v = -1;
@@ -26,7 +28,7 @@ constexpr std::array<short, SDL_NUM_SCANCODES> BuildTable() {
   t[SDL_SCANCODE_EQUALS] = 187;
   t[SDL_SCANCODE_LEFTBRACKET] = 219;
   t[SDL_SCANCODE_RIGHTBRACKET] = 221;
-  t[SDL_SCANCODE_BACKSLASH] = 220;
+  t[SDL_SCANCODE_BACKSLASH] = 226;
   t[SDL_SCANCODE_NONUSHASH] = 220;
   t[SDL_SCANCODE_SEMICOLON] = 186;
   t[SDL_SCANCODE_APOSTROPHE] = 222;

@@ -26,7 +26,7 @@ int TMUIDraw2::MResize() { return 0; }
 int TMUIDraw2::MPageRedraw(int) { return 0; }
 int TMUIDraw2::FontInit(int) { return 0; }
 
-float TMUIDraw2::GetDistance(float x1, float y1, float z1, float x2, float y2, float z2) {
+float TMUIDraw2::GetDistance(float x1, float y1, float z1, float x2, float y2, float z2) const {
   const float dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }

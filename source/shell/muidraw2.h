@@ -3,11 +3,19 @@
 // selection, the page redraw, and the GL canvas of a GL canvas control.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
+#include "platform/draw/draw2d.h"
 #include "source/shell/mcontrol.h"
+#include "source/shell/mfavorite.h"
+#include "source/shell/mfolder.h"
 
 class TWindow;
+// A file size as the browser shows it: "1023 Bytes", "1.0 KB", "1.5 MB", "3.0 GB".
+std::string FileSizeText(int64_t bytes);
+
 class TCanvas;
 class CTrackpadHandler;
 
@@ -88,10 +96,23 @@ class TMUIDraw2 : public TVarnixControl {
   // a "Help:" text.
   virtual int DrawStatusText(const std::string& text);
 
+  // ---- The file browser's views -------------------------------------------
+  static constexpr int kFolderSlots = 10;
+  // Makes the places and the current folder slot exist and agree.
+  virtual int SetupFolders();
+  // The places view: headed sections of places and user favourites.
+  virtual int MFileFavorites(TMControl* control);
+  // One row of the places view; the top of the next row.
+  virtual int DrawFavorite(int code, const std::string& text, int x, int y, int w, int selected);
+  // The file list, in columns of 280 pixels, scrolled a column at a time.
+  virtual int MFileBrowse(TMControl* control);
+  // The folder slot the browser controls show; null until it is made.
+  TMFolder* CurrentListing() const;
+
   // 1 when the window fills the desktop.
   int FullSize() const;
   // The distance between two points in space.
-  static float GetDistance(float x1, float y1, float z1, float x2, float y2, float z2);
+  virtual float GetDistance(float x1, float y1, float z1, float x2, float y2, float z2) const;
 
   int AppMouseIn = 0;
   int AppMouseDown = 0;
@@ -153,8 +174,18 @@ class TMUIDraw2 : public TVarnixControl {
   std::string strCursorText;
   std::string strCursorPreText = "Command:";
   int CurrentMoveCtrl = -1;
+  std::unique_ptr<TMFavorite> Favorite;
+  std::array<std::unique_ptr<TMFolder>, kFolderSlots> Folder;
+  int CurrentFolder = 0;
+  DrawImagePtr IconImage;  // the file preview's image, loaded from IconImageFile
+  std::string IconImageFile;
 
  private:
+  // The browser's panels: folder slot, path bars, name, size, count, preview.
+  void DrawBrowserPanel(TMControl* c, int drawType);
+  void DrawPathWithPlaces(TMControl* c);
+  void DrawPathRightAligned(TMControl* c);
+  void DrawPreview(TMControl* c, bool mirrored);
   void BuildMenus();
   void DrawImageButton(TMControl* c, int isCurrent, int hover);
   void DrawPageTab(TMControl* c, const std::string& caption, int selected, int isCurrent, int hover);

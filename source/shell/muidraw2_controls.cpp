@@ -90,6 +90,17 @@ int TMUIDraw2::DrawControlType(TMControl* c, int drawType, int isCurrent, int ho
     case 40: DrawSlider(c, isCurrent); break;
     case 47: DrawTransportBar(c); break;
     case 49: DrawTextField(c); break;
+    case 7: MFileBrowse(c); break;
+    case 10: MFileFavorites(c); break;
+    case 9:
+    case 13:
+    case 14:
+    case 15:
+    case 21:
+    case 41:
+    case 42:
+    case 43:
+    case 70: DrawBrowserPanel(c, drawType); break;
     default: break;  // 35, the group markers and unknown types: nothing
   }
   return 0;

@@ -163,6 +163,9 @@ class TVarnix2 : public TMUIDraw2 {
   virtual int BrowserKeyBehaviour(TMControl* control, int key);
   virtual int BrowserWheel(TMControl* control, int rose);
   virtual int BrowserPress(int x, int y, TMControl* control, int ctrl, int cmd, int shift, int mouse);
+  // A double click on a file list opens its current entry: 1 when a folder
+  // or disk image was entered.
+  virtual int BrowserDoubleClick(TMControl* control);
 
   // ---- Focus navigation --------------------------------------------------------
   // Presses the live control of the current page as a click at x, y would.

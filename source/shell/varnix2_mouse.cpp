@@ -38,6 +38,7 @@ int TVarnix2::EventMouseDown(int x, int y, int ctrl, int cmd, int shift) {
 }
 
 int TVarnix2::EventMouseDoubleClick(int x, int y, int ctrl, int cmd, int shift, TMControl* control) {
+  if (control && BrowserDoubleClick(control) == 1) return 1;
   return MDoubleClick(x, y, ctrl, cmd, shift, control);
 }
 

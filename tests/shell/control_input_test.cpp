@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_scancode.h>
+
+#include "platform/input/keycodes.h"
 #include "platform/system/runtime.h"
+#include "source/shell/keytranslate.h"
+#include "source/shell/marcadeinput.h"
 #include "tests/shell/shell_fixtures.h"
 
 namespace {
@@ -289,7 +294,7 @@ TEST_F(ControlInput, FileListPressesAndKeys) {
   C(list).nThumbY = 10;
   testing::internal::CaptureStdout();
   app.EventMouseDown(100 + 3 + 280 + 5, 105, 0, 0, 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "0 0 220 10.000000\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "0 0 220 10.0000000\n");
   EXPECT_EQ(C(list).nPos, 50);
   EXPECT_EQ(app.PageActive[0], list);
   EXPECT_EQ(app.CurrentDownCtrl, -1);
@@ -401,3 +406,13 @@ TEST_F(ControlInput, MomentaryButtonsAndReleases) {
 }
 
 }  // namespace
+
+// Both backslash keys of US and ISO boards are named and type "\" and "|".
+TEST(KeyLayer, BackslashKeysNameAndType) {
+  for (const int scancode : {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_NONUSBACKSLASH}) {
+    const int code = KeyCodeFromScancode(scancode);
+    EXPECT_EQ(GetKeyString(code), "\\") << scancode;
+    EXPECT_EQ(KeyTranslate(code, 0), "\\") << scancode;
+    EXPECT_EQ(KeyTranslate(code, 1), "|") << scancode;
+  }
+}

@@ -22,6 +22,7 @@
 #include "source/shell/mtransport.h"
 #include "source/shell/varnix2.h"
 #include "support/temp_dir.h"
+#include "tests/shell/page_capture.h"
 
 namespace {
 
@@ -35,16 +36,7 @@ class PageApp : public TVarnix2 {
 
   int RedrawStatus(int unused) override {
     TVarnix2::RedrawStatus(unused);
-    std::vector<uint8_t> rgba(size_t(AppWidth) * AppHeight * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, AppWidth, AppHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    frame.assign(size_t(AppWidth) * AppHeight, 0);
-    for (int y = 0; y < AppHeight; ++y)
-      for (int x = 0; x < AppWidth; ++x) {
-        const uint8_t* p = &rgba[(size_t(AppHeight - 1 - y) * AppWidth + x) * 4];
-        frame[size_t(y) * AppWidth + x] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-      }
+    frame = ReadBackBuffer(AppWidth, AppHeight);
     return 0;
   }
   int MPreDraw(TMControl* c) override {
@@ -463,10 +455,7 @@ TEST_F(ControlsGL, PageOfEveryPicture) {
 
   const std::string out = std::string(OUTPUT_DIR) + "/";
   std::filesystem::create_directories(out);
-  TPixmap shot(1280, 800, PixelFormat::RGB8);
-  for (int y = 0; y < 800; ++y)
-    for (int x = 0; x < 1280; ++x) shot.WritePixel(x, y, 0xFF000000u | app.Pixel(x, y));
-  EXPECT_TRUE(SavePixmapPNG(shot, out + "controls.png"));
+  EXPECT_TRUE(SaveFrames({app.frame}, 1280, 800, 1, out + "controls.png"));
   std::ofstream(out + "controls.txt") << "controls.png: every picture of the control renderer on one page, 1280 x 800.\n"
                                          "Cells (x,y wxh: what):\n"
                                       << listing;

@@ -272,9 +272,10 @@ TEST(AppServices, GetDistanceInSpace) {
   struct Case {
     float x1, y1, z1, x2, y2, z2, want;
   };
+  const TMUIDraw2 app;
   for (const Case& c : {Case{0, 0, 0, 3, 4, 0, 5}, Case{1, 2, 3, 1, 2, 3, 0}, Case{-1, -2, -2, 1, 2, 2, 6},
                         Case{4, 0, 0, 0, 0, 0, 4}})
-    EXPECT_FLOAT_EQ(TMUIDraw2::GetDistance(c.x1, c.y1, c.z1, c.x2, c.y2, c.z2), c.want);
+    EXPECT_FLOAT_EQ(app.GetDistance(c.x1, c.y1, c.z1, c.x2, c.y2, c.z2), c.want);
 }
 
 TEST(AppServices, SupportFolderEndsWithASlash) {
