@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <unordered_set>
 
 #include "Pecklon/program.h"
 #include "platform/image/pixmap.h"
@@ -28,15 +27,6 @@ SDL_Scancode ScancodeOf(int key) {
 }
 
 }  // namespace
-
-int TPlayPicture::Colours(int limit) const {
-  std::unordered_set<unsigned> seen;
-  for (unsigned p : rgb) {
-    seen.insert(p);
-    if (int(seen.size()) >= limit) break;
-  }
-  return int(seen.size());
-}
 
 TPlayDriver::TPlayDriver(unsigned seed) {
   // As the program entry: the program's folder holds resources/.
@@ -142,25 +132,25 @@ bool TPlayDriver::KeyUp(int key) {
 
 bool TPlayDriver::Tap(int key) { return KeyDown(key) && RunTicks(1) && KeyUp(key) && RunTicks(1); }
 
-TPlayPicture TPlayDriver::Picture(const std::string& name) {
+Picture TPlayDriver::Snapshot(const std::string& name) {
   // The frame the last tick drew, read back from the window's back buffer,
   // which the software renderer keeps after the flip. (The window reaches
   // past the virtual screen's edge, where the X server holds no pixels.)
-  TPlayPicture p;
+  Picture p;
   // The buffer read back can be a flip or two behind: three frames of the
   // same state first.
   if (!RunTicks(3) || !SelectCanvas(game_->AppGlCanvas)) return p;
-  std::vector<unsigned char> px(size_t(TPlayPicture::kWidth * TPlayPicture::kHeight * 4));
+  std::vector<unsigned char> px(size_t(kPictureWidth * kPictureHeight * 4));
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, TPlayPicture::kWidth, TPlayPicture::kHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glReadPixels(0, 0, kPictureWidth, kPictureHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   SelectCanvas(game_->AppCanvas);
-  p.rgb.resize(size_t(TPlayPicture::kWidth * TPlayPicture::kHeight));
-  TPixmap out(TPlayPicture::kWidth, TPlayPicture::kHeight, PixelFormat::RGBA8);
-  for (int y = 0; y < TPlayPicture::kHeight; ++y)
-    for (int x = 0; x < TPlayPicture::kWidth; ++x) {
-      const unsigned char* q = &px[size_t(((TPlayPicture::kHeight - 1 - y) * TPlayPicture::kWidth + x) * 4)];
+  p.rgb.resize(size_t(kPictureWidth * kPictureHeight));
+  TPixmap out(kPictureWidth, kPictureHeight, PixelFormat::RGBA8);
+  for (int y = 0; y < kPictureHeight; ++y)
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const unsigned char* q = &px[size_t(((kPictureHeight - 1 - y) * kPictureWidth + x) * 4)];
       const unsigned rgb = unsigned(q[0]) << 16 | unsigned(q[1]) << 8 | q[2];
-      p.rgb[size_t(y * TPlayPicture::kWidth + x)] = rgb;
+      p.rgb[size_t(y * kPictureWidth + x)] = rgb;
       out.WritePixel(x, y, 0xff000000u | rgb);
     }
   std::filesystem::create_directories("test-output/game");

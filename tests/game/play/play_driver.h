@@ -11,14 +11,7 @@
 #include <vector>
 
 #include "Pecklon/lightmap.h"
-
-struct TPlayPicture {
-  static constexpr int kWidth = 1024, kHeight = 640;
-  std::vector<unsigned> rgb;  // 0xRRGGBB, row 0 at the top; empty when none was had
-  unsigned At(int x, int y) const { return rgb[size_t(y * kWidth + x)]; }
-  // How many different colours the picture holds, up to limit.
-  int Colours(int limit = 1000) const;
-};
+#include "tests/game/support/game_pictures.h"
 
 class TPlayDriver {
  public:
@@ -53,7 +46,7 @@ class TPlayDriver {
 
   // The frame on the window after three more ticks, saved under
   // test-output/game/play-<name>.png.
-  TPlayPicture Picture(const std::string& name);
+  Picture Snapshot(const std::string& name);
 
  private:
   void Push(int type, int x, int y, int key);

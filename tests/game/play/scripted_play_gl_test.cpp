@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kW = TPlayPicture::kWidth, kH = TPlayPicture::kHeight;
+constexpr int kW = kPictureWidth, kH = kPictureHeight;
 constexpr int kBeachyHead = 3;  // the card of a fall into a hole
 constexpr int kKeyW = 87;
 constexpr int kKeyArrowUp = 38;
@@ -146,8 +146,8 @@ class ScriptedPlay : public testing::Test {
     return o.str();
   }
   // The picture of the step; a page is never one colour.
-  TPlayPicture Picture(const std::string& name) {
-    TPlayPicture p = play_->Picture(name);
+  Picture Snapshot(const std::string& name) {
+    Picture p = play_->Snapshot(name);
     EXPECT_FALSE(p.rgb.empty()) << name << ": no picture of the window";
     if (!p.rgb.empty()) {
       EXPECT_GT(p.Colours(), 50) << name;
@@ -162,7 +162,7 @@ class ScriptedPlay : public testing::Test {
 TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   ASSERT_EQ(game().GamePage, PAGE_MENU);
   ASSERT_TRUE(play_->RunTicks(30));  // the hub drifts under the menu
-  Picture("menu");
+  Snapshot("menu");
 
   // ---- Play: the run starts on the hub map.
   ASSERT_TRUE(play_->MoveTo(kMenuPlay.x, kMenuPlay.y));
@@ -173,21 +173,21 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(game().mapDeath, -1);
   EXPECT_FLOAT_EQ(game().MapTime, 0.25f);
   ASSERT_TRUE(play_->RunUntil([&] { return game().AppActive == 1; }, 30)) << "the window never had the focus";
-  Picture("play");
+  Snapshot("play");
 
   // ---- Across the hub into zone door 81; the meadow two seconds later.
   HopUntil([&](int x, int y) { return game().Cell(x, y)->map == 81; }, [&] { return game().mapEnterLevel != 0; });
   const int doorOpened = game().mapEnterLevel - 2000;
   EXPECT_EQ(game().mapZone, 1);
   EXPECT_EQ(game().GamePage, PAGE_PLAY);
-  Picture("door");
+  Snapshot("door");
   ASSERT_TRUE(play_->RunUntil([&] { return game().mapEnterLevel == 0; }, 30));
   EXPECT_GE(MilliSecs() - doorOpened, 2000);
   EXPECT_EQ(game().mapZone & 0x1f, 1);
   EXPECT_EQ(ChickenCell(), (Cell{5, 5}));
   for (int r = 0; r <= 8; ++r) EXPECT_EQ(game().Cell(4, r)->map == 1 || game().Cell(4, r)->map == 18, true) << r;
   ASSERT_TRUE(play_->RunTicks(2));
-  Picture("meadow");
+  Snapshot("meadow");
 
   // ---- Off the yard into a hole: the death page with the card of the fall.
   HopUntil([&](int x, int y) { return Hole(x, y); }, [&] { return game().GamePage == PAGE_DEATH; });
@@ -197,7 +197,7 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(Card(kBeachyHead).count, 1);
   EXPECT_EQ(game().GameGotAward, 1);
   ASSERT_TRUE(play_->RunTicks(15));
-  Picture("death");
+  Snapshot("death");
 
   // ---- The play button: the menu, with the hub map again.
   ASSERT_TRUE(play_->MoveTo(kMenuPlay.x, kMenuPlay.y));
@@ -206,7 +206,7 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(ChickenCell(), (Cell{5, 7}));
   EXPECT_EQ(game().Cell(0, 7)->map, 81);
   ASSERT_TRUE(play_->RunTicks(10));
-  Picture("menu-after-death");
+  Snapshot("menu-after-death");
 
   // ---- The cards page: the new card into play slot 1.
   ASSERT_TRUE(play_->MoveTo(kMenuCards.x, kMenuCards.y));
@@ -226,11 +226,11 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   ASSERT_TRUE(play_->MoveTo(kSlot1.x, kSlot1.y - 20));
   ASSERT_TRUE(play_->MoveTo(kSlot1.x, kSlot1.y));
   EXPECT_EQ(game().GameMouseOver, TMLightMap::ITEM_SLOT1);
-  Picture("cards-hand");
+  Snapshot("cards-hand");
   ASSERT_TRUE(play_->Release());
   EXPECT_EQ(game().playedCard1, kBeachyHead);
   EXPECT_EQ(game().currentCard, -1);
-  Picture("cards");
+  Snapshot("cards");
   ASSERT_TRUE(Click(kPageBack, [&] { return game().GamePage == PAGE_MENU; }));
 
   // ---- Options: "Up" rebound to W.
@@ -243,12 +243,12 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   ASSERT_TRUE(play_->Press());
   ASSERT_TRUE(play_->Release());
   EXPECT_EQ(game().GameMouseEdit, TMLightMap::ITEM_KEY_UP);
-  Picture("options-capture");
+  Snapshot("options-capture");
   ASSERT_TRUE(play_->KeyDown(kKeyW));
   ASSERT_TRUE(play_->KeyUp(kKeyW));
   EXPECT_EQ(game().GameInput._key_up, kKeyW);
   EXPECT_EQ(game().GameMouseEdit, -1);
-  Picture("options");
+  Snapshot("options");
   ASSERT_TRUE(Click(kPageBack, [&] { return game().GamePage == PAGE_MENU; }));
 
   // ---- The second run, hopping forward with the new key only.
@@ -265,14 +265,14 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(Card(kBeachyHead).count, 0);
   EXPECT_EQ(game().CellAt(chicken().xpos, chicken().ypos)->map, 1) << chicken().xpos << ", " << chicken().ypos << Around();
   ASSERT_TRUE(play_->RunTicks(5));
-  Picture("card-used");
+  Snapshot("card-used");
 
   // The next hole kills.
   HopUntil([&](int x, int y) { return Hole(x, y); }, [&] { return game().GamePage == PAGE_DEATH; });
   EXPECT_EQ(game().mapDeath, kBeachyHead);
   EXPECT_EQ(Card(kBeachyHead).count, 1);
   ASSERT_TRUE(play_->RunTicks(15));
-  Picture("death-again");
+  Snapshot("death-again");
   ASSERT_TRUE(Click(kMenuPlay, [&] { return game().GamePage == PAGE_MENU; }));
 
   // ---- Cards, then the shop of a card not owned, with too few eggs.
@@ -286,7 +286,7 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   ASSERT_TRUE(play_->MoveTo(kBuyButton.x, kBuyButton.y));
   EXPECT_EQ(game().GameMouseOver, TMLightMap::ITEM_BUY);
   EXPECT_LT(game().meegg, Card(0).cost);
-  const TPlayPicture shop = Picture("shop");
+  const Picture shop = Snapshot("shop");
   // The buy button is red: too few eggs.
   if (!shop.rgb.empty()) {
     const unsigned button = shop.At(kBuyButton.x + 60, kBuyButton.y + 20);
@@ -297,7 +297,7 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(game().currentCard, -1);
   ASSERT_TRUE(Click(kPageBack, [&] { return game().GamePage == PAGE_MENU; }));
   ASSERT_TRUE(play_->RunTicks(5));
-  Picture("menu-end");
+  Snapshot("menu-end");
 
   // No error line in all the game printed.
   const std::string output = Output();
