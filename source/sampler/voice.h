@@ -74,7 +74,9 @@ class TVoice {
   virtual int SetLoop();
   virtual float GetHarmonic(int table, int harmonic, int code);
   virtual float SetHarmonic(int table, int harmonic, int code, float value);
-  // The sample edits; built with the edit unit.
+  // Edit `code` of the sound (voice_edit.cpp): cuts, copies, pastes, length
+  // and channel changes, loop cross-fades and the effects of EffectFilter;
+  // takes the undo snapshot and puts the synthesis controls back after.
   virtual int DoFilter(int start, int end, int amount, int code);
   virtual int CopyControlData(const TSoundPtr& sound, TVoiceData* data, const std::string& label);
   virtual int PasteControlData(const TVoiceData* data, const TSoundPtr& sound, const std::string& label);
@@ -143,6 +145,10 @@ class TVoice {
   void Overview(int channels, int frames, const int16_t* p, int bound);
   // Replaces Sound and SamplePtr together.
   void SetSound(TSoundPtr sound);
+  // One edit code of DoFilter on a sub-voice with a sound; false for a
+  // refused loop cross-fade.
+  bool Edit(int start, int end, int amount, int code);
+  bool CrossFade(int code);
 };
 
 // The bank.
@@ -184,6 +190,11 @@ class TVoices {
   virtual std::string GetFolder(int v, int sv);
   virtual std::string GetAlias(int v, int sv);
   virtual int SetAlias(int v, int sv, const std::string& alias);
+
+  // ---- Sample edits (voice_edit.cpp) ----------------------------------------------------
+  // Stops the pair and applies edit `code`; a paste (1..4) into an empty
+  // pair first makes a one-frame "New Sound" there. 0.
+  virtual int Filter(int v, int sv, int start, int end, int amount, int code);
 
   // ---- Parameter codes (voice_codes.cpp) ---------------------------------------------------
   virtual float GetVolume(int v, int sv, int code);
