@@ -22,8 +22,9 @@ class TDrawSeam {
   virtual ~TDrawSeam() = default;
 
   // Renderer. MakeRenderer loads GL's extensions, then builds a deferred
-  // renderer with the game's shader pairs at the canvas size (null where no
-  // GL exists). The pass calls do nothing for a null renderer.
+  // renderer with the game's shader pairs at the canvas size times
+  // SceneScale() (null where no GL exists); viewports stay in canvas pixels.
+  // The pass calls do nothing for a null renderer.
   virtual std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) = 0;
   virtual void BeginScene(TGLRenderFBO* renderer) = 0;  // G-buffer bound, its targets drawn
   virtual void EndScene(TGLRenderFBO* renderer) = 0;
@@ -67,6 +68,11 @@ class TDrawSeam {
 
 // Draws with OpenGL into the current context.
 std::unique_ptr<TDrawSeam> MakeGLDrawSeam();
+// The part of the canvas's size that the GL form's scene pass draws at (the
+// size of the renderer it makes): a software renderer pays for every pixel
+// of the scene, so it draws a quarter of them and the composite stretches
+// them over the canvas. Needs a current context.
+float SceneScale();
 
 // Draws nothing; sets the camera's 2D sizes.
 class TEmptyDrawSeam : public TDrawSeam {

@@ -1,5 +1,8 @@
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Pecklon/draw_seam.h"
 #include "Pecklon/glx.h"
 #include "platform/system/files.h"
@@ -14,6 +17,8 @@
 #include "source/render/modelgl_font.h"
 
 namespace {
+
+constexpr float kSoftwareSceneScale = 0.5f;
 
 GLenum CapOf(TDrawCap cap) {
   switch (cap) {
@@ -34,14 +39,30 @@ class TGLDrawSeam final : public TDrawSeam {
     renderer->SetFBOShaders("fbo", "deferred");
     renderer->SetParticleShader("particle");
     renderer->SetPostShader("post");
-    renderer->ResizeInit(width, height);
+    const float scale = SceneScale();
+    renderer->ResizeInit(std::max(1, int(std::lround(float(width) * scale))),
+                         std::max(1, int(std::lround(float(height) * scale))));
+    canvasWidth_ = width;
+    canvasHeight_ = height;
     return renderer;
   }
   void BeginScene(TGLRenderFBO* renderer) override {
-    if (renderer) renderer->fbo.bindTextureArray(renderer->fboTextures);
+    // The composite reads the colour target alone; the software renderer
+    // pays for every target written, so the scene pass writes only that.
+    if (!renderer) return;
+    renderer->fbo.bindTextureArray(renderer->fboTextures, 1);
+    scene_ = renderer;
+    // The canvas's viewport comes back for the composite; until the frame
+    // sets its own, the scene pass covers the whole G-buffer.
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    glViewport(0, 0, renderer->renderWidth, renderer->renderHeight);
   }
   void EndScene(TGLRenderFBO* renderer) override {
-    if (renderer) renderer->fbo.unbind();
+    if (!renderer) return;
+    renderer->fbo.unbind();
+    scene_ = nullptr;
+    // The composite and the overlays cover the canvas again.
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
   }
   void Composite(TGLRenderFBO* renderer, float ambient, float invert, int dof) override {
     if (!renderer) return;
@@ -80,7 +101,18 @@ class TGLDrawSeam final : public TDrawSeam {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
   }
-  void Viewport(int x, int y, int width, int height) override { glViewport(x, y, width, height); }
+  // In canvas pixels; inside the scene pass mapped onto the G-buffer.
+  void Viewport(int x, int y, int width, int height) override {
+    viewport_[0] = x, viewport_[1] = y, viewport_[2] = width, viewport_[3] = height;
+    if (scene_ && canvasWidth_ > 0 && canvasHeight_ > 0) {
+      const double sx = double(scene_->renderWidth) / canvasWidth_;
+      const double sy = double(scene_->renderHeight) / canvasHeight_;
+      glViewport(int(std::lround(x * sx)), int(std::lround(y * sy)), int(std::lround(width * sx)),
+                 int(std::lround(height * sy)));
+    } else {
+      glViewport(x, y, width, height);
+    }
+  }
   void TexCoord(int set, float s, float t, float r, float q) override {
     glMultiTexCoord4f(GLenum(GL_TEXTURE0 + set), s, t, r, q);
   }
@@ -114,8 +146,15 @@ class TGLDrawSeam final : public TDrawSeam {
   void StormPass(TStormBase* pool, int rot1, int rot2) override {
     DrawStormPass(pool, TStormDrawer::Voxel, rot1, rot2, 0, 0, 0);
   }
+
+ private:
+  TGLRenderFBO* scene_ = nullptr;  // while the scene pass draws into it
+  int canvasWidth_ = 0, canvasHeight_ = 0;
+  GLint viewport_[4] = {};
 };
 
 }  // namespace
+
+float SceneScale() { return SoftwareRenderer() ? kSoftwareSceneScale : 1.0f; }
 
 std::unique_ptr<TDrawSeam> MakeGLDrawSeam() { return std::make_unique<TGLDrawSeam>(); }

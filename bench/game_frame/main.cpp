@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "Pecklon/Pecklon_data.h"
@@ -48,24 +49,31 @@ class TimingSeam : public TDrawSeam {
  public:
   explicit TimingSeam(std::unique_ptr<TDrawSeam> gl) : gl_(std::move(gl)) {}
 
+  // Runs between the tick's rules and its frame, in the event loop too.
+  std::function<void()> beforeFrame;
+
   bool split = false;
   int frames = 0;
-  double tickStart = 0, tick = 0, scene = 0, composite = 0, overlay = 0;
+  // Wall and CPU time of each stretch.
+  struct Split {
+    double wall = 0, cpu = 0;
+  };
+  Split tick, scene, composite, overlay;
 
   void StartTick() {
     framed_ = false;
-    tickStart = Stamp();
+    mark_ = Stamp();
   }
   void EndTick() {
-    if (framed_) overlay += Stamp() - mark_;
+    if (framed_) Next(overlay);
   }
 
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int w, int h) override { return gl_->MakeRenderer(w, h); }
   void BeginScene(TGLRenderFBO* r) override {
     ++frames;
     framed_ = true;
-    mark_ = Stamp();
-    tick += mark_ - tickStart;
+    Next(tick);
+    if (beforeFrame) beforeFrame();
     gl_->BeginScene(r);
   }
   void EndScene(TGLRenderFBO* r) override {
@@ -111,17 +119,18 @@ class TimingSeam : public TDrawSeam {
   void StormPass(TStormBase* pool, int r1, int r2) override { gl_->StormPass(pool, r1, r2); }
 
  private:
-  double Stamp() const {
+  Split Stamp() const {
     if (split) glFinish();
-    return WallMs();
+    return {WallMs(), CpuMs()};
   }
-  void Next(double& sum) {
-    double now = Stamp();
-    sum += now - mark_;
+  void Next(Split& sum) {
+    Split now = Stamp();
+    sum.wall += now.wall - mark_.wall;
+    sum.cpu += now.cpu - mark_.cpu;
     mark_ = now;
   }
   std::unique_ptr<TDrawSeam> gl_;
-  double mark_ = 0;
+  Split mark_;
   bool framed_ = false;
 };
 
@@ -169,6 +178,28 @@ void BuildBusyPlayPage(TMLightMap& game) {
   me.transition = MilliSecs() + 3600 * 1000;  // giant for the whole run
 }
 
+// The player: whenever the scroll has carried the chicken back to row 4, it
+// hops a row forward, as a player would, onto a column without a chute. A
+// giant is safe from traffic, holes and water, so the run stays on the play
+// page.
+void PlayOn(TMLightMap& game) {
+  TPlayerData* chicken = game.players.Get(game.me);
+  if (!chicken || chicken->ypos >= 4) return;
+  const int row = Int(chicken->ypos) + 1;
+  int column = 5;
+  for (int c : {5, 6, 4, 7, 3, 8, 2, 9, 1, 10, 0, 11}) {
+    const TMapData* cell = game.Cell(c, row);
+    if (cell && cell->map != 21) {
+      column = c;
+      break;
+    }
+  }
+  chicken->xposOld = chicken->xpos;
+  chicken->yposOld = chicken->ypos;
+  chicken->xpos = float(column);
+  chicken->ypos = float(row);
+}
+
 Uint32 PushQuit(Uint32, void*) {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -193,6 +224,7 @@ int main(int argc, char** argv) {
   TimingSeam& timing = *seam;
   game->draw = std::move(seam);
   BuildBusyPlayPage(*game);
+  timing.beforeFrame = [&game] { PlayOn(*game); };
   const int pool = Storm[2] ? Storm[2]->ParticleCount : 0;
   int entities = 0;
   for (int i = 0; i < TPlayers::kSlots; ++i) entities += game->players.Used(i) != nullptr;
@@ -210,18 +242,20 @@ int main(int argc, char** argv) {
   run(ticks);
   glFinish();
   const double wall = (WallMs() - wall0) / ticks, cpu = (CpuMs() - cpu0) / ticks;
-  std::printf("state: %d entities, %d particles in pool 2 at the start, page %d\n", entities, pool,
-              game->GamePage);
+  std::printf("state: %d entities, %d particles in pool 2 at the start, page %d after the run\n",
+              entities, pool, game->GamePage);
   std::printf("tick+frame: %.2f ms wall, %.2f ms CPU\n", wall, cpu);
 
   timing.split = true;
   timing.frames = 0;
-  timing.tick = timing.scene = timing.composite = timing.overlay = 0;
+  timing.tick = timing.scene = timing.composite = timing.overlay = {};
   run(200);
   const double f = timing.frames > 0 ? timing.frames : 1;
-  std::printf("split (wall, GL finished at each seam): tick %.2f ms, scene pass %.2f ms, "
-              "composite %.2f ms, overlay %.2f ms\n",
-              timing.tick / f, timing.scene / f, timing.composite / f, timing.overlay / f);
+  std::printf("split (wall / CPU, GL finished at each seam): tick %.2f / %.2f ms, scene pass "
+              "%.2f / %.2f ms, composite %.2f / %.2f ms, overlay %.2f / %.2f ms\n",
+              timing.tick.wall / f, timing.tick.cpu / f, timing.scene.wall / f,
+              timing.scene.cpu / f, timing.composite.wall / f, timing.composite.cpu / f,
+              timing.overlay.wall / f, timing.overlay.cpu / f);
 
   // The real event loop for 10 s: frames counted as they start.
   timing.split = false;
@@ -231,5 +265,10 @@ int main(int argc, char** argv) {
   game->ProgMain();
   std::printf("event loop: %.1f ticks/s over %.1f s\n", timing.frames / ((WallMs() - loop0) / 1000),
               (WallMs() - loop0) / 1000);
+  if (game->GamePage != PAGE_PLAY) {
+    std::printf("the run left the play page (page %d): the figures are not of a play page\n",
+                game->GamePage);
+    return 1;
+  }
   return 0;
 }

@@ -190,11 +190,11 @@ int TFBOBuffer::AttachColours(const int32_t* ids, int count) {
   return last;
 }
 
-int TFBOBuffer::bindTextureArray(const TFBOTexture& set) {
+int TFBOBuffer::bindTextureArray(const TFBOTexture& set, int count) {
   BindBuffer();
   glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
                             GLuint(std::max(set.depthBuffer, 0)), 0);
-  ImageCount = AttachColours(set.texture_ids, TFBOTexture::MAX_OUTPUT_TEXTURES);
+  ImageCount = AttachColours(set.texture_ids, std::clamp(count, 0, TFBOTexture::MAX_OUTPUT_TEXTURES));
   return DrawArrayBuffers();
 }
 

@@ -51,8 +51,10 @@ class TFBOBuffer {
   int createFBO();
   int Check(const std::string& message);
   int BindBuffer();
-  // The G-buffer becomes the draw target with all its colour targets selected.
-  int bindTextureArray(const TFBOTexture& set);
+  // The G-buffer becomes the draw target with its first `count` colour
+  // targets attached and selected (all of them by default): a pass whose
+  // composite reads fewer targets writes no more than those.
+  int bindTextureArray(const TFBOTexture& set, int count = TFBOTexture::MAX_OUTPUT_TEXTURES);
   int DrawArrayBuffers();
   int bindTextures(int t0, int t1, int t2, int t3, int t4);
   int bindTexture(const TFBOTexture& set, int index);

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "source/gl/mglcamera.h"
 #include "source/gl/mglglobals.h"
 #include "source/gl/mglshader.h"
@@ -63,6 +65,15 @@ int InitWindowPass() {
   return 0;
 }
 
+bool SoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string renderer(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 int TGLRenderFBO::InitFlatRendering() { return InitWindowPass(); }
 
 int TGLRenderFBO::RenderToScreen(float ambient, float invert, int dof) {
@@ -72,8 +83,16 @@ int TGLRenderFBO::RenderToScreen(float ambient, float invert, int dof) {
   program.setUniformFloat1("AmbientLight", ambient);
   program.setUniformFloat1("InvertLight", invert);
   program.setUniformInt1("DOF", dof);
+  program.setUniformFloat2("TexelSize", 1.0f / float(std::max(renderWidth, 1)),
+                           1.0f / float(std::max(renderHeight, 1)));
   fboTextures.BindDeferredTextures(program);
+  // The quad covers the window whole: no depth to test or keep, no blending.
+  const GLboolean depth = glIsEnabled(GL_DEPTH_TEST), blend = glIsEnabled(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
   RenderScreenQuad(1.0f);
+  if (depth) glEnable(GL_DEPTH_TEST);
+  if (blend) glEnable(GL_BLEND);
   program.Disable();
   // The targets must not stay bound: the next scene pass draws into them, and
   // any texturing it does would read the picture it is writing.

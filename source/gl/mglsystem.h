@@ -13,6 +13,10 @@ class TGLShader;
 // colour channel written, colour and depth cleared.
 int InitWindowPass();
 
+// True when the current context draws with one of Mesa's software
+// rasterizers (llvmpipe, softpipe, swrast), which pay for every pixel.
+bool SoftwareRenderer();
+
 class TGLRenderFBO {
  public:
   // Needs a current GL context: makes the G-buffer's frame buffer.
@@ -41,7 +45,8 @@ class TGLRenderFBO {
   // Loads the programs while they are not loaded, then makes the G-buffer.
   int ResizeInit(int width, int height);
   int InitFlatRendering();
-  // The deferred pass: one full-screen quad through DeferredShader.
+  // The deferred pass: one full-screen quad through DeferredShader, which
+  // also gets "TexelSize", the size of one G-buffer texel in texture units.
   int RenderToScreen(float ambient, float invert, int dof);
   int DisplayFBO();
   int DebugWindows();

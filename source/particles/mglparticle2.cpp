@@ -40,6 +40,13 @@ struct Corner {
   signed char x, y, z, u, v;
 };
 
+struct Vec3 {
+  float x, y, z;
+};
+
+// How long a moving voxel's streak is: one tick of the game at 30 a second.
+constexpr float kStreakMs = 1000.0f / 30.0f;
+
 struct Face {
   float shade;  // <= 0: keep the colour of the face before
   Corner c[4];
@@ -187,22 +194,36 @@ int TSParticle::DrawVoxel(float ox, float oy, float oz, float, float, float rota
                           float size, float r, float g, float b, float a) {
   if (isLive == 0) return 0;
   SendLook(mix);
-  glPushMatrix();
-  glTranslatef(x + ox, y + oy, z + oz);
-  glRotatef(90, 1, 0, 0);
-  glRotatef(rotation, 0, 0, 1);
-  glRotatef(-rotation, 0, 1, 0);
-  float h = size * scale * 0.5f;
+  // The cube's turn (a quarter about x, then the spin about z and back about
+  // y) is worked out here rather than on the matrix stack, so that a whole
+  // pool goes to GL as one run of quads instead of a draw per face.
+  const double spin = double(rotation) * M_PI / 180.0;
+  const float c = float(std::cos(spin)), s = float(std::sin(spin));
+  auto turn = [c, s](float x, float y, float z) {
+    const float x1 = c * x - s * z, z1 = s * x + c * z;  // about y by -rotation
+    const float x2 = c * x1 - s * y, y2 = s * x1 + c * y;  // about z by rotation
+    return Vec3{x2, -z1, y2};                              // about x by 90
+  };
+  // A moving voxel is drawn stretched back along its motion over one tick of
+  // the game, so that falling rain reads as streaks; a still one is a cube.
+  const float k = scale * kStreakMs;
+  const Vec3 streak{xMov * k, (yMov + yGrav) * k, zMov * k};
+  const Vec3 at{x + ox, y + oy, z + oz};
+  const float h = size * scale * 0.5f;
+  float shade = 1.0f;
+  glBegin(GL_QUADS);
   for (const Face& face : kCube) {
-    if (face.shade > 0) glColor4f(r * face.shade, g * face.shade, b * face.shade, a);
-    glBegin(GL_TRIANGLE_FAN);
-    for (const Corner& c : face.c) {
-      glTexCoord2f(c.u, c.v);
-      glVertex3f(c.x * h, c.y * h, c.z * h);
+    if (face.shade > 0) shade = face.shade;
+    glColor4f(r * shade, g * shade, b * shade, a);
+    for (const Corner& corner : face.c) {
+      Vec3 o = turn(corner.x * h, corner.y * h, corner.z * h);
+      if (o.x * streak.x + o.y * streak.y + o.z * streak.z < 0)
+        o = {o.x - streak.x, o.y - streak.y, o.z - streak.z};
+      glTexCoord2f(corner.u, corner.v);
+      glVertex3f(at.x + o.x, at.y + o.y, at.z + o.z);
     }
-    glEnd();
   }
-  glPopMatrix();
+  glEnd();
   return 0;
 }
 

@@ -109,23 +109,25 @@ TStormDefine Rain() {
   return d;
 }
 
-// Storm rain: faster, slanting in the wind, greyer.
+// Storm rain: faster, slanting in the wind, greyer; pale enough to show
+// against the ground that the storm darkens.
 TStormDefine StormRain() {
   TStormDefine d = Base(500, 100);
   Motion(d, 0.0009f, -0.004f, 0, 0.0002f, 0.0003f, 0.0002f, 0);
   Size(d, 0.06f, 0);
   Fade(d, 0.9f, 0);
-  const float a[3] = {0.5f, 0.55f, 0.7f}, b[3] = {0.45f, 0.5f, 0.65f}, c[3] = {0.4f, 0.45f, 0.6f};
+  const float a[3] = {0.75f, 0.8f, 0.95f}, b[3] = {0.7f, 0.75f, 0.9f}, c[3] = {0.65f, 0.7f, 0.85f};
   Colours(d, a, b, c, 0.5f, 0.05f);
   return d;
 }
 
-// A brief bright flash of a lightning strike.
+// A spark of a lightning strike: a thin bright streak that shoots down and
+// dies within a quarter of a second (a big flash would be a big cube).
 TStormDefine Lightning() {
   TStormDefine d = Base(250, 100);
   d.Additive = 1;
-  Motion(d, 0, -0.001f, 0, 0.0005f, 0.0005f, 0.0005f, 0);
-  Size(d, 0.35f, -0.3f);
+  Motion(d, 0, -0.006f, 0, 0.0005f, 0.001f, 0.0005f, 0);
+  Size(d, 0.06f, -0.04f);
   Fade(d, 1, -1);
   const float a[3] = {1, 1, 1}, b[3] = {1, 1, 0.7f}, c[3] = {0.7f, 0.7f, 1};
   Colours(d, a, b, c, 0.3f, 0);

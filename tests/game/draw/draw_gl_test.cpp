@@ -70,15 +70,17 @@ TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
   ASSERT_TRUE(context->Ok()) << context->Error();
   game->MGLResize(&canvas);
   ASSERT_NE(game->renderer, nullptr);
-  EXPECT_EQ(game->renderer->renderWidth, 128);
-  EXPECT_EQ(game->renderer->renderHeight, 80);
+  // The canvas's size, or a part of it where the renderer is software.
+  const float scale = SceneScale();
+  EXPECT_EQ(game->renderer->renderWidth, std::lround(128 * scale));
+  EXPECT_EQ(game->renderer->renderHeight, std::lround(80 * scale));
   const int live = LiveTextures();
   EXPECT_GE(live, 5);
   for (int i = 0; i < 8; i++) {
     canvas.nWidth = 100 + 10 * i;
     game->MGLResize(&canvas);
   }
-  EXPECT_EQ(game->renderer->renderWidth, 170);
+  EXPECT_EQ(game->renderer->renderWidth, std::lround(170 * scale));
   EXPECT_EQ(LiveTextures(), live);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
