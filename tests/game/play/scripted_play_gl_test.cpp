@@ -289,7 +289,7 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   const Picture shop = Snapshot("shop");
   // The buy button is red: too few eggs.
   if (!shop.rgb.empty()) {
-    const unsigned button = shop.At(kBuyButton.x + 60, kBuyButton.y + 20);
+    const unsigned button = shop.At(kBuyButton.x - 40, kBuyButton.y - 45);  // off its label
     EXPECT_GT(int(button >> 16), 2 * int(button >> 8 & 255)) << std::hex << button;
   }
   ASSERT_TRUE(Click(kPageBack, [&] { return game().GamePage == PAGE_CARDS; }));
