@@ -274,6 +274,36 @@ class TVoices {
   virtual int CalculateTable(int v, int sv, int third, int amount, int wave);
   virtual int ReFillData(int v, int sv);
 
+  // ---- View window and segment state (voice_view_state.cpp) -------------------------------
+  // Mouse positions count from the view's left or top edge; w and h are the
+  // view's size in pixels. Segment size and step below 1 count as 1; views of
+  // 2 pixels or less, grids under 10 x 12 pixels and a spacing extent of 0
+  // change nothing.
+  virtual int SetZoom(int v, int sv, int zoom);
+  virtual int GetSegmentSize(int v, int sv);
+  virtual int GetWindowSize(int v, int sv);
+  virtual int SetSegmentSize(int v, int sv, int size);
+  virtual int GetSegmentStep(int v, int sv);
+  virtual int SetSegmentStep(int v, int sv, int step);
+  virtual int SetSegmentFromMouse(int v, int sv, int mx, int my, int left, int top, int w, int h);
+  virtual int SetSegment(int v, int sv, int n);
+  virtual int GetSegment(int v, int sv);
+  virtual int GetLastSegment(int v, int sv);
+  virtual int SetWindow3d(int v, int sv, int x, int y);
+  virtual int SetWindow3dSpacing(int v, int sv, int a, int b);
+  virtual int SetWindowPos(int v, int sv, int d);
+  virtual int SetWindowPos2(int v, int sv, int d);
+  virtual int SetEditWindowFromMouse(int v, int sv, int mx, int w);
+  virtual int SetWindowFromMouse(int v, int sv, int mx, int w);
+  virtual int ForceModifyStart(int v, int sv, int d);
+  // 1 when WindowStart did not move, else 0.
+  virtual int SetWindowStart(int v, int sv, int s);
+  virtual int GetWindowStart(int v, int sv);
+  virtual int ModifyEditWindowStart(int v, int sv, int d);
+  virtual int GetWindowEnd(int v, int sv);
+  virtual int SetWindowAll(int v, int sv);
+  virtual int SetWindowModify(int v, int sv, int d);
+
   // ---- Note playing and pool (voice_play.cpp) ----------------------------------------------
   virtual int Stop(int v, int sv);
   virtual int PlayTrackNote(float a, int v, int sv, float b, int c, int d);
