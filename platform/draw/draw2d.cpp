@@ -173,6 +173,8 @@ void DrawRect(float x, float y, float w, float h) {
   Driver().Quad(xy);
 }
 
+void Plot(float x, float y) { DrawRect(x, y, 1, 1); }
+
 DrawImagePtr LoadDrawImage(const TPixmap& pixmap, int flags) {
   if (pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
   PixmapPtr rgba = ConvertPixmap(pixmap, PixelFormat::RGBA8);

@@ -60,6 +60,8 @@ void GetViewport(int* x, int* y, int* w, int* h);
 void DrawLine(float x0, float y0, float x1, float y1);
 // A filled rectangle covering pixels x .. x + w - 1 and y .. y + h - 1.
 void DrawRect(float x, float y, float w, float h);
+// The one pixel at (x, y).
+void Plot(float x, float y);
 
 // ---- Images -----------------------------------------------------------------
 

@@ -32,6 +32,32 @@ inline bool CornersIn(int f) {
   return VertexIn(fv.v1) && VertexIn(fv.v2) && VertexIn(fv.v3);
 }
 
+// A vertex the views can place: it has a rotated copy and a screen position.
+inline bool PlaceIn(int v) {
+  return VertexIn(v) && v < RVertexes.Size() && v < AVertexes.Size() &&
+         v < int(BendVertexes.size());
+}
+
+inline bool ColourIn(int c) { return c >= 0 && c < Colors.Size(); }
+
+// The model at index when its ranges lie inside the pools the views use.
+inline TModel* DrawModelAt(int index) {
+  TModel* m = EditModel(index);
+  if (!m) return nullptr;
+  if (m->VertexEnd >= m->VertexStart && (!PlaceIn(m->VertexStart) || !PlaceIn(m->VertexEnd))) {
+    return nullptr;
+  }
+  return m;
+}
+
+// True when face f's corners can be placed and its colours are palette entries.
+inline bool FaceDrawable(int f) {
+  const TFaceVertex& fv = FaceVerts[f];
+  const TFaceColor& fc = FaceCols[f];
+  return PlaceIn(fv.v1) && PlaceIn(fv.v2) && PlaceIn(fv.v3) && ColourIn(fc.col1) &&
+         ColourIn(fc.col2) && ColourIn(fc.col3);
+}
+
 inline int& Corner(TFaceVertex& f, int k) { return k == 0 ? f.v1 : k == 1 ? f.v2 : f.v3; }
 inline int Corner(const TFaceVertex& f, int k) { return k == 0 ? f.v1 : k == 1 ? f.v2 : f.v3; }
 inline int& Corner(TFaceColor& f, int k) { return k == 0 ? f.col1 : k == 1 ? f.col2 : f.col3; }

@@ -40,7 +40,7 @@ int BackgroundGrid;
 int gSnapX, gSnapY, gSnapZ, gSnapX1, gSnapY1, gSnapZ1, CurrentUndoModel, CurrentUndoColModel;
 int TextureMapXRes, TextureMapYRes;
 std::string TextureImageName, TextureMapFilename;
-std::shared_ptr<TPixmap> TextureMapImage;
+std::shared_ptr<TDrawImage> TextureMapImage;
 double outxRot, outzrot;
 float tempAxisX, tempAxisY, tempAxisZ, tempAxisX2, tempAxisY2, tempAxisZ2,
     surfaceNormalX, surfaceNormalY, surfaceNormalZ, vectorNormalX, vectorNormalY, vectorNormalZ,

@@ -15,7 +15,7 @@
 
 #include "source/models/stormdefine.h"
 
-class TPixmap;
+class TDrawImage;
 class TStorm;
 class TBone;
 class TPose;
@@ -342,7 +342,8 @@ extern int BackgroundGrid;
 extern int gSnapX, gSnapY, gSnapZ, gSnapX1, gSnapY1, gSnapZ1, CurrentUndoModel, CurrentUndoColModel;
 extern int TextureMapXRes, TextureMapYRes;
 extern std::string TextureImageName, TextureMapFilename;
-extern std::shared_ptr<TPixmap> TextureMapImage;
+// The models' texture atlas, an image of the 2D layer; the editor's plot loads it.
+extern std::shared_ptr<TDrawImage> TextureMapImage;
 extern double outxRot, outzrot;  // YRotate's results
 extern float tempAxisX, tempAxisY, tempAxisZ, tempAxisX2, tempAxisY2, tempAxisZ2,
     surfaceNormalX, surfaceNormalY, surfaceNormalZ, vectorNormalX, vectorNormalY, vectorNormalZ,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gl_fixture.h"
+#include "platform/draw/draw2d.h"
 #include "platform/image/pixmap.h"
 #include "source/render/modelgl.h"
 #include "source/render/modelgl_draw.h"
@@ -88,10 +89,10 @@ TEST_F(MaterialChannels, EveryFieldReachesItsChannel) {
       {"image1width", &TModel::image1width, 1, 3, 10007},
       {"image1height", &TModel::image1height, 1, 3, 10700},
   };
-  TextureMapImage = std::make_shared<TPixmap>(1, 1, PixelFormat::RGBA8);
+  TextureMapImage = LoadDrawImage(TPixmap(1, 1, PixelFormat::RGBA8));
   for (const Case& c : cases) {
     FreshRenderState();
-    TextureMapImage = std::make_shared<TPixmap>(1, 1, PixelFormat::RGBA8);
+    TextureMapImage = LoadDrawImage(TPixmap(1, 1, PixelFormat::RGBA8));
     const int quad = MakeQuad(0, 0, 1, 1, 0, TestColor(255, 255, 255));
     TModel& m = *Models[size_t(quad)];
     m.image2x = m.image2y = 0;
@@ -119,7 +120,7 @@ TEST_F(MaterialChannels, SetOneIsTexturedOnlyWithAnAtlasAndAnImage) {
   m.image1x = 0;
   Draw(quad);
   ExpectSet(1, 0, 0, -1, 0, "no atlas");
-  TextureMapImage = std::make_shared<TPixmap>(1, 1, PixelFormat::RGBA8);
+  TextureMapImage = LoadDrawImage(TPixmap(1, 1, PixelFormat::RGBA8));
   Draw(quad);
   ExpectSet(1, 10000, 19999, -1, 10000, "atlas");
   m.image1x = -1;

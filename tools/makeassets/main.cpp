@@ -2,7 +2,8 @@
 //   makeassets <resource folder>
 // models/ gets the 131 model files, textures/ the cursor, the map atlas and
 // the particle sheet, sounds/ the one sound; the interface pictures of the
-// control renderer stand in the folder itself, where its image cache looks. The output is the same, byte
+// control renderer and the model editor's reference figure stand in the
+// folder itself, where the image cache looks. The output is the same, byte
 // for byte, on every run.
 #include <cstdio>
 #include <string>
@@ -24,6 +25,6 @@ int main(int argc, char** argv) {
     }
   }
   bool ok = MakeModels(root + "/models/") && MakeTextures(root + "/textures/") && MakeSounds(root + "/sounds/") &&
-            MakeInterfaceImages(root + "/");
+            MakeInterfaceImages(root + "/") && MakeReferenceFigure(root + "/ergo.png");
   return ok ? 0 : 1;
 }

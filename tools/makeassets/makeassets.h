@@ -19,5 +19,7 @@ bool MakeSounds(const std::string& folder);
 // "fileicons.png", "fileicons-mono.png" (28 x 22 frames, numbered as the
 // file types) and "fileicons-big.png" (128 x 128).
 bool MakeInterfaceImages(const std::string& folder);
+// "ergo.png", the model editor's reference figure.
+bool MakeReferenceFigure(const std::string& path);
 // The 131 model files of the game's model list.
 bool MakeModels(const std::string& folder);
