@@ -3,8 +3,12 @@
 #include "Pecklon/Pecklon_data.h"
 #include "platform/system/runtime.h"
 #include "source/render/modelgl.h"
+#include "source/sampler/voice.h"
 
 std::unique_ptr<TMLightMap> SetUpGame() {
+  // The framework units start before the game's own; of the sampler only
+  // its start-up runs (the game makes no voice bank).
+  SamplerStartup();
   StartPecklonData();
   Print("Setting up varnix");
   auto game = std::make_unique<TMLightMap>();

@@ -5,8 +5,8 @@
 
 #include "Pecklon/lightmap.h"
 
-// Starts the game data unit (which loads the models), then makes the
-// application object, configures its window, fonts and controls (the
-// window opens here), and runs its Init; each step's progress line goes
-// to standard output. The event loop is the caller's.
+// Runs the sampler units' start-up and starts the game data unit (which
+// loads the models), then makes the application object, configures its
+// window, fonts and controls (the window opens here), and runs its Init;
+// each step's progress line goes to standard output. The event loop is the caller's.
 std::unique_ptr<TMLightMap> SetUpGame();

@@ -157,7 +157,7 @@ int TMultiList::DrawPick(int x, int y, int width, int height, int) {
     } else if (!name.empty() && name[0] == 'l') {
       MText(x + 28, t, width, kRow, kStylePlain, kAlignMiddle, name.substr(1));
       MAlpha(0.7f);
-      MImageFrame(x + 3, t + 2, 16, 16, 0, "editloop", 16, 0);
+      MImageFrame(x + 3, t + 2, 16, 16, -1, "editloop", 16, 0);
       MAlpha(1);
     } else {
       MText(x + 22, t, width, kRow, kStylePlain, kAlignMiddle, name);

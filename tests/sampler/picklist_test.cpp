@@ -2,9 +2,12 @@
 // their logic, and their drawing recorded at the 2D layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "draw2d/recording_driver.h"
 #include "platform/draw/draw2d.h"
 #include "source/draw2d/mgraphics.h"
+#include "source/draw2d/mimage.h"
 #include "source/sampler/harmonics.h"
 #include "source/sampler/voice.h"
 
@@ -140,6 +143,29 @@ TEST_F(PickDraw, PickRows) {
   const auto rowTexts = rec.Of(DrawCall::Text);
   ASSERT_GE(rowTexts.size(), 1u);
   EXPECT_EQ(rowTexts[0].text, "two");
+}
+
+TEST_F(PickDraw, LoopEntryDrawsTheLoopIcon) {
+  TMultiList l = Filled();
+  l.CoreSelected = 2;
+  l.CoreSubDisplayed = 5;
+  l.DrawPick(10, 20, 200, 100, 0);
+  // One frame of "editloop": the first 16 pixels of the strip, in a 16 x 16
+  // box 3 pixels into its row and 2 down, at alpha 0.7.
+  const auto icons = rec.Of(DrawCall::Image);
+  ASSERT_EQ(icons.size(), 1u);
+  const DrawCall& icon = icons[0];
+  EXPECT_EQ(icon.src[0], 0.0f);
+  EXPECT_EQ(icon.src[2], 16.0f);
+  EXPECT_EQ(icon.xy[0], 13.0f);
+  EXPECT_EQ(int(icon.xy[1] - 2 - 20) % 20, 0);
+  float right = icon.xy[0], bottom = icon.xy[1];
+  for (int i = 0; i < 4; i++) right = std::max(right, icon.xy[2 * i]), bottom = std::max(bottom, icon.xy[2 * i + 1]);
+  EXPECT_EQ(right - icon.xy[0], 16.0f);
+  EXPECT_EQ(bottom - icon.xy[1], 16.0f);
+  EXPECT_FLOAT_EQ(icon.alpha, 0.7f);
+  EXPECT_EQ(icon.r + icon.g + icon.b, 3 * 255);
+  ASSERT_GE(Images->GetWidth(MGetImage("editloop.png", 16)), 16);
 }
 
 TEST_F(PickDraw, BrowseAndSource) {

@@ -1,6 +1,8 @@
 // Note playing: the channel settings the bank prescribes, and renders that
 // match the same sound set up by hand on a channel, frame for frame.
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -270,6 +272,90 @@ TEST_F(SamplerRender, PlayPartStereo) {
   const int f0 = FirstSounding(bankOut);
   EXPECT_NE(bankOut[size_t(f0 + 990) * 2], 0);
   EXPECT_EQ(bankOut[size_t(f0 + 1010) * 2], 0);
+}
+
+// A looped note on voice and sub-voice 32, then KeyUp or Stop part-way,
+// rendered by the bank and by hand alike.
+class SamplerNoteEnd : public SamplerRender {
+ protected:
+  static constexpr int kHeld = 4096, kAfter = 8192;
+  const std::shared_ptr<TAudioSample> record = Record(2000);
+
+  std::vector<int16_t> ByBankOn32(const std::function<void(TVoices&)>& end) {
+    bank.reset();
+    auto out = Render(
+        [&] {
+          bank = std::make_unique<TVoices>();
+          bank->Init();
+          bank->TransferToVoice(32, 32, record, "", "x", "x", 0, 0, 0);
+          bank->SetLoop(32, 32, 0, 2);
+          bank->SetLoop(32, 32, 2000, 1);
+          bank->SetVolume(32, 32, 7, 2002);
+          bank->SetEnvelope(32, 32, 0, 5, 100);  // 100 ms release
+          bank->SetMatrix(32, 32, 4, 12, 1);     // the first envelope on the volume
+          bank->PlayNote(32, 32, 1.0f);
+        },
+        kHeld);
+    end(*bank);
+    const auto rest = Pull(kAfter);
+    out.insert(out.end(), rest.begin(), rest.end());
+    bank.reset();
+    return out;
+  }
+  std::vector<int16_t> ByHandEnded(const std::function<void(const TChannelPtr&)>& end) {
+    TChannelPtr channel;
+    auto out = ByHand(record,
+                      [](TSound& s) {
+                        s.SetADSR(0, 0, 0, 0, 4095, 100);
+                        s.SetModMatrix(4, 12, 1);
+                        s.SetIsLooped(1);
+                        s.SetLoopStart(0);
+                        s.SetLoopLength(2000);
+                      },
+                      [&](const TSoundPtr& s, const TChannelPtr& c) {
+                        channel = c;
+                        Start(s, c, 1.0f, 0.7f, 0, 0);
+                      },
+                      kHeld);
+    end(channel);
+    const auto rest = Pull(kAfter);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+  }
+  // The largest level of the left side over frames [from, from + count).
+  static int Peak(const std::vector<int16_t>& a, int from, int count) {
+    int peak = 0;
+    for (int f = from; f < from + count; f++) peak = std::max(peak, std::abs(int(a[size_t(f) * 2])));
+    return peak;
+  }
+};
+
+TEST_F(SamplerNoteEnd, KeyUpOnVoice32FadesByTheRelease) {
+  const auto bankOut = ByBankOn32([](TVoices& b) { b.KeyUp(32, 32); });
+  const auto handOut = ByHandEnded([](const TChannelPtr& c) { c->KeyUp(); });
+  EXPECT_EQ(bankOut, handOut) << FirstDifference(bankOut, handOut);
+  // Not cut: the note sounds on after the key-up and fades over the 100 ms
+  // (4410 frames) of its release, then is silent.
+  const int held = Peak(bankOut, kHeld - 1024, 1024);
+  ASSERT_GT(held, 0);
+  EXPECT_GT(Peak(bankOut, kHeld, 512), held / 2);
+  int last = held;
+  for (int from = kHeld + 1024; from < kHeld + 4096; from += 1024) {
+    const int peak = Peak(bankOut, from, 1024);
+    EXPECT_GT(peak, 0) << from;
+    EXPECT_LT(peak, last) << from;
+    last = peak;
+  }
+  EXPECT_EQ(Peak(bankOut, kHeld + 4410 + 1024, kAfter - 4410 - 1024), 0);
+}
+
+TEST_F(SamplerNoteEnd, StopSilencesTheOutput) {
+  const auto bankOut = ByBankOn32([](TVoices& b) { b.Stop(32, 32); });
+  const auto handOut = ByHandEnded([](const TChannelPtr& c) { PauseChannel(c); });
+  EXPECT_EQ(bankOut, handOut) << FirstDifference(bankOut, handOut);
+  ASSERT_GT(Peak(bankOut, kHeld - 1024, 1024), 0);
+  // Silent from the engine's next block on, with no release.
+  EXPECT_EQ(Peak(bankOut, kHeld + 512, kAfter - 512), 0);
 }
 
 TEST_F(SamplerTest, EndToEndThroughTheDummyDriver) {

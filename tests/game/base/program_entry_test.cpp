@@ -17,6 +17,8 @@
 #include "Pecklon/program.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
+#include "source/sampler/harmonics.h"
+#include "source/sampler/note.h"
 #include "source/render/modelgl.h"
 #include "tests/game/base/x_window.h"
 #include "tests/support/temp_dir.h"
@@ -49,9 +51,16 @@ std::vector<std::string> Progress(const std::string& output) {
 TEST(ProgramEntry, SetsUpTheGameAndItsWindowOnTheShell) {
   InitModelGL();
   ModelDir = std::string(RESOURCE_DIR) + "/models/";  // the start-up keeps an existing folder
+  ASSERT_EQ(note.PureNote[57], 0.0f);  // nothing in this test program started the sampler
   testing::internal::CaptureStdout();
   std::unique_ptr<TMLightMap> game = SetUpGame();
   const std::string output = testing::internal::GetCapturedStdout();
+
+  // The sampler units' start-up ran: the note table and the source waves.
+  EXPECT_EQ(note.GetPureNote(57), 2.0f);
+  EXPECT_EQ(note.GetPureNote(45), 1.0f);
+  EXPECT_EQ(HarmonicSource.Source[1][999], 32767.0f);
+  EXPECT_NEAR(HarmonicSource.Source[0][500], 32767.0f, 0.01f);
 
   EXPECT_EQ(output.find("Error loading"), std::string::npos) << output;
   EXPECT_EQ(Progress(output), kProgress) << output;  // no particle map beside the test program
