@@ -196,6 +196,22 @@ class TVoices {
   // pair first makes a one-frame "New Sound" there. 0.
   virtual int Filter(int v, int sv, int start, int end, int amount, int code);
 
+  // ---- Marked sub-voice operations (voice_marked.cpp) --------------------------------------
+  // Combine the marked pair's samples into the target's in place, index by
+  // index; the target's channel is stopped first. Swap changes nothing.
+  virtual int MarkedSubVoiceSwap(int v, int sv, int mv, int msv);
+  virtual int MarkedSubVoiceAdd(int v, int sv, int mv, int msv);
+  virtual int MarkedSubVoiceFadein(int v, int sv, int mv, int msv);
+  virtual int MarkedSubVoiceFadeout(int v, int sv, int mv, int msv);
+  virtual int MarkedSubVoiceApply(int v, int sv, int mv, int msv);
+
+  // ---- Harmonic effects (voice_harmonic_fx.cpp) --------------------------------------------
+  // Edits the sample as a row of equal waves (the harmonic tables' amount):
+  // code 1 copies wave source - 1 over first..last, 2 to 5 interpolate and
+  // fade, 6 fades the edges of each wave, 7 to 10 shrink or stretch the whole
+  // sample, 11 averages pairs, 12 smooths across waves. 0.
+  virtual int HarmonicEffect(int v, int sv, int code, int source, int first, int last);
+
   // ---- Parameter codes (voice_codes.cpp) ---------------------------------------------------
   virtual float GetVolume(int v, int sv, int code);
   virtual int SetVolume(int v, int sv, int code, float value);
