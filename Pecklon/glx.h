@@ -4,10 +4,12 @@
 // pages' flat parts.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "source/shell/marcadeinput.h"
 #include "source/shell/varnix2.h"
+#include "source/sound/marcadesound.h"
 
 // Unit start-up, once: the framework units the game base needs, then the
 // model and shader folders fall back to the program folder's
@@ -50,6 +52,8 @@ class TGLX : public TVarnix2 {
   static int GLXDrawDiamond(float x, float y, float w, float h);
 
   int GameTime = 0;  // the clock at the start of the latest tick
+  // The game's sound slots; LoadSounds fills slot 0, nothing plays them.
+  std::unique_ptr<TSoundSystem> SoundSystem = std::make_unique<TSoundSystem>();
   TArcadeInput GameInput;
   int GameInputInvertY = 1;
   int GameCurrentLevel = 0;

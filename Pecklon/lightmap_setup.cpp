@@ -22,6 +22,7 @@ int TMLightMap::Init() {
     ParticleMapImage = LoadDrawImage(AppDir() + "/resources/textures/" + ParticleMapName);
     if (ParticleMapImage) Print("ParticleMap OK");
   }
+  LoadSounds();
   NewMap();
   SetMenuPage();
   gAnimRun = 1;

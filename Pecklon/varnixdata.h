@@ -31,6 +31,8 @@ class TVarnixData : public TGLX {
   virtual int GetCardFromRef(int ref);
   // Every tile afresh: grass floor, empty, three random floor tints each.
   virtual int ResetMap();
+  // SoundDir + "woosh.wav" into sound slot 0.
+  virtual int LoadSounds();
   virtual int GetHighestPoint(float x, float y);  // does nothing
   virtual int LoadMap(int a, int b);              // does nothing
   // Reads one control record of the compiled-in table after its type.

@@ -30,7 +30,7 @@ class TSoundIO {
   // ---- Preview ----------------------------------------------------------------------
   int Init();
   // Empties the overview and stops the preview; the loaded and the last
-  // tried path are kept, so LoadTemp still refuses them.
+  // tried path are kept, and LoadTemp reads either again.
   int ResetTempData();
   int StopTemp();
   int KeyUp();

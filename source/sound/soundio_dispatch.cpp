@@ -49,7 +49,9 @@ int TSoundIO::ReadByExtension(const std::string& ext, TReadStream& s, const std:
 }
 
 int TSoundIO::LoadTemp(const std::string& path) {
-  if (path == TempSound || path == OldTempSound) return 0;
+  // Only a sample still loaded is kept; after a reset or a failed load the
+  // same path is read again.
+  if (GotSound == 1 && path == TempSound) return 0;
   OldTempSound = path;
   LpStart = 0;
   LpEnd = -1;
@@ -60,7 +62,7 @@ int TSoundIO::LoadTemp(const std::string& path) {
   }
   if (!CMIDisk.empty()) {
     const std::string name = StripDir(path);
-    if (name == TempSound) return 0;
+    if (GotSound == 1 && name == TempSound) return 0;
     for (int i = 0; i < CMIFileCount; i++) {
       if (CMIFileStructure[size_t(i)]->Name != name) continue;
       TempSound = name;

@@ -83,11 +83,13 @@ TEST(Dispatch, RefusedPathsAndTheLoadEnding) {
   TSoundIO io;
   EXPECT_EQ(io.GetLength(), 1);
   EXPECT_EQ(io.LoadTemp(path), 1);
-  // The same path again, also after a reset, is refused and loads nothing.
+  // The same path again is refused while its sample is loaded; after a
+  // reset it loads again.
   EXPECT_EQ(io.LoadTemp(path), 0);
+  EXPECT_EQ(io.GotSound, 1);
   io.ResetTempData();
-  EXPECT_EQ(io.LoadTemp(path), 0);
-  EXPECT_EQ(io.GotSound, 0);
+  EXPECT_EQ(io.LoadTemp(path), 1);
+  EXPECT_EQ(io.GotSound, 1);
 
   // A failed load after a successful one answers 1 (the shown sample went),
   // then 0 while nothing is shown.
@@ -97,8 +99,9 @@ TEST(Dispatch, RefusedPathsAndTheLoadEnding) {
   EXPECT_EQ(other.DataType, TSoundIO::SOUND_CLEAR);
   EXPECT_EQ(other.GotSound, 0);
   EXPECT_EQ(other.LoadTemp(dir + "missing2.wav"), 0);
-  // The last path tried is refused even though it failed.
+  // A failed path is tried again, and fails again.
   EXPECT_EQ(other.LoadTemp(dir + "missing2.wav"), 0);
+  EXPECT_EQ(other.OldTempSound, dir + "missing2.wav");
   EXPECT_EQ(other.LoadTemp(dir), 0);
   EXPECT_EQ(other.OldTempSound, dir);
 }
