@@ -34,6 +34,15 @@ class TOverlayPen {
   // The "(" back button in the top left corner: a near-black bold layer,
   // then the glyph, bright while hovered.
   void BackButton(bool hovered) const;
+  // Text in plane units with its mode's three parameters as they stand: the
+  // turns of modes 0 and 1, the arcs and drums of modes 2 to 5.
+  void TextLaid(const std::string& text, int bold, int mode, float x, float y, float z, float p6,
+                float p7, float p8, float scale, float yScale, float r, float g, float b,
+                float a) const;
+  // A card's spell text on a drum about (x, y) turning 40 degrees a second
+  // and starting over once every character has crossed it: a faint dark
+  // drum, then the bright one. Nothing for an empty text.
+  void SpellDrum(const std::string& text, float x, float y) const;
 
  private:
   TDrawSeam& draw_;

@@ -39,7 +39,3 @@ int TMLightMap::MGLDraw(TMControl* control) {
   }
   return 0;
 }
-
-// The heads-up display is not part of the game yet: its pages show the map
-// alone.
-int TMLightMap::GLDrawHUD(TMControl*) { return 0; }

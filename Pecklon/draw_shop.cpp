@@ -10,17 +10,6 @@
 #include "Pecklon/lightmap.h"
 #include "platform/system/runtime.h"
 
-namespace {
-
-// The drum's turn: 40 degrees a second, starting over once every character
-// has crossed it.
-float DrumAngle(const std::string& text) {
-  // In double: a float clock would step coarsely after a few hours.
-  return float(std::fmod(double(MilliSecs()) / 25.0, 20.0 * double(text.size())));
-}
-
-}  // namespace
-
 int TMLightMap::GLDrawGet(TMControl* control) {
   const TOverlayPen pen(*draw);
   pen.BeginPage();
@@ -31,13 +20,7 @@ int TMLightMap::GLDrawGet(TMControl* control) {
   const float cardX = -0.33f * pen.X2d, cardY = -0.25f * pen.Y2d;
   GLDrawCard(control, currentCard, cardX, cardY, 0, 0, 1.3f, 0.9f, 0);
   const TCardData* card = currentCard < cardCount ? CardAt(currentCard) : nullptr;
-  if (card && !card->whatis.empty()) {
-    const float turn = DrumAngle(card->whatis);
-    draw->Text(card->whatis, 1, 5, cardX, cardY, 0, turn, 13, 0.28f, -0.1f, 1.1f,
-               0.06f * pen.sizing, 1, 0, 0, 0, 0.5f);
-    draw->Text(card->whatis, 0, 4, cardX, cardY, 0, turn, 13, 0.3f, -0.1f, 1.1f,
-               0.06f * pen.sizing, 1, 0.9f, 0.9f, 0.9f, 1);
-  }
+  if (card) pen.SpellDrum(card->whatis, cardX, cardY);
 
   pen.Model(gModelEgg, 0.475f, 0.475f, 0.15f, 1, 1, 1, 1, 1);
   pen.Text(std::to_string(meegg), 0, 1, 0.515f, 0.2f, 0.13f, 1, 1, 1, 0.7f, 0.8f);

@@ -13,6 +13,7 @@
 #include "source/geometry/mpointintriangle.h"
 
 class TGLRenderFBO;
+class TOverlayPen;
 struct TTileDraw;
 
 enum : int {
@@ -202,4 +203,19 @@ class TMLightMap : public TVarnixData {
   // ref, or one past the card table, draws the frame alone.
   virtual int GLDrawCard(TMControl* control, int ref, float x, float y, float z, float rot,
                          float scale, float alpha, int yaw);
+  // The display's parts, each drawn with the pen of the frame's overlay view;
+  // now is the clock of the frame.
+  void DrawHUDHeader(const TOverlayPen& pen);
+  // Raises the top score to the score first.
+  void DrawHUDTopScore(const TOverlayPen& pen);
+  // Black at alpha 0.4 over the whole canvas.
+  void DrawHUDPanel(const TOverlayPen& pen);
+  void DrawHUDMenu(TMControl* control, const TOverlayPen& pen, int now);
+  void DrawHUDDeath(TMControl* control, const TOverlayPen& pen);
+  void DrawHUDPlay(TMControl* control, const TOverlayPen& pen, int now);
+  // A play slot at fx: its card, or the card last shown rising away and the
+  // faint empty frame.
+  void DrawPlaySlot(TMControl* control, const TOverlayPen& pen, float fx, int card, int& store,
+                    float& ypos);
+  void DrawZoneStrip(const TOverlayPen& pen);
 };

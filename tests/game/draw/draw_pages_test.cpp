@@ -38,16 +38,21 @@ TEST_F(DrawPagesTest, TheFadeFollowsTheDeathAward) {
     game->mapDeathAward = award;
     rec->calls.clear();
     game->MGLDraw(&canvas);
+    // The fade lies between the map and the overlay, which starts by
+    // selecting its font.
+    size_t overlay = 0;
+    while (overlay < rec->calls.size() && rec->calls[overlay].op != "font") ++overlay;
+    ASSERT_GE(overlay, 5u);
     std::vector<std::string> tail;
-    for (size_t i = rec->calls.size() - 5; i < rec->calls.size(); i++)
+    for (size_t i = overlay - 5; i < overlay; i++)
       tail.push_back(rec->calls[i].op + (rec->calls[i].text.empty() ? "" : " " + rec->calls[i].text));
     EXPECT_EQ(tail, (std::vector<std::string>{"disable alphatest", "blendalpha", "enable blend", "color", "rect"}));
-    const std::vector<float> color = rec->Of("color").back().f;
+    const std::vector<float> color = rec->calls[overlay - 2].f;
     EXPECT_FLOAT_EQ(color[0], 0.11f);
     EXPECT_FLOAT_EQ(color[1], 0.22f);
     EXPECT_FLOAT_EQ(color[2], 0.26f);
     EXPECT_NEAR(color[3], alpha, 1e-6) << "award " << award;
-    EXPECT_EQ(rec->Of("rect").back().f, (std::vector<float>{-1, -1, 2, 2}));
+    EXPECT_EQ(rec->calls[overlay - 1].f, (std::vector<float>{-1, -1, 2, 2}));
   }
 }
 
