@@ -47,7 +47,9 @@ int Channel(unsigned rgba, int i) { return int((rgba >> (24 - 8 * i)) & 0xff); }
 TEST_F(DrawGLTest, TheFadeBlendsOverTheMap) {
   ASSERT_TRUE(context->Ok()) << context->Error();
   game->MGLResize(&canvas);
-  game->GamePage = PAGE_MENU;
+  // The death page with no card: its overlay leaves the middle alone.
+  game->GamePage = PAGE_DEATH;
+  game->mapDeath = -1;
   game->mapDeathAward = -1.1f;
   game->MGLDraw(&canvas);
   const unsigned clear = context->ReadPixel(64, 40);

@@ -50,9 +50,9 @@ TEST_F(PicturesTest, EveryZoneUnderTheSkyRim) {
     Frame();  // the renderer settles
     Picture p = Frame();
     Save(p, std::string("zone-") + names[zone] + ".png");
-    // The sky's rim colour (0.11, 0.22, 0.26) in the top corners.
+    // The sky's rim colour (0.11, 0.22, 0.26) in the top left corner; the
+    // egg counter of the play page's header covers the top right one.
     ExpectNear(p.At(2, 2), 28, 56, 66, 6);
-    ExpectNear(p.At(kWidth - 3, 2), 28, 56, 66, 6);
     // The ground is not one colour.
     std::vector<unsigned> seen;
     for (int y = kHeight / 2; y < kHeight; y += 16)

@@ -1,0 +1,110 @@
+// The menu, play and death pages over the hub map in the game's real
+// window, saved under test-output/game/ for a person to judge. A text is
+// found where the layout puts it by drawing the frame once more without the
+// model font: the model-font pixels are the difference.
+#include <gtest/gtest.h>
+
+#include "Pecklon/Pecklon_data.h"
+#include "platform/system/runtime.h"
+#include "source/render/modelgl.h"
+#include "source/render/modelgl_font.h"
+#include "tests/game/support/game_pictures.h"
+
+namespace {
+
+class HudPicturesTest : public GamePicturesTest {
+ protected:
+  // The hub map under a clear sky; the clock stands still, so that the two
+  // frames of a page differ only by their texts.
+  void SetUp() override {
+    SeedRnd(5);
+    game().NewMap();
+    game().ResetMapVars();
+    game().mapWeather = 0;
+    game().mapWeatherFloat = 0;
+    game().maplightning = 0;
+    game().mapWeatherChange = 0;
+    game().mapPos = 0.3f;
+    game().GameMouseOver = -1;
+    game().mapDeath = -1;
+    game().mapDeathAward = -1.1f;
+    game().meegg = 42;
+    game().GameScore = 7;
+  }
+
+  // The page's frame with its texts, and the same frame without them. The
+  // display selects its font every frame, so the font's handle goes too.
+  void Shoot(int page, const std::string& name, int settle = 2) {
+    game().GamePage = page;
+    const int death = game().mapDeath;
+    for (int i = 0; i < settle; ++i) Frame();  // the renderer and the page's animations settle
+    const float settled = game().mapDeathAward;
+    shot = Frame();
+    Save(shot, name);
+    const int font = gModelFont1;
+    gModelFont1 = -1;
+    GLFontModel = -1;
+    // The bare frame shows the same moment of the card's flight.
+    game().mapDeathAward = settled;
+    game().mapDeath = death;
+    bare = Frame();
+    gModelFont1 = font;
+    SetGLFont(gModelFont1);
+    // No page is one colour, nor the map under a plain tint.
+    EXPECT_GT(shot.Colours(), 64);
+  }
+  // Model-font pixels within a box around the layout position (fx, fy).
+  int TextPixels(float fx, float fy, int halfWidth, int halfHeight) const {
+    const int x = int((1 + fx) / 2 * kPictureWidth), y = int((1 - fy) / 2 * kPictureHeight);
+    return shot.Differing(bare, x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
+  }
+  // The header on every page: the score, its best and the eggs.
+  void ExpectHeader() {
+    EXPECT_GT(TextPixels(-0.9f, 0.85f, 30, 25), 50) << "score";
+    EXPECT_GT(TextPixels(-0.85f, 0.72f, 50, 12), 50) << "top score";
+    EXPECT_GT(TextPixels(0.75f, 0.85f, 40, 25), 50) << "egg count";
+  }
+
+  FakeClock clock{400000};
+  Picture shot, bare;
+};
+
+TEST_F(HudPicturesTest, MenuWithItsTitleSettledAndItsButtons) {
+  game().SetMenuPage();
+  clock.Advance(1600);  // the title in place
+  Shoot(PAGE_MENU, "page-menu.png");
+  ExpectHeader();
+  const float x2d = 0.413f * kPictureWidth / kPictureHeight;
+  EXPECT_GT(TextPixels(0.05f / x2d, -0.8f, 60, 60), 300) << "play button";
+  EXPECT_GT(TextPixels(-0.83f, -0.9f, 30, 30), 100) << "cards button";
+  EXPECT_GT(TextPixels(0.97f, -0.92f, 30, 30), 100) << "options button";
+  EXPECT_GT(TextPixels(0, 0.62f, 200, 60), 500) << "the title's arc";
+  EXPECT_EQ(TextPixels(0, 0.2f, 20, 20), 0) << "the head, not a text";
+}
+
+TEST_F(HudPicturesTest, PlayWithTheTimeBarACardInASlotAndTheStrip) {
+  game().playedCard1 = game().GetCardFromRef(10);
+  game().mapProgress = 2;
+  game().endlessModel = {gModelBurger, gModelCherry, -1, -1, -1};
+  game().MapTime = 0.05f;
+  Shoot(PAGE_PLAY, "page-play.png");
+  ExpectHeader();
+  EXPECT_GT(TextPixels(-0.9f, -0.3f, 30, 100), 500) << "time bar";
+  EXPECT_GT(TextPixels(0.97f, 0.72f, 20, 20), 50) << "pause button";
+  EXPECT_GT(TextPixels(0.77f, -0.9f, 40, 20), 20) << "the slot card's words";
+  // The slot's card and the strip are models: drawn whatever the font.
+  EXPECT_GT(bare.Differing(shot, 0, 0, kPictureWidth - 1, kPictureHeight - 1), 1000);
+}
+
+TEST_F(HudPicturesTest, DeathWithTheCardFlownInAndItsSpell) {
+  game().mapDeath = 3;
+  game().mapDeathAward = -1.9999f;
+  game().AwardCard[3]->isNew = 0;
+  Shoot(PAGE_DEATH, "page-death.png", 50);
+  ExpectHeader();
+  EXPECT_GT(TextPixels(0.05f, -0.4f, 250, 30), 300) << "spell drum";
+  EXPECT_GT(TextPixels(0, -0.25f, 80, 40), 100) << "the card's words";
+  EXPECT_NEAR(game().mapDeathAward, 0, 0.02f);
+}
+
+}  // namespace
