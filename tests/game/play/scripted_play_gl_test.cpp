@@ -196,7 +196,9 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(Card(kBeachyHead).txt2, "head");
   EXPECT_EQ(Card(kBeachyHead).count, 1);
   EXPECT_EQ(game().GameGotAward, 1);
-  ASSERT_TRUE(play_->RunTicks(15));
+  // The card flies in from below and settles.
+  EXPECT_LT(game().mapDeathAward, -1.1f);
+  ASSERT_TRUE(play_->RunUntil([&] { return game().mapDeathAward > -0.1f; }, 30));
   Snapshot("death");
 
   // ---- The play button: the menu, with the hub map again.
@@ -205,7 +207,10 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   ASSERT_TRUE(Click(kMenuPlay, [&] { return game().GamePage == PAGE_MENU; }));
   EXPECT_EQ(ChickenCell(), (Cell{5, 7}));
   EXPECT_EQ(game().Cell(0, 7)->map, 81);
-  ASSERT_TRUE(play_->RunTicks(10));
+  // The card flies out, then the death is over.
+  EXPECT_EQ(game().mapDeath, kBeachyHead);
+  ASSERT_TRUE(play_->RunUntil([&] { return game().mapDeath == -1; }, 30));
+  EXPECT_LE(game().mapDeathAward, -1.1f);
   Snapshot("menu-after-death");
 
   // ---- The cards page: the new card into play slot 1.
@@ -264,14 +269,17 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
   EXPECT_EQ(game().GamePage, PAGE_PLAY);
   EXPECT_EQ(Card(kBeachyHead).count, 0);
   EXPECT_EQ(game().CellAt(chicken().xpos, chicken().ypos)->map, 1) << chicken().xpos << ", " << chicken().ypos << Around();
-  ASSERT_TRUE(play_->RunTicks(5));
+  // The used card rises out of its slot and off the top.
+  ASSERT_TRUE(play_->RunUntil([&] { return game().card1ypos > 0; }, 30));
   Snapshot("card-used");
+  ASSERT_TRUE(play_->RunUntil([&] { return game().card1ypos >= 1; }, 30));
+  EXPECT_EQ(game().GamePage, PAGE_PLAY);
 
   // The next hole kills.
   HopUntil([&](int x, int y) { return Hole(x, y); }, [&] { return game().GamePage == PAGE_DEATH; });
   EXPECT_EQ(game().mapDeath, kBeachyHead);
   EXPECT_EQ(Card(kBeachyHead).count, 1);
-  ASSERT_TRUE(play_->RunTicks(15));
+  ASSERT_TRUE(play_->RunUntil([&] { return game().mapDeathAward > -0.1f; }, 30));
   Snapshot("death-again");
   ASSERT_TRUE(Click(kMenuPlay, [&] { return game().GamePage == PAGE_MENU; }));
 
