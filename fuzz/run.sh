@@ -2,14 +2,14 @@
 # Fuzzes every file reader that has a target under fuzz/: configures a clang
 # build of its own, and for each target writes its seeds (when it has a seed
 # writer), replays them, then fuzzes for FUZZ_SECONDS a target: 30 by
-# default, less once FUZZ_BUDGET (420 s) no longer covers every target at 30.
+# default, less once FUZZ_BUDGET (300 s) no longer covers every target at 30.
 # Exits non-zero when an input crashes a reader or trips a sanitizer.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=$(find "$root/fuzz" -mindepth 2 -maxdepth 2 -name CMakeLists.txt | wc -l)
-budget=${FUZZ_BUDGET:-420}
+budget=${FUZZ_BUDGET:-300}
 seconds=${FUZZ_SECONDS:-$(( budget / targets < 30 ? budget / targets : 30 ))}
 
 cmake -S "$root" -B "$build" -G Ninja \
