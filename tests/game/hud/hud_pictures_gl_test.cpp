@@ -17,17 +17,8 @@ class HudPicturesTest : public GamePicturesTest {
   // The hub map under a clear sky; the clock stands still, so that the two
   // frames of a page differ only by their texts.
   void SetUp() override {
-    SeedRnd(5);
-    game().NewMap();
-    game().ResetMapVars();
-    game().mapWeather = 0;
-    game().mapWeatherFloat = 0;
-    game().maplightning = 0;
-    game().mapWeatherChange = 0;
-    game().mapPos = 0.3f;
+    LayClearHub(5, 0.3f);
     game().GameMouseOver = -1;
-    game().mapDeath = -1;
-    game().mapDeathAward = -1.1f;
     game().meegg = 42;
     game().GameScore = 7;
   }

@@ -17,14 +17,7 @@ class PagePicturesTest : public GamePicturesTest {
   // The hub map under a clear sky; the clock stands still, so that the two
   // frames of a page differ only by their texts.
   void SetUp() override {
-    SeedRnd(91);
-    game().NewMap();
-    game().ResetMapVars();
-    game().mapWeather = 0;
-    game().mapWeatherFloat = 0;
-    game().maplightning = 0;
-    game().mapWeatherChange = 0;
-    game().mapPos = 0.3f;
+    LayClearHub(91, 0.3f);
     game().GameMouseOver = -1;
     game().GameMouseEdit = -1;
     game().currentCard = game().playedCard1 = game().playedCard2 = -1;

@@ -8,12 +8,26 @@
 
 #include "Pecklon/program.h"
 #include "platform/image/pixmap.h"
+#include "platform/system/runtime.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
 #include "source/gl/mglshader.h"
 #include "source/render/modelgl.h"
 
 TMLightMap* GamePicturesTest::game_ = nullptr;
+
+void GamePicturesTest::LayClearHub(uint32_t seed, float pos) {
+  SeedRnd(seed);
+  game().NewMap();
+  game().ResetMapVars();
+  game().mapWeather = 0;
+  game().mapWeatherFloat = 0;
+  game().maplightning = 0;
+  game().mapWeatherChange = 0;
+  game().mapPos = pos;
+  game().mapDeath = -1;
+  game().mapDeathAward = -1.1f;
+}
 
 double Picture::Brightness() const {
   double sum = 0;

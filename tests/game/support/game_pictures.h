@@ -32,6 +32,9 @@ class GamePicturesTest : public testing::Test {
   TMLightMap& game() { return *game_; }
   TMControl& canvas() { return *game_->Control(game_->AppGLDraw); }
 
+  // A new hub map (seeded) under a clear sky with no weather to come, the
+  // scroll phase at `pos` and no death running.
+  void LayClearHub(uint32_t seed, float pos);
   // One frame of the page, read back from the window before the flip.
   Picture Frame();
   static void Save(const Picture& p, const std::string& name);
