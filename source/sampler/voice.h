@@ -320,6 +320,44 @@ class TVoices {
   virtual int SetWindowAll(int v, int sv);
   virtual int SetWindowModify(int v, int sv, int d);
 
+  // ---- Waveform and edit views (voice_view_wave.cpp) ---------------------------------------
+  // Each draws one pair into the frame x, y, width, height through the 2D
+  // layer; `right` and `bottom` are where its lines and overlays end. An
+  // empty pair (no pool entry, no sound or no channel) draws nothing and
+  // answers 1. Geometry too small for a view's scale, widths of 2 or less and
+  // ranges outside the sample draw at most flat lines; no word outside the
+  // sample is read.
+  //
+  // The waveform view: the whole sample (`zoomed` 0, window range red and
+  // overlaid) or the window range; zoomed display types 11 to 14 go to the
+  // 3D and segment views and stereo pairs to Display2DStereo, answering
+  // their result. An overview of display types above 10 draws the segment
+  // grid and sets CurrSegment. 0 after drawing.
+  virtual int Display2D(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
+                        int zoomed, int highlight, int red, int green, int blue);
+  // The stereo forms, left channel above right; the second carries its
+  // position from frame start to frame start and shows the highlight
+  // whenever the window reaches the sample's end. 0 after drawing.
+  virtual int Display2DStereox(int voice, int subVoice, int x, int y, int width, int height, int right,
+                               int bottom, int zoomed, int highlight, int red, int green, int blue);
+  virtual int Display2DStereo(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
+                              int zoomed, int highlight, int red, int green, int blue);
+
+  // ---- Segment and 3D views, reached from Display2D ------------------------------------------
+  // Eleven ints as Display2D passes them (no `zoomed`, no `highlight`).
+  virtual int Display3d(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
+                        int red, int green, int blue);
+  virtual int Display3dTrue(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
+                            int red, int green, int blue);
+  virtual int DisplaySegment(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
+                             int red, int green, int blue);
+  virtual int DisplaySegmentStereo(int voice, int subVoice, int x, int y, int width, int height, int right,
+                                   int bottom, int red, int green, int blue);
+  virtual int DisplaySegments(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
+                              int red, int green, int blue);
+  virtual int DisplaySegmentsStereo(int voice, int subVoice, int x, int y, int width, int height, int right,
+                                    int bottom, int red, int green, int blue);
+
   // ---- Note playing and pool (voice_play.cpp) ----------------------------------------------
   virtual int Stop(int v, int sv);
   virtual int PlayTrackNote(float a, int v, int sv, float b, int c, int d);

@@ -1,0 +1,153 @@
+#include "source/sampler/voice_view_walk.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/draw/draw2d.h"
+#include "source/draw2d/mgraphics.h"
+#include "source/sampler/voice.h"
+
+namespace voiceview {
+
+namespace {
+
+// A grid denser than this many pixels a line is not drawn.
+constexpr float kDenseGrid = 0.25f;
+// No view has more grid lines than this, whatever its `right`.
+constexpr int64_t kMaxGridLines = 1 << 16;
+
+}  // namespace
+
+int Trunc(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, double{INT_MIN}, double{INT_MAX}));
+}
+
+int64_t Trunc64(double v) {
+  if (std::isnan(v)) return 0;
+  // The bounds are exact doubles just inside the 64-bit range.
+  return static_cast<int64_t>(std::clamp(v, -9.2233720368547748e18, 9.2233720368547748e18 - 1024.0));
+}
+
+float ValueScale(int half) { return float(32767 / std::max(half - 2, 1)); }
+
+int Row(int centre, int value, float k) { return Trunc(double(centre) - double(value) / double(k)); }
+
+float ColumnStep(double span, int width) {
+  const float step = float(span / double(std::max(width - 2, 1)));
+  return std::isfinite(step) ? step : 0.0f;
+}
+
+float SegmentWidth(double size, float step) {
+  const float g = float(size / double(step));
+  return std::isfinite(g) && g > 0 ? g : 0.0f;
+}
+
+Words WordsOf(const TVoice& voice) {
+  Words w;
+  if (!voice.Sound || !voice.SamplePtr) return w;
+  const int channels = std::clamp(voice.Channels(), 1, 2);
+  w.data = voice.SamplePtr;
+  w.count = int64_t{std::max(voice.Frames(), 0)} * channels;
+  return w;
+}
+
+ViewPair FindPair(const TVoices& bank, int v, int sv) {
+  ViewPair p;
+  TVoice* voice = bank.Pair(v, sv);
+  if (!voice || !voice->Sound || !bank.Channel[v][sv]) return p;
+  p.voice = voice;
+  p.channel = bank.Channel[v][sv].get();
+  return p;
+}
+
+Play PlayOf(TChannel* channel) {
+  Play p;
+  if (channel && channel->Playing()) {
+    p.playing = true;
+    p.position = channel->GetPlayPosition();
+  }
+  return p;
+}
+
+void Colour(int r, int g, int b) { SetDrawColor(r, g, b); }
+void Grey(int level) { SetDrawColor(level, level, level); }
+void Alpha(float a) { SetDrawAlpha(a); }
+
+void Line(double x0, double y0, double x1, double y1) { DrawLine(float(x0), float(y0), float(x1), float(y1)); }
+
+void Fill(double x, double y, double w, double h) {
+  if (w > 0 && h > 0) DrawRect(float(x), float(y), float(w), float(h));
+}
+
+void Text(const char* text, int x, int y) { DrawText(text, float(x), float(y)); }
+
+void Background(int x, int y, int width, int height, int zoomed) {
+  Grey(zoomed ? 30 : 90);
+  Fill(x, y, width, height);
+}
+
+void Outlines(int x, int y, int width, int height) {
+  MSetCols(0, 0, 0, 30, 255, 255, 255, 50);
+  MRoundFrame(x, y, width, height - 1, 0, 0, 0, 0);
+  MSetCols(0, 0, 0, 150, 0, 0, 0, 100);
+  MRoundFrame(x, y + 1, width, height - 3, 0, 0, 0, 0);
+  Alpha(0.1f);
+  Grey(0);
+  Fill(x + 1, y + 2, width - 2.0, height - 5.0);
+}
+
+void RangeLabels(int c, int d, int y, int lineEnd) {
+  if (c >= 0) {
+    Colour(255, 0, 0);
+    VLine(c + 1.0, y + 1.0, lineEnd);
+    Fill(c + 1.0, y + 1.0, 50, 40);
+    Grey(255);
+    Text("Range", c + 7, y + 5);
+    Text("Start", c + 7, y + 20);
+  }
+  if (d >= 0) {
+    Colour(255, 0, 0);
+    VLine(d, y + 1.0, lineEnd);
+    Fill(d - 50.0, y + 1.0, 50, 40);
+    Grey(255);
+    Text("Range", d - 43, y + 5);
+    Text("End", d - 33, y + 20);
+  }
+}
+
+void WindowOverlay(int a, int b, int y, int height) {
+  const double w = double(b) - a;
+  Alpha(0.2f);
+  Grey(0);
+  Fill(a, y, w, height);
+  Grey(190);
+  Alpha(0.6f);
+  MFrame(float(a), float(y), float(w), float(height));
+  Alpha(0.15f);
+  Grey(0);
+}
+
+int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column) {
+  if (!(gw > 0) || !std::isfinite(gw)) return -1;
+  const float first = float(x + 1.0) + gw;
+  const double end = double(right) - 1;
+  if (gw < kDenseGrid) {
+    // Line k (from 0) stands at x + 1 + (k + 1) gw.
+    const double k = std::max(std::ceil((double(column) - (x + 1.0)) / gw) - 1.0, 0.0);
+    return double(x + 1.0) + (k + 1) * gw < end ? Trunc(std::min(k, double{INT_MAX})) : -1;
+  }
+  int found = -1;
+  int64_t n = 0;
+  for (float t = first; t < end && n < kMaxGridLines; ++n) {
+    VLine(t, y, lineEnd);
+    if (found == -1 && t >= column) found = int(n);
+    const float next = t + gw;
+    if (next == t) break;
+    t = next;
+  }
+  return found;
+}
+
+}  // namespace voiceview

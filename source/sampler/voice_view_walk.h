@@ -1,0 +1,138 @@
+// What the bank's waveform views share: the frame they draw first, the
+// sample words they read, the rows of values, and the walk over the pixel
+// columns that carries the sample position from column to column in single
+// precision. The guards against geometry and state that would divide by
+// zero, turn a non-finite float into an int, read outside the sample or loop
+// without end live here, so every view gets them the same way.
+//
+// Positions are doubles or 64-bit ints wherever a view doubles frame numbers
+// into word numbers: a doubled field must not overflow.
+#pragma once
+
+#include <cstdint>
+
+class TChannel;
+class TVoice;
+class TVoices;
+
+namespace voiceview {
+
+// ---- Numbers ----------------------------------------------------------------
+
+// v cut toward zero; not a number counts as 0 and values beyond int are held.
+int Trunc(double v);
+int64_t Trunc64(double v);
+
+// 32767 / (half - 2) as an integer quotient taken as a float; the divisor is
+// held at 1 for views too low for their scale.
+float ValueScale(int half);
+// The row of value v about centre row c: trunc(c - v / k), in double.
+int Row(int centre, int value, float k);
+
+// Positions a column for `span` positions spread over the width - 2 columns
+// of a view, stored single; a view of 2 pixels or less (no columns) takes a
+// divisor of 1 so the step stays finite.
+float ColumnStep(double span, int width);
+// Pixels per segment of `size` positions at `step` positions a column,
+// stored single; 0 when that is not a positive finite number.
+float SegmentWidth(double size, float step);
+
+// ---- Sample words -------------------------------------------------------------
+
+// The sample of a sub-voice as signed 16-bit words, bounded by what its
+// sound holds. An index outside the sample reads 0, so a column past either
+// end shows a flat line at the centre.
+struct Words {
+  const int16_t* data = nullptr;
+  int64_t count = 0;
+
+  int operator[](int64_t i) const { return data && i >= 0 && i < count ? data[i] : 0; }
+  int At(double p) const { return (*this)[Trunc64(p)]; }
+};
+Words WordsOf(const TVoice& voice);
+
+// ---- The pair -------------------------------------------------------------------
+
+// A sub-voice that a view can draw: its slot names a pool entry that holds a
+// sound, and its channel is there. A pair without either is drawn as an
+// empty slot.
+struct ViewPair {
+  TVoice* voice = nullptr;
+  TChannel* channel = nullptr;
+  explicit operator bool() const { return voice != nullptr; }
+};
+ViewPair FindPair(const TVoices& bank, int v, int sv);
+
+// The channel's play position when it plays; `playing` false otherwise.
+struct Play {
+  bool playing = false;
+  int position = 0;
+};
+Play PlayOf(TChannel* channel);
+
+// ---- Drawing --------------------------------------------------------------------
+
+void Colour(int r, int g, int b);
+void Grey(int level);
+void Alpha(float a);
+// A line with both end pixels, at whole or fractional pixels.
+void Line(double x0, double y0, double x1, double y1);
+// A vertical line at column cx from row y0 to row y1.
+inline void VLine(double cx, double y0, double y1) { Line(cx, y0, cx, y1); }
+// A filled rectangle; nothing for an empty one.
+void Fill(double x, double y, double w, double h);
+void Text(const char* text, int x, int y);
+
+// The frame of a view, at the alpha in force: the background, 30 grey
+// zoomed and 90 grey as an overview.
+void Background(int x, int y, int width, int height, int zoomed);
+// Two square outlines (black over white, then black) and the dark panel
+// inside them at black 0.1. Shapes draw untextured, so nothing switches
+// texturing off after the outlines.
+void Outlines(int x, int y, int width, int height);
+
+// The label boxes of a highlight range, red with white texts, for the start
+// column c (line at c + 1, box right of it) and the end column d (line at d,
+// box left of it); -1 (or below) for none. Lines end at `lineEnd`.
+void RangeLabels(int c, int d, int y, int lineEnd);
+
+// The overview's window overlay over columns a..b: black at 0.2, outlined in
+// 190 grey at 0.6; leaves black at 0.15 in force.
+void WindowOverlay(int a, int b, int y, int height);
+
+// The segment grid: lines from (t, y) to (t, lineEnd) at t = (x + 1) + k gw
+// for k = 1, 2, ... while t < right - 1, t summed in single precision.
+// Returns the number, from 0, of the first line at or right of `column`, or
+// -1 when none is. A grid denser than four lines a pixel is not drawn (its
+// lines would fill the view) and its answer is worked out instead of
+// walked; a spacing that is no positive finite number draws nothing.
+int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column);
+
+// ---- The column walk -------------------------------------------------------------
+
+enum class Advance {
+  Accumulate,  // p = p + step, stored single
+  FrameStart,  // p = 2 trunc((p + step) / 2): the next stereo frame start at or before
+};
+
+// The position after one column.
+inline float Next(float p, float step, Advance how) {
+  const float s = p + step;
+  if (how == Advance::Accumulate) return s;
+  return float(2.0 * double(Trunc64(double(s) / 2.0)));
+}
+
+// Calls column(i, p) for the columns i = 1 .. width - 2 of a view (none
+// below a width of 3), p starting at `start` and carried from column to
+// column; the column count is fixed before the first column.
+template <class Column>
+void Columns(int width, float start, float step, Advance how, Column&& column) {
+  const int columns = width - 2;
+  float p = start;
+  for (int i = 1; i <= columns; ++i) {
+    column(i, p);
+    p = Next(p, step, how);
+  }
+}
+
+}  // namespace voiceview
