@@ -53,8 +53,14 @@ class ViewTestOf : public testing::Test {
     voice->SamplePtr = sound->words.data();
     voice->CurrChannel = channels;
     TVoice& ref = *voice;
-    bank.VocRef.push_back(std::move(voice));
-    bank.Voc[v][sv] = int(bank.VocRef.size()) - 1;
+    // A pair put again takes its old pool entry.
+    const int at = bank.Voc[v][sv];
+    if (at > 0 && at < int(bank.VocRef.size()) && bank.VocRef[size_t(at)]) {
+      bank.VocRef[size_t(at)] = std::move(voice);
+    } else {
+      bank.VocRef.push_back(std::move(voice));
+      bank.Voc[v][sv] = int(bank.VocRef.size()) - 1;
+    }
     auto ch = std::make_shared<ViewChannel>();
     bank.Channel[v][sv] = ch;
     channel = ch.get();
