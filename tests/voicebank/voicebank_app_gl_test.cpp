@@ -1,0 +1,323 @@
+// The voicebank program in its real window, played through SDL's own queue
+// as a user would: pointer presses, drags and releases, wheel steps and keys
+// pushed as SDL events and run through the shell's dispatch. Its audio is
+// the manual output device, pulled here, so notes are heard as samples.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "audio/mixer/mixer.h"
+#include "audio/mixer/mixer_device.h"
+#include "platform/draw/draw2d.h"
+#include "platform/system/runtime.h"
+#include "platform/video/events.h"
+#include "platform/video/video.h"
+#include "source/sampler/beatslice.h"
+#include "source/shell/tini.h"
+#include "source/sound/soundio.h"
+#include "support/temp_dir.h"
+#include "tools/voicebank/voicebank.h"
+
+namespace {
+
+constexpr int kUp = 38;
+
+// A sine of `period` frames a cycle, at 16000, `frames` long; stereo puts
+// the same on both sides, the right one at half level.
+std::vector<int16_t> Sine(int frames, int period, int channels) {
+  std::vector<int16_t> out(size_t(frames) * channels);
+  for (int f = 0; f < frames; f++)
+    for (int ch = 0; ch < channels; ch++)
+      out[size_t(f) * channels + ch] = int16_t(std::lround(std::sin(2 * M_PI * f / period) * (ch ? 8000 : 16000)));
+  return out;
+}
+
+class VoiceBankApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FlushEvents();
+    if (!VideoInit()) GTEST_SKIP() << "no display";
+    testing::internal::CaptureStdout();
+    SamplerStartup();
+    SamplerResetGlobals();
+    BeatSliceResetGlobals();
+    dir = TestTempDir();
+    App_SupportDir = dir + "support/";
+    std::filesystem::create_directories(App_SupportDir);
+    ASSERT_EQ(SetAudioDriver("ZuroVezav"), 1);
+    device = new manualaudio();
+    ASSERT_EQ(fa_Reset(device), 0);
+    app = std::make_unique<TVoiceBankApp>();
+    app->SetUp();
+    ASSERT_NE(app->AppWindow, nullptr);
+    const std::vector<int16_t> mono = Sine(44100, 100, 1), stereo = Sine(30000, 100, 2);
+    ASSERT_EQ(SoundIOSaveWav(dir + "sine", 0, 44100, mono.data()), 1);
+    ASSERT_EQ(SoundIOSaveWav(dir + "both", 1, 30000, stereo.data()), 1);
+    SetDrawBlend(BlendMode::Alpha);
+    app->AppActive = 1;
+    app->AppRedrawingUI = 0;
+    window = SDL_GetWindowID(SDLWindowOf(app->AppWindow));
+    // The window system's own events of the new window (its mapping, the
+    // pointer entering where the server holds it) go before the test's.
+    for (int k = 0; k < 10; k++) {
+      SDL_Delay(20);
+      app->RunPendingEvents();
+    }
+  }
+  void TearDown() override {
+    app.reset();
+    SDL_SetModState(KMOD_NONE);
+    SamplerResetGlobals();
+    BeatSliceResetGlobals();
+    SetAudioDriver("Null");
+    const std::string out = testing::internal::GetCapturedStdout();
+    if (HasFailure()) std::fprintf(stderr, "%s", out.c_str());
+    FlushEvents();
+  }
+
+  TVoice& Shown() { return *app->bank->Pair(TVoiceBankApp::kVoice, app->SubVoice()); }
+  TMControl& Panel(int id) { return *app->PanelControl(id); }
+
+  void Push(SDL_Event e) {
+    SDL_PushEvent(&e);
+    app->RunPendingEvents();
+  }
+  void Move(int x, int y, bool held) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window, e.motion.x = x, e.motion.y = y;
+    e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+    Push(e);
+  }
+  void Button(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = window, e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+    Push(e);
+  }
+  // A press at (x0, y0) of a panel, a drag in three steps to (x1, y1), a
+  // release there; a click when both points are the same.
+  void Drag(const TMControl& c, int x0, int y0, int x1, int y1) {
+    Move(c.nX + x0, c.nY + y0, false);
+    Button(SDL_MOUSEBUTTONDOWN, c.nX + x0, c.nY + y0);
+    for (int step = 1; step <= 3 && (x0 != x1 || y0 != y1); step++)
+      Move(c.nX + x0 + (x1 - x0) * step / 3, c.nY + y0 + (y1 - y0) * step / 3, true);
+    Button(SDL_MOUSEBUTTONUP, c.nX + x1, c.nY + y1);
+    clock.Advance(1000);  // no double click
+  }
+  void Click(const TMControl& c, int x, int y) { Drag(c, x, y, x, y); }
+  void Key(Uint32 type, SDL_Scancode code, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = window, e.key.keysym.scancode = code, e.key.keysym.mod = mod;
+    Push(e);
+  }
+  void Tap(SDL_Scancode code, Uint16 mod = KMOD_NONE) {
+    Key(SDL_KEYDOWN, code, mod);
+    Key(SDL_KEYUP, code, mod);
+  }
+  void Wheel(const TMControl& c, int dy) {
+    Move(c.nX + c.nWidth / 2, c.nY + c.nHeight / 2, false);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = window, e.wheel.y = dy, e.wheel.preciseY = float(dy);
+    Push(e);
+  }
+  // The next `frames` frames of the output, the left side.
+  std::vector<int16_t> Pull(int frames) {
+    std::vector<int16_t> out(size_t(frames) * 2), left;
+    for (int at = 0; at < frames;) {
+      const int got = device->pull(out.data() + size_t(at) * 2, std::min(512, frames - at));
+      if (got <= 0) break;
+      at += got;
+      clock.Advance(512 * 1000 / 44100);
+    }
+    for (size_t k = 0; k < out.size(); k += 2) left.push_back(out[k]);
+    return left;
+  }
+  static int Peak(const std::vector<int16_t>& s) {
+    int peak = 0;
+    for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
+    return peak;
+  }
+  static int Rises(const std::vector<int16_t>& s) {
+    int n = 0;
+    for (size_t k = 1; k < s.size(); k++) n += s[k - 1] < 0 && s[k] >= 0;
+    return n;
+  }
+
+  FakeClock clock{1000};
+  manualaudio* device = nullptr;
+  std::unique_ptr<TVoiceBankApp> app;
+  std::string dir;
+  Uint32 window = 0;
+};
+
+TEST_F(VoiceBankApp, LoadsTheNamedFilesIntoVoiceOne) {
+  EXPECT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  EXPECT_EQ(app->LoadFile(dir + "missing.wav"), 0);
+  EXPECT_EQ(app->LoadFile(dir), 0) << "a folder";
+  EXPECT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  EXPECT_EQ(app->Loaded(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(app->SubVoice(), 1);
+  const TVoice& mono = *app->bank->Pair(1, 1);
+  EXPECT_EQ(mono.Frames(), 44100);
+  EXPECT_EQ(mono.Name, "sine.wav");
+  EXPECT_EQ(mono.strAlias, "sine");
+  EXPECT_EQ(app->bank->Pair(1, 2)->Channels(), 2);
+  // Right selects the next loaded sub-voice, Left the one before.
+  Tap(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(app->SubVoice(), 2);
+  Tap(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(app->SubVoice(), 2);
+  Tap(SDL_SCANCODE_LEFT);
+  EXPECT_EQ(app->SubVoice(), 1);
+}
+
+TEST_F(VoiceBankApp, PointerAndWheelMoveTheWindows) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  TVoice& v = Shown();
+  const TMControl& overview = Panel(TVoiceBankApp::kOverview);
+  const int inner = overview.nWidth - 2;
+  // A 4000-frame view window, centred by a click in the overview on the
+  // frame under the pointer.
+  v.WindowStart = 0, v.WindowEnd = 4000;
+  Click(overview, inner / 2, 20);
+  EXPECT_EQ(v.WindowStart, (inner / 2) * 44100 / inner - 2000);
+  EXPECT_EQ(v.WindowEnd - v.WindowStart, 4000);
+  // The wheel scrolls it an eighth of its width a step: down forward, up back.
+  const int start = v.WindowStart;
+  Wheel(Panel(TVoiceBankApp::kMain), -1);
+  EXPECT_EQ(v.WindowStart, start + 500);
+  Wheel(Panel(TVoiceBankApp::kMain), 1);
+  Wheel(Panel(TVoiceBankApp::kMain), 1);
+  EXPECT_EQ(v.WindowStart, start - 500);
+  // Shift and the wheel make it wider.
+  SDL_SetModState(KMOD_LSHIFT);
+  Wheel(Panel(TVoiceBankApp::kMain), -1);
+  SDL_SetModState(KMOD_NONE);
+  EXPECT_EQ(v.WindowEnd - v.WindowStart, 4500);
+
+  // A drag over the edit overview carries the edit window with the pointer,
+  // keeping its width.
+  const TMControl& edit = Panel(TVoiceBankApp::kEditOverview);
+  v.EditWindowStart = 0, v.EditWindowEnd = 8820;
+  Drag(edit, 100, 30, edit.nWidth / 2, 30);
+  EXPECT_EQ(v.EditWindowEnd - v.EditWindowStart, 8820);
+  EXPECT_EQ(v.EditWindowStart, (edit.nWidth / 2) * 44100 / (edit.nWidth - 2) - 4410);
+  // Dragged past the end it stops at the sample's end.
+  Drag(edit, edit.nWidth / 2, 30, edit.nWidth + 50, 30);
+  EXPECT_EQ(v.EditWindowEnd, 44100);
+  EXPECT_EQ(v.EditWindowStart, 44100 - 8820);
+
+  // In the edit view a click places the time-frame cursor and a drag marks
+  // the highlight; the wheel zooms the edit window.
+  const TMControl& view = Panel(TVoiceBankApp::kEdit);
+  v.EditWindowStart = 0, v.EditWindowEnd = -1;
+  Click(view, 1 + (view.nWidth - 2) / 4, 50);
+  EXPECT_NEAR(app->TimeFrame, 11025, 60);
+  Drag(view, 1 + (view.nWidth - 2) / 2, 50, 1 + (view.nWidth - 2) / 4, 60);
+  EXPECT_NEAR(v.HighlightStart, 11025, 60);
+  EXPECT_NEAR(v.HighlightEnd, 22050, 60);
+  Wheel(view, 1);
+  EXPECT_EQ(v.EditWindowEnd, int(44100 * (570.0f / 600)));
+}
+
+TEST_F(VoiceBankApp, GridAndTrueThreeDViews) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  TVoice& v = Shown();
+  const TMControl& main = Panel(TVoiceBankApp::kMain);
+  // F5 shows the segment grid; a click on a cell picks its segment.
+  Tap(SDL_SCANCODE_F5);
+  ASSERT_EQ(v.CurrDisplay, 14);
+  const int cw = main.nWidth / 10, rh = main.nHeight / 12;
+  Click(main, cw * 3 + cw / 2, rh * 2 + rh / 2);
+  EXPECT_EQ(v.WindowStart, 23 * 128);
+  EXPECT_EQ(v.WindowEnd, 24 * 128);
+  // F3 shows the true 3D view: a drag turns it, a Shift-drag spaces its rows.
+  Tap(SDL_SCANCODE_F3);
+  ASSERT_EQ(v.CurrDisplay, 12);
+  Drag(main, 100, 100, 400, 60);
+  EXPECT_EQ(v.Mouse3dX, 400);
+  EXPECT_EQ(v.Mouse3dY, 60);
+  EXPECT_EQ(v.Spacing3d, 1.0f);
+  SDL_SetModState(KMOD_LSHIFT);
+  Drag(main, 400, 60, main.nWidth / 2, 30);
+  SDL_SetModState(KMOD_NONE);
+  EXPECT_NEAR(v.Spacing3d, 35.0f, 0.1f);
+  EXPECT_EQ(v.Mouse3dX, 400) << "the angle stays while spacing";
+  // In the plain waveform the same drag changes neither.
+  Tap(SDL_SCANCODE_F1);
+  Drag(main, 10, 10, 200, 200);
+  EXPECT_EQ(v.Mouse3dX, 400);
+  EXPECT_NEAR(v.Spacing3d, 35.0f, 0.1f);
+}
+
+TEST_F(VoiceBankApp, NoteKeysPlayAtNoteTableRatesAndReleaseOnKeyUp) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  Pull(4096);  // past the device's warm-up
+  EXPECT_EQ(Peak(Pull(2048)), 0);
+  // N is A3, the sample's own rate: 441 cycles a second.
+  Key(SDL_KEYDOWN, SDL_SCANCODE_N);
+  EXPECT_EQ(app->Notes['N'], 1);
+  Pull(1024);
+  const std::vector<int16_t> a3 = Pull(4410);
+  EXPECT_GT(Peak(a3), 2000);
+  EXPECT_NEAR(Rises(a3), 44, 1);
+  Key(SDL_KEYUP, SDL_SCANCODE_N);
+  EXPECT_EQ(app->Notes['N'], 0);
+  Pull(22050);
+  EXPECT_LT(Peak(Pull(2048)), 100) << "released";
+  // Q is C4: the note table's 261.6 / 220 of the sample's rate.
+  Key(SDL_KEYDOWN, SDL_SCANCODE_Q);
+  Pull(1024);
+  EXPECT_NEAR(Rises(Pull(4410)), 44.1 * 261.6 / 220, 1.5);
+  Key(SDL_KEYUP, SDL_SCANCODE_Q);
+}
+
+TEST_F(VoiceBankApp, UpDownAndTheWheelMoveThePresetLists) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  TLFOList& lfo = *app->bank->LFOList;
+  for (const char* name : {"Slow sine", "Fast square", "Wobble", "Drift"}) {
+    lfo.CoreSubSelected[0] = lfo.SubSectionCount[0];
+    lfo.AddToFolder(name, 1, 2, 0, 0, 0, 1);
+  }
+  lfo.CoreSubSelected[0] = 0;
+  Tap(SDL_SCANCODE_DOWN);
+  Tap(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(lfo.CoreSubSelected[0], 2);
+  EXPECT_EQ(lfo.GetEffectName(), "Wobble");
+  Tap(SDL_SCANCODE_UP);
+  EXPECT_EQ(lfo.CoreSubSelected[0], 1);
+  // Shift with Up and Down moves between folders.
+  Tap(SDL_SCANCODE_DOWN, KMOD_LSHIFT);
+  EXPECT_EQ(lfo.CoreSelected, 1);
+  Tap(SDL_SCANCODE_UP);
+  EXPECT_EQ(lfo.CoreSubSelected[1], 0) << "the folder's own selection";
+  Tap(SDL_SCANCODE_UP, KMOD_LSHIFT);
+  EXPECT_EQ(lfo.CoreSelected, 0);
+  // The wheel over the pick view scrolls it; over the folders it moves them.
+  const TMControl& pick = Panel(TVoiceBankApp::kPresetPick);
+  Wheel(pick, -1);
+  Wheel(pick, -1);
+  EXPECT_EQ(lfo.CoreSubStart, 2);
+  Wheel(pick, 1);
+  EXPECT_EQ(lfo.CoreSubStart, 1);
+  Wheel(Panel(TVoiceBankApp::kPresetBrowse), -1);
+  EXPECT_EQ(lfo.CoreSelected, 1);
+  // A click on a preset selects it; Tab moves the keys to the envelope list.
+  lfo.KeyDownBrowse(kUp);
+  Click(pick, 20, 2 * 20 + 5);
+  EXPECT_EQ(lfo.CoreSubSelected[0], 2 + lfo.CoreSubStart);
+  Tap(SDL_SCANCODE_TAB);
+  EXPECT_EQ(app->PresetShown, TVoiceBankApp::kEnvelopePresets);
+  const int before = lfo.CoreSubSelected[0];
+  Tap(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(lfo.CoreSubSelected[0], before);
+  EXPECT_EQ(app->bank->EnvelopeList->CoreSubSelected[0], 1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// voicebank: the window through which a person reaches the sampler. It loads
+// sample files into voice 1 of a bank (one sub-voice a file), shows the
+// selected sub-voice in the bank's views, plays it from the computer
+// keyboard and hands the mouse, the wheel and the keys to the bank's view
+// state, its beat-slice hit tests and its preset pick lists. It is a window
+// over the shell, not a sampler application: there is no MIDI input, no
+// saving, and no more than these views.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "source/sampler/voice.h"
+#include "source/shell/varnix2.h"
+
+class TVoiceBankApp : public TVarnix2 {
+ public:
+  static constexpr int kVoice = 1;  // the voice the files go into
+  static constexpr int kWidth = 1200, kHeight = 860;
+
+  // The panels of the page, by control id. Each is a control of the page
+  // whose rectangle the shell lays out and hit-tests.
+  enum Panel : int {
+    kHeader = 1,
+    kOverview,      // the whole sample; a click or drag moves the view window
+    kMain,          // the view window in the display mode's view
+    kEditOverview,  // the whole sample; a drag moves the edit window
+    kEdit,          // the edit window: click sets the cursor, drag the highlight
+    kSlices,        // beat-slice markers over the edit window
+    kLFO,           // the active LFO's shape
+    kPresetTabs,    // LFO, envelope and rotor preset lists
+    kPresetBrowse,  // the list's folders
+    kPresetPick,    // the folder's presets
+    kHelp,
+    kPanels
+  };
+
+  // Which preset list the preset panels show.
+  enum PresetList : int { kLFOPresets, kEnvelopePresets, kRotorPresets };
+
+  TVoiceBankApp();
+  ~TVoiceBankApp() override;
+
+  // Makes the bank (its channels open the audio output: the SDL device, or
+  // the silent driver when none opens), then the window and its panels.
+  void SetUp();
+  // Loads one file through the sample loader into the next free sub-voice
+  // of voice 1; the sub-voice, or 0 after printing why it was not loaded.
+  int LoadFile(const std::string& path);
+
+  // The shown sub-voice and the loaded ones, in loading order.
+  int SubVoice() const { return subVoice_; }
+  const std::vector<int>& Loaded() const { return loaded_; }
+  void SelectSubVoice(int sv);
+  TMultiList& Presets();
+  // The panel's control, null when the page has none.
+  TMControl* PanelControl(int panel);
+
+  // The note key's index in the note table (C3 = 36 ...), -1 for no note key.
+  static int NoteOfKey(int key);
+  // The frame of the sample under column mx of a panel showing frames
+  // first..end across its width less its 1-pixel frame.
+  static int FrameAt(int mx, int width, int first, int end);
+  // The edit window as the edit views show it: the whole sample while none is set.
+  void EditRange(int& first, int& end) const;
+
+  std::unique_ptr<TVoices> bank;
+  int TimeFrame = 0;        // frame of the edit views' time-frame cursor
+  int PresetShown = kLFOPresets;
+  int Notes[256] = {};      // per note key: the sub-voice its held note plays, 0 for none
+
+  // ---- Shell hooks ------------------------------------------------------------
+  int MCustomDraw(TMControl* control, int live) override;
+  int MMouseDown(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseMove(int x, int y, int ctrl, int cmd, int shift, int down, TMControl* control) override;
+  int MMouseUp(int x, int y, int ctrl, int cmd, int shift, TMControl* control) override;
+  int MMouseWheel(int direction, int x, int y, int total, TMControl* control) override;
+  int MKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) override;
+  int MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control) override;
+
+ private:
+  void AddPanel(int id, int x, int y, int w, int h);
+  // Panel drawing (voicebank_draw.cpp).
+  void DrawHeader(const TMControl& c);
+  void DrawHelp(const TMControl& c);
+  void DrawPresetTabs(const TMControl& c);
+  void DrawEmpty(const TMControl& c, const std::string& text);
+  // Pointer routing by panel, positions relative to the panel.
+  void Point(TMControl& c, int x, int y, int shift, bool pressed);
+  void Released(TMControl& c, int x, int y);
+  void Wheel(TMControl& c, int rose);
+  void PresetKey(int key);
+  void ApplyPreset();
+  void Slice();
+  // A press on the beat-slice view: a remove box removes its slice, a label tab plays it.
+  void SliceClick(TMControl& c);
+
+  int subVoice_ = 0;
+  std::vector<int> loaded_;
+  int downPanel_ = 0;    // the panel the button went down on, 0 for none
+  int downX_ = 0, downY_ = 0;
+  bool dragged_ = false;
+  int zoom_ = 0;         // the edit window's zoom, 0 (to the end) .. 570
+};

@@ -1,0 +1,126 @@
+// voicebank: drawing the panels. The sample panels are the bank's own
+// views; the program draws only the header, the help and the preset tabs.
+#include <algorithm>
+
+#include "source/draw2d/mgraphics.h"
+#include "tools/voicebank/voicebank.h"
+
+namespace {
+
+const char* DisplayName(int display) {
+  switch (display) {
+    case 10: return "waveform";
+    case 11: return "3D";
+    case 12: return "true 3D";
+    case 13: return "segment";
+    case 14: return "segments";
+    default: return "waveform";
+  }
+}
+
+const char* const kHelpLines[] = {
+    "Keys",
+    "Z S X D C V G B H N J M   notes C3 to B3",
+    "Q 2 W 3 E R 5 T 6 Y 7 U I   notes C4 to C5",
+    "Space   stop",
+    "Left, Right   previous, next sub-voice",
+    "F1 .. F5   waveform, 3D, true 3D, segment, grid",
+    "Home   whole sample in the view window",
+    "Page Up, Page Down   page the view window",
+    ", .   halve, double the segment size",
+    "A   find the beat slices",
+    "L   loop the highlight",
+    "F   cross-fade from the cursor",
+    "Up, Down   preset; Shift: folder",
+    "Tab   next preset list; Return: apply",
+    "Escape   quit",
+    "",
+    "Mouse",
+    "Overview: click or drag moves the view window",
+    "Wheel: scroll; Shift+wheel: wider, narrower",
+    "Edit overview: drag moves the edit window",
+    "Edit view: click sets the cursor, drag the",
+    "  highlight; wheel zooms",
+    "Grid: click picks a segment",
+    "True 3D: drag turns, Shift+drag spaces",
+    "Slices: x box removes, tab plays a slice",
+};
+
+}  // namespace
+
+void TVoiceBankApp::DrawEmpty(const TMControl& c, const std::string& text) {
+  SetDrawAlpha(1.0f);
+  SetDrawColor(24, 26, 30);
+  DrawRect(float(c.nX), float(c.nY), float(c.nWidth), float(c.nHeight));
+  SetDrawColor(60, 64, 72);
+  MFrame(float(c.nX), float(c.nY), float(c.nWidth), float(c.nHeight));
+  SetDrawColor(120, 124, 132);
+  DrawText(text, float(c.nX + 10), float(c.nY + 8));
+}
+
+void TVoiceBankApp::DrawHeader(const TMControl& c) {
+  SetDrawAlpha(1.0f);
+  SetDrawColor(200, 204, 212);
+  const TVoice* voice = bank->Sounding(kVoice, subVoice_);
+  std::string text = "voicebank";
+  if (voice) {
+    const size_t at = size_t(std::find(loaded_.begin(), loaded_.end(), subVoice_) - loaded_.begin());
+    text = "Voice 1, sub-voice " + std::to_string(subVoice_) + " (" + std::to_string(at + 1) + " of " +
+           std::to_string(loaded_.size()) + "):  " + voice->Name + "  \"" + voice->strAlias + "\"   " +
+           std::to_string(voice->Frames()) + " frames, " + (voice->Channels() > 1 ? "stereo" : "mono") +
+           (voice->VoiceType == VOICE_LOOPED ? ", looped" : "") + "   display: " + DisplayName(voice->CurrDisplay);
+  } else {
+    text += ": no sample loaded. Name sample files on the command line.";
+  }
+  DrawText(text, float(c.nX + 4), float(c.nY + 4));
+  const std::string audio = "audio: " + GetAudioDriver()->Name();
+  SetDrawColor(130, 134, 142);
+  DrawText(audio, float(c.nX + c.nWidth - TextWidth(audio) - 4), float(c.nY + 4));
+}
+
+void TVoiceBankApp::DrawHelp(const TMControl& c) {
+  SetDrawAlpha(1.0f);
+  float y = float(c.nY + 4);
+  for (const char* line : kHelpLines) {
+    const bool heading = line == std::string("Keys") || line == std::string("Mouse");
+    if (heading)
+      SetDrawColor(200, 204, 212);
+    else
+      SetDrawColor(150, 154, 162);
+    DrawText(line, float(c.nX + 4), y);
+    y += 14;
+  }
+}
+
+void TVoiceBankApp::DrawPresetTabs(const TMControl& c) {
+  static const char* const kNames[] = {"LFO", "Envelope", "Rotor"};
+  const int w = c.nWidth / 3;
+  for (int k = 0; k < 3; k++) {
+    SetDrawAlpha(1.0f);
+    if (k == PresetShown)
+      SetDrawColor(AppHL.r, AppHL.g, AppHL.b);
+    else
+      SetDrawColor(48, 52, 60);
+    DrawRect(float(c.nX + k * w), float(c.nY), float(w - 2), float(c.nHeight));
+    SetDrawColor(220, 222, 228);
+    DrawText(kNames[k], float(c.nX + k * w + 8), float(c.nY + 4));
+  }
+}
+
+int TVoiceBankApp::MCustomDraw(TMControl* control, int) {
+  if (!control) return 0;
+  const TMControl& c = *control;
+  const int v = kVoice, sv = subVoice_;
+  const bool has = bank->Sounding(v, sv) != nullptr;
+  switch (c.nID) {
+    case kHeader: DrawHeader(c); break;
+    case kHelp: DrawHelp(c); break;
+    case kPresetTabs: DrawPresetTabs(c); break;
+    case kPresetBrowse: Presets().DrawBrowse(c.nX, c.nY, c.nWidth, c.nHeight, -1); break;
+    case kPresetPick: Presets().DrawPick(c.nX, c.nY, c.nWidth, c.nHeight, 0); break;
+    default:
+      if (!has) DrawEmpty(c, "");
+      break;
+  }
+  return 0;
+}
