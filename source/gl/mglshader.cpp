@@ -282,9 +282,14 @@ int TGLShader::CheckCompability() {
 }
 
 bool LoadShaderPair(TGLShader* shader, const std::string& name) {
+  return LoadShaderFiles(shader, ShaderDir + name + "vert.c", ShaderDir + name + "frag.c");
+}
+
+bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,
+                     const std::string& fragmentPath) {
   if (!shader) return false;  // the model renderer has not made its programs
   bool ok = true;
-  shader->Load(ShaderDir + name + "vert.c", ShaderDir + name + "frag.c");
+  shader->Load(vertexPath, fragmentPath);
   if (shader->Error != 0) {
     shader->ErrorReport();
     ok = false;

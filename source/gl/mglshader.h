@@ -80,3 +80,6 @@ int ShaderSupport(const char* extensions, const char* version);
 // links it, reporting each failure; false when any step failed or there is no
 // program.
 bool LoadShaderPair(TGLShader* shader, const std::string& name);
+// The same from two full paths.
+bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,
+                     const std::string& fragmentPath);
