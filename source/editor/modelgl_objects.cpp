@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "source/editor/modelgl_objects.h"
+#include "source/editor/modelgl_setup.h"
 #include "source/models/modeldefine.h"
 #include "source/models/modeldefine_transform.h"
+#include "source/render/modelgl.h"
 #include "source/render/modelgl_anim.h"
+#include "source/render/modelgl_leaf.h"
 
 namespace {
 
@@ -26,8 +29,9 @@ struct TTargets {
 };
 
 enum class AlphaSend {
-  AlphaOnly,      // send 11 sets a
-  AlphaAndTint,   // send 11 sets a and a2, then r, g, b are multiplied by it
+  AlphaOnly,     // send 11 sets a
+  AlphaAndTint,  // send 11 sets a and a2, then r, g, b are multiplied by it
+  TintOnly,      // send 11 multiplies r, g, b
 };
 
 void Times(float* v, double f) { *v = float(*v * f); }
@@ -52,6 +56,12 @@ void ApplySend(int send, double v, double angle, const TTargets& to, TTint& tint
       for (float* s : to.scale) Times(s, v);
       break;
     case 11:
+      if (alpha == AlphaSend::TintOnly) {
+        Times(&tint.r, v);
+        Times(&tint.g, v);
+        Times(&tint.b, v);
+        break;
+      }
       tint.a = float(v);
       if (alpha == AlphaSend::AlphaAndTint) {
         tint.a2 = tint.a;
@@ -84,11 +94,12 @@ void CompositeChannels(const TModel& m, double t, const TTargets& to, TTint& tin
 
 template <class Runs>
 void ClockChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels, int count,
-                   double t, Runs runs, const TTargets& to, TTint& tint) {
+                   double t, Runs runs, const TTargets& to, TTint& tint,
+                   AlphaSend alpha = AlphaSend::AlphaAndTint) {
   ForEachChannel(channels, count, [&](const TAnim& c) {
     if (!runs(c)) return;
     const TClockChannel k = ClockChannelValue(c, t);
-    ApplySend(c.send, k.h, k.angle, to, tint, AlphaSend::AlphaAndTint);
+    ApplySend(c.send, k.h, k.angle, to, tint, alpha);
   });
 }
 
@@ -193,6 +204,41 @@ int DrawObjectShadow(TObjectArgs p) {
   return 0;
 }
 
+// The X-rotated draw: the matrix carries the placement and the turn; the
+// tilt and the channels reach only the vertex copies, and the tint.
+void DrawXRotated(const TModel& m, int model, float tilt, double t, TTint& tint) {
+  float unused[3] = {};
+  if (m.nType == MODEL_MESH) {
+    TVertex rot{tilt, -90.0f, 0.0f};
+    TVertex scale{1, 1, 1};
+    const TTargets to{{&rot.x, &rot.y, &rot.z},
+                      {&unused[0], &unused[1], &unused[2]},
+                      {&scale.x, &scale.y, &scale.z}};
+    if (gAnimRun != 0) {
+      ClockChannels(m.AnimModel, m.AnimCount, t, BySpeed, to, tint, AlphaSend::TintOnly);
+    }
+    TransformRotateScaleModel2(model, {0, 0, 0}, rot, scale, 1.0f);
+    DrawLeafBatch({model, tint.r, tint.g, tint.b, 1.0f, MaterialOf(m)});
+  } else if (m.nType == MODEL_GROUP) {
+    for (const auto& slot : m.GroupObjects) {
+      glPushMatrix();
+      const TGroup* g = slot.get();
+      if (Shown(g)) {
+        TVertex scale = g->Scale;
+        const TTargets to{{&unused[0], &unused[1], &unused[2]},
+                          {&unused[0], &unused[1], &unused[2]},
+                          {&scale.x, &scale.y, &scale.z}};
+        if (gAnimRun != 0) {
+          ClockChannels(g->AnimGroup, g->AnimCount, t, ByFSpeed, to, tint, AlphaSend::TintOnly);
+        }
+        TransformRotateScaleModel2(g->Model, {0, 0, 0}, {tilt, -90.0f, 0.0f}, scale, 1.0f);
+        DrawLeafBatch({g->Model, tint.r, tint.g, tint.b, 1.0f, MaterialOf(*g)});
+      }
+      glPopMatrix();
+    }
+  }
+}
+
 }  // namespace
 
 TClockChannel ClockChannelValue(const TAnim& c, double t) {
@@ -229,4 +275,16 @@ int DrawGL3DObjectModelShadow(int model, int useRotX, float x, float y, float z,
                               float r2, float g2, float b2, float a2) {
   return DrawObjectShadow({model, useRotX, x, y, z, rotX, rotY, rotZ, scale, extraScale, isLight,
                            isGlass, isFauxLight, {r, g, b, a, r2, g2, b2, a2}});
+}
+
+int DrawGL3dModelXRot2(int model, TCanvas*, float x, float y, float z, float turn, float tilt,
+                       float scale, float yScale, float r, float g, float b) {
+  const TModel* m = ModelAt(model);
+  if (!m) return 0;
+  TTint tint{std::min(r, 1.0f), std::min(g, 1.0f), std::min(b, 1.0f), 1, 0, 0, 0, 0};
+  glPushMatrix();
+  SetupGLModel(x, y, z, 0, turn, 0, scale, yScale, scale);
+  DrawXRotated(*m, model, -tilt, AnimationTime(), tint);
+  glPopMatrix();
+  return 0;
 }

@@ -1,13 +1,15 @@
 // Objects placed on the CPU: the editor's object drawer and its shadow twin
 // turn, scale and move every vertex into RVertexes and TVertexes and draw
 // from those copies with the plain drawers, which send one shading value
-// (the plain material code) instead of the material channels. Also the unit
-// normal of a triangle and the box of a mesh or group model.
+// (the plain material code) instead of the material channels. Also the
+// X-rotated composite draw, the unit normal of a triangle and the box of a
+// mesh or group model.
 //
 // An index that names no model draws nothing and makes no GL call; faces
 // whose corners or colours lie outside the pools are passed over.
 #pragma once
 
+class TCanvas;
 struct TAnim;
 
 // ---- Animation channels of the CPU-placed draws --------------------------------
@@ -76,6 +78,18 @@ int DrawGLModelPureInv(int model, float r, float g, float b, float a, int isLigh
 int DrawGLModelPureShadow(int model, float r, float g, float b, float a, int isLight,
                           int isGlass, int isFauxLight, int reflect, int shine, float nx,
                           float ny, float nz, float w);
+
+// ---- X-rotated composite draw -------------------------------------------------------
+
+// A mesh or group placed with the GL matrix at (x, -y, -z), turned about Y
+// and scaled by (scale, yScale, scale), every member at the group's
+// placement, drawn by the renderer's one-sided leaf drawer at alpha 1 with
+// the tint capped at 1. Its channels (only while gAnimRun is set) scale the
+// vertex copies and multiply the tint by their clock-form phase; the tilt,
+// negated, and the channels' turns go into RVertexes and TVertexes only.
+// second is not read.
+int DrawGL3dModelXRot2(int model, TCanvas* second, float x, float y, float z, float turn,
+                       float tilt, float scale, float yScale, float r, float g, float b);
 
 // ---- Normal and bounds -------------------------------------------------------------
 
