@@ -7,6 +7,9 @@
 
 namespace {
 
+// The highlight's colour in the views.
+constexpr int kTint[3] = {90, 150, 240};
+
 const char* DisplayName(int display) {
   switch (display) {
     case 10: return "waveform";
@@ -111,16 +114,24 @@ int TVoiceBankApp::MCustomDraw(TMControl* control, int) {
   if (!control) return 0;
   const TMControl& c = *control;
   const int v = kVoice, sv = subVoice_;
-  const bool has = bank->Sounding(v, sv) != nullptr;
+  const TVoice* voice = bank->Sounding(v, sv);
+  const int x = c.nX, y = c.nY, w = c.nWidth, h = c.nHeight, right = x + w, bottom = y + h;
+  // The highlight shows in the plain waveform; it would turn the other
+  // display modes back into it.
+  const int highlight = voice && voice->CurrDisplay == 10 ? 1 : 0;
+  if (!voice && c.nID != kHeader && c.nID != kHelp && c.nID < kPresetTabs) {
+    DrawEmpty(c, "");
+    return 0;
+  }
   switch (c.nID) {
+    case kOverview: bank->Display2D(v, sv, x, y, w, h, right, bottom, 0, highlight, kTint[0], kTint[1], kTint[2]); break;
+    case kMain: bank->Display2D(v, sv, x, y, w, h, right, bottom, 1, highlight, kTint[0], kTint[1], kTint[2]); break;
     case kHeader: DrawHeader(c); break;
     case kHelp: DrawHelp(c); break;
     case kPresetTabs: DrawPresetTabs(c); break;
     case kPresetBrowse: Presets().DrawBrowse(c.nX, c.nY, c.nWidth, c.nHeight, -1); break;
     case kPresetPick: Presets().DrawPick(c.nX, c.nY, c.nWidth, c.nHeight, 0); break;
-    default:
-      if (!has) DrawEmpty(c, "");
-      break;
+    default: break;
   }
   return 0;
 }
