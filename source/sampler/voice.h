@@ -320,7 +320,7 @@ class TVoices {
   virtual int SetWindowAll(int v, int sv);
   virtual int SetWindowModify(int v, int sv, int d);
 
-  // ---- Waveform and edit views (voice_view_wave.cpp) ---------------------------------------
+  // ---- Waveform and edit views (voice_view_wave.cpp, voice_view_edit.cpp) ------------------
   // Each draws one pair into the frame x, y, width, height through the 2D
   // layer; `right` and `bottom` are where its lines and overlays end. An
   // empty pair (no pool entry, no sound or no channel) draws nothing and
@@ -342,6 +342,18 @@ class TVoices {
                                int bottom, int zoomed, int highlight, int red, int green, int blue);
   virtual int Display2DStereo(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
                               int zoomed, int highlight, int red, int green, int blue);
+
+  // The edit view: highlight, loop, cross-fade and play line over the edit
+  // window (zoomed) or the whole sample with the edit window boxed, and the
+  // time-frame cursor at the first column reaching `timeFrame` (words in the
+  // stereo form); the mono form, zoomed, adds the "Pos:" and "Val:" read-out
+  // and writes ActualTimeFrame and ActualTimeFramePos. A stereo pair goes to
+  // Display2DEditStereo with `timeFrame` doubled and answers 1. 1 when
+  // `framed` is 0, else 0.
+  virtual int Display2DEditStereo(int voice, int subVoice, int x, int y, int width, int height, int right,
+                                  int bottom, int zoomed, int red, int green, int blue, int timeFrame, int framed);
+  virtual int Display2DEdit(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
+                            int zoomed, int red, int green, int blue, int timeFrame, int framed);
 
   // ---- Segment and 3D views, reached from Display2D ------------------------------------------
   // Eleven ints as Display2D passes them (no `zoomed`, no `highlight`).

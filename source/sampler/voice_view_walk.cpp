@@ -117,16 +117,13 @@ void RangeLabels(int c, int d, int y, int lineEnd) {
   }
 }
 
-void WindowOverlay(int a, int b, int y, int height) {
-  const double w = double(b) - a;
+void WindowOverlay(double left, double width, int y, int height) {
   Alpha(0.2f);
   Grey(0);
-  Fill(a, y, w, height);
+  Fill(left, y, width, height);
   Grey(190);
   Alpha(0.6f);
-  MFrame(float(a), float(y), float(w), float(height));
-  Alpha(0.15f);
-  Grey(0);
+  MFrame(float(left), float(y), float(width), float(height));
 }
 
 int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column) {

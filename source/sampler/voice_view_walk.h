@@ -96,9 +96,9 @@ void Outlines(int x, int y, int width, int height);
 // box left of it); -1 (or below) for none. Lines end at `lineEnd`.
 void RangeLabels(int c, int d, int y, int lineEnd);
 
-// The overview's window overlay over columns a..b: black at 0.2, outlined in
-// 190 grey at 0.6; leaves black at 0.15 in force.
-void WindowOverlay(int a, int b, int y, int height);
+// The overview's box over the window range or the edit window, `width`
+// pixels from column `left`: black at 0.2, outlined in 190 grey at 0.6.
+void WindowOverlay(double left, double width, int y, int height);
 
 // The segment grid: lines from (t, y) to (t, lineEnd) at t = (x + 1) + k gw
 // for k = 1, 2, ... while t < right - 1, t summed in single precision.

@@ -167,7 +167,9 @@ int DrawWave(Form form, TVoice& v, TChannel* channel, const Geometry& g, int zoo
   if (form == Form::Mono && we == -1) a = g.x, b = g.right - 1;
   if (b < 0) b = g.right - 1;
   if (t > 10) b = Trunc(double(a) + gw);
-  WindowOverlay(a, b, g.y, g.height);
+  WindowOverlay(a, double(b) - a, g.y, g.height);
+  Alpha(0.15f);
+  Grey(0);
   if (t > 10) {
     const int segment = SegmentGrid(g.x, g.y, g.right, g.bottom - 3, gw, a);
     if (form == Form::Mono) v.CurrSegment = segment;

@@ -57,6 +57,30 @@ const ViewRow kViews[] = {
      [](TVoices& b, const Frame& f) {
        return b.Display2DStereox(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 1, 200, 100, 50);
      }},
+    {"Display2DEdit overview",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DEdit(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 200, 100, 50, 5, 1);
+     }},
+    {"Display2DEdit zoomed",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DEdit(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 200, 100, 50, 0, 1);
+     }},
+    {"Display2DEdit cursor far out",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DEdit(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 200, 100, 50, INT_MAX, 1);
+     }},
+    {"Display2DEdit unframed",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DEdit(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 200, 100, 50, INT_MIN, 0);
+     }},
+    {"Display2DEditStereo zoomed",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DEditStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 200, 100, 50, 3, 1);
+     }},
+    {"Display2DEditStereo overview",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DEditStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 200, 100, 50, 3, 1);
+     }},
 };
 
 // ---- The state ------------------------------------------------------------------
