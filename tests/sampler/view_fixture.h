@@ -78,6 +78,14 @@ class ViewTestOf : public testing::Test {
     for (const DrawCall& c : rec.Of(DrawCall::Text)) out.push_back(c.text);
     return out;
   }
+  // The waveform's segments: lines one column wide, from (c, previous row)
+  // to (c + 1, row).
+  std::vector<DrawCall> Segments() const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : Lines())
+      if (c.xy[2] == c.xy[0] + 1) out.push_back(c);
+    return out;
+  }
   // Vertical lines of one colour, as their x.
   std::vector<float> Marks(int r, int g, int b) const {
     std::vector<float> out;
