@@ -35,7 +35,7 @@ float ValueScale(int half) { return float(32767 / std::max(half - 2, 1)); }
 int Row(int centre, int value, float k) { return Trunc(double(centre) - double(value) / double(k)); }
 
 float ColumnStep(double span, int width) {
-  const float step = float(span / double(std::max(width - 2, 1)));
+  const float step = float(span / double(width > 2 ? width - 2 : 1));
   return std::isfinite(step) ? step : 0.0f;
 }
 

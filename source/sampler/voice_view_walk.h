@@ -127,7 +127,7 @@ inline float Next(float p, float step, Advance how) {
 // column; the column count is fixed before the first column.
 template <class Column>
 void Columns(int width, float start, float step, Advance how, Column&& column) {
-  const int columns = width - 2;
+  const int columns = width > 2 ? width - 2 : 0;
   float p = start;
   for (int i = 1; i <= columns; ++i) {
     column(i, p);

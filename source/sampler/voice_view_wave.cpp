@@ -126,10 +126,10 @@ int DrawWave(Form form, TVoice& v, TChannel* channel, const Geometry& g, int zoo
       VLine(col + 1, g.y + 1, g.bottom - 2);
       Alpha(1.0f);
       tinted = true;
-      if (form == Form::StereoX && zoomed) {
-        if (pd < double(hs) + sd && hs >= 0) startLabel = col;
+      if (form == Form::StereoX) {
+        if (zoomed && pd < double(hs) + sd && hs >= 0) startLabel = col;
         hs = -99;
-        if (pd <= double(he) && pd + sd >= double(he)) endLabel = col;
+        if (zoomed && pd <= double(he) && pd + sd >= double(he)) endLabel = col;
       }
       Grey(190);
     } else {

@@ -127,6 +127,8 @@ TEST_F(EditView, TimeFrameCursor) {
     EXPECT_EQ(bank.ActualTimeFramePos, c.pos);
     const auto texts = Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Val:" + std::to_string(c.timeFrame)), texts.end());
+    // The waveform runs at 0.7 up to the cursor's column and at full alpha after it.
+    for (const DrawCall& s : Segments()) EXPECT_FLOAT_EQ(s.alpha, s.xy[0] <= c.white + 1 ? 0.7f : 1.0f);
   }
 }
 
