@@ -86,10 +86,10 @@ class ViewPictures : public ::testing::Test {
     TVoice& v = *bank->Pair(1, sv);
     v.WindowStart = 20000, v.WindowEnd = 30000;
     v.HighlightStart = 21000, v.HighlightEnd = 22500;
-    bank->SetVolume(1, sv, 7, float(VOICE_LOOPED));
     bank->SetLoop(1, sv, 26000, 0);
     bank->SetLoop(1, sv, 28500, 1);
     bank->SetLoop(1, sv, 27500, 6);
+    bank->SetVolume(1, sv, 7, float(VOICE_LOOPED));
     v.EditWindowStart = 0, v.EditWindowEnd = 44100;
     FindBeatSlices(v.SamplePtr, v.Frames(), v.Channels() > 1 ? 1 : 0, BeatSliceRatio);
     bank->PlayNote(1, sv, 1.0f);

@@ -2,6 +2,7 @@
 // as a user would: pointer presses, drags and releases, wheel steps and keys
 // pushed as SDL events and run through the shell's dispatch. Its audio is
 // the manual output device, pulled here, so notes are heard as samples.
+#include <GL/glew.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "audio/mixer/mixer.h"
 #include "audio/mixer/mixer_device.h"
 #include "platform/draw/draw2d.h"
+#include "platform/image/pixmap.h"
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
@@ -35,6 +37,28 @@ std::vector<int16_t> Sine(int frames, int period, int channels) {
   return out;
 }
 
+// The program with its page read back once the last panel is drawn.
+class CapturingApp : public TVoiceBankApp {
+ public:
+  int MCustomDraw(TMControl* c, int live) override {
+    TVoiceBankApp::MCustomDraw(c, live);
+    if (capture && c && c->nID == kHelp) frame = ReadFrame();
+    return 0;
+  }
+  TPixmap ReadFrame() const {
+    TPixmap p(AppWidth, AppHeight, PixelFormat::RGBA8);
+    std::vector<uint8_t> rows(size_t(AppWidth) * AppHeight * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, AppWidth, AppHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = 0; y < AppHeight; y++)
+      std::copy_n(rows.data() + size_t(AppHeight - 1 - y) * AppWidth * 4, size_t(AppWidth) * 4, p.Row(y));
+    return p;
+  }
+  bool capture = false;
+  TPixmap frame{1, 1, PixelFormat::RGBA8};
+};
+
 class VoiceBankApp : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +74,7 @@ class VoiceBankApp : public ::testing::Test {
     ASSERT_EQ(SetAudioDriver("ZuroVezav"), 1);
     device = new manualaudio();
     ASSERT_EQ(fa_Reset(device), 0);
-    app = std::make_unique<TVoiceBankApp>();
+    app = std::make_unique<CapturingApp>();
     app->SetUp();
     ASSERT_NE(app->AppWindow, nullptr);
     const std::vector<int16_t> mono = Sine(44100, 100, 1), stereo = Sine(30000, 100, 2);
@@ -151,7 +175,7 @@ class VoiceBankApp : public ::testing::Test {
 
   FakeClock clock{1000};
   manualaudio* device = nullptr;
-  std::unique_ptr<TVoiceBankApp> app;
+  std::unique_ptr<CapturingApp> app;
   std::string dir;
   Uint32 window = 0;
 };
@@ -318,6 +342,40 @@ TEST_F(VoiceBankApp, UpDownAndTheWheelMoveThePresetLists) {
   Tap(SDL_SCANCODE_DOWN);
   EXPECT_EQ(lfo.CoreSubSelected[0], before);
   EXPECT_EQ(app->bank->EnvelopeList->CoreSubSelected[0], 1);
+}
+
+// The whole page as a person sees it, saved as test-output/sampler/voicebank.png:
+// a stereo sample with a highlight, a loop, its slices and a note sounding.
+TEST_F(VoiceBankApp, PageShowsTheSubVoiceInItsViews) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  Tap(SDL_SCANCODE_RIGHT);
+  TVoice& v = Shown();
+  v.WindowStart = 2000, v.WindowEnd = 6000;
+  v.EditWindowStart = 0, v.EditWindowEnd = 15000;
+  v.HighlightStart = 2500, v.HighlightEnd = 3000;
+  v.LoopStart = 4000, v.LoopEnd = 5000, v.LoopXFade = 4500;
+  Tap(SDL_SCANCODE_A);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_N);
+  Pull(3000);
+  app->capture = true;
+  app->RedrawUI();
+  Key(SDL_KEYUP, SDL_SCANCODE_N);
+  ASSERT_EQ(app->frame.width, app->AppWidth);
+  std::filesystem::create_directories("test-output/sampler");
+  EXPECT_TRUE(SavePixmapPNG(app->frame, "test-output/sampler/voicebank.png"));
+  // The zoomed view's waveform in its grey, and the play line in yellow.
+  const TMControl& main = Panel(TVoiceBankApp::kMain);
+  int grey = 0, yellow = 0;
+  for (int y = main.nY; y < main.nY + main.nHeight; y++)
+    for (int x = main.nX; x < main.nX + main.nWidth; x++) {
+      const uint32_t p = app->frame.ReadPixel(x, y);
+      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      grey += r == g && g == b && std::abs(r - 170) <= 4;
+      yellow += r > 150 && g > 150 && b < 40 && std::abs(r - g) < 8;
+    }
+  EXPECT_GT(grey, 50);
+  EXPECT_GT(yellow, 20);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void TVoiceBankApp::SetUp() {
   SetGraphicsResize(kWidth, kHeight, -1, -1, -1, -1);
   SetShowStatus(0);
   SetShowGrid(0);
+  DontShowCtrlHighlight();
   // A drag keeps talking to the panel it started on, wherever the pointer goes.
   SetUsePersistantCtrls(1);
   Presets().SetHeight(PanelControl(kPresetPick) ? PanelControl(kPresetPick)->nHeight : 0);

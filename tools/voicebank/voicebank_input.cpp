@@ -198,9 +198,9 @@ int TVoiceBankApp::MKeyDown(int, int, int key, int, int, int shift, int repeat, 
     case 'L':
       // The highlight becomes the loop.
       if (voice && voice->HighlightEnd > voice->HighlightStart) {
-        bank->SetVolume(kVoice, sv, 7, float(VOICE_LOOPED));
         bank->SetLoop(kVoice, sv, voice->HighlightStart, 0);
         bank->SetLoop(kVoice, sv, voice->HighlightEnd, 1);
+        bank->SetVolume(kVoice, sv, 7, float(VOICE_LOOPED));
       }
       break;
     case 'F': bank->SetLoop(kVoice, sv, TimeFrame, 6); break;
