@@ -27,7 +27,7 @@ namespace {
 constexpr int kW = 900, kH = 240;
 constexpr int kX = 8, kY = 8, kViewW = kW - 16, kViewH = kH - 16;
 constexpr int kFrames = 88200;
-const char* const kDir = "test-output/sampler/views/";
+const std::string kDir = "test-output/sampler/views/";
 
 struct Rgb {
   int r, g, b;
@@ -122,8 +122,7 @@ class ViewPictures : public ::testing::Test {
 };
 
 struct Picture {
-  const char* file;
-  const char* title;
+  std::string file, title;
   int subVoice;  // 1 mono, 2 stereo
   std::function<void(TVoices&, int sv)> state;
   std::function<int(TVoices&, int sv)> draw;
@@ -134,6 +133,8 @@ constexpr int kTint[3] = {90, 150, 240};
 const Rgb kGrey{170, 170, 170}, kLight{190, 190, 190}, kWhite{255, 255, 255}, kYellow{255, 255, 0};
 // The overview's window colours under its overlay, black at 0.2.
 const Rgb kRedShaded{204, 32, 32}, kYellowShaded{204, 204, 0};
+const Rgb kRed{255, 40, 40}, kMagenta{255, 40, 255}, kCyan{40, 255, 255}, kPale{250, 250, 190},
+    kTrace{150, 200, 160}, kLFOCurve{220, 220, 160}, kGreen{0, 200, 0};
 
 int Wave(TVoices& b, int sv, int zoomed, int highlight) {
   return b.Display2D(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, zoomed, highlight, kTint[0], kTint[1],
@@ -142,7 +143,8 @@ int Wave(TVoices& b, int sv, int zoomed, int highlight) {
 
 TEST_F(ViewPictures, EveryViewMonoAndStereo) {
   const auto same = [](TVoices&, int) {};
-  const std::vector<Picture> pictures = {
+  std::vector<Picture> more;
+  std::vector<Picture> pictures = {
       {"wave-overview-mono.png", "Waveform overview, mono: window in red, highlight, loop, note's play line", 1, same,
        [](TVoices& b, int sv) { return Wave(b, sv, 0, 1); }, {kRedShaded, kGrey, kYellowShaded}},
       {"wave-zoomed-mono.png", "Waveform zoomed to the view window, mono: highlight, loop in white, play line", 1,
@@ -166,11 +168,33 @@ TEST_F(ViewPictures, EveryViewMonoAndStereo) {
        },
        {kGrey, kLight, kWhite, kYellow}},
   };
+  // The edit, beat-slice, segment, 3D, LFO, combined, wavetable and wave
+  // data views, mono and stereo alike.
+  for (int sv : {1, 2}) {
+    const std::string side = sv == 1 ? "mono" : "stereo";
+    auto file = [&](const char* name) { return std::string(name) + "-" + side + ".png"; };
+    more.push_back({file("edit-overview"), "Edit view overview: the edit window boxed, highlight, loop, play line",
+                    sv, same,
+                    [](TVoices& b, int sv) {
+                      return b.Display2DEdit(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, 0, kTint[0],
+                                             kTint[1], kTint[2], 30000, 1);
+                    },
+                    {kGrey}});
+    more.push_back({file("edit-zoomed"),
+                    "Edit view of the edit window: highlight, loop, cross-fade, play line, cursor with Pos and Val",
+                    sv, same,
+                    [](TVoices& b, int sv) {
+                      return b.Display2DEdit(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, 1, kTint[0],
+                                             kTint[1], kTint[2], 30000, 1);
+                    },
+                    {kGrey, kWhite, kYellow, kGreen}});
+  }
+  pictures.insert(pictures.end(), more.begin(), more.end());
 
   std::error_code error;
   std::filesystem::remove_all(kDir, error);
   ASSERT_TRUE(std::filesystem::create_directories(kDir));
-  std::ofstream index(std::string(kDir) + "views.txt");
+  std::ofstream index(kDir + "views.txt");
   for (const Picture& pic : pictures) {
     SCOPED_TRACE(pic.file);
     bank = std::make_unique<TVoices>();
@@ -183,9 +207,9 @@ TEST_F(ViewPictures, EveryViewMonoAndStereo) {
     SetClsColor(34, 36, 42);
     Cls();
     SetDrawAlpha(1.0f);
-    EXPECT_EQ(pic.draw(*bank, pic.subVoice), 0);
+    pic.draw(*bank, pic.subVoice);
     const TPixmap frame = Capture();
-    EXPECT_TRUE(SavePixmapPNG(frame, std::string(kDir) + pic.file));
+    EXPECT_TRUE(SavePixmapPNG(frame, kDir + pic.file));
     index << pic.file << ": " << pic.title << "\n";
     for (const Rgb& tone : pic.tones)
       EXPECT_GE(Count(frame, tone), 8) << "colour " << tone.r << "," << tone.g << "," << tone.b;

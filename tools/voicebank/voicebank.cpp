@@ -35,9 +35,9 @@ void TVoiceBankApp::SetUp() {
   SetTitle("voicebank");
   FontInit(3);
   SetGrid(kWidth, kHeight);
-  AddPage(0);
-  PageLayer[0] = 1;
-  // Left column: the sample views; right column: modulation.
+  // Both pages: the header and the help on the right, the views between.
+  AddPage(kSamplePage);
+  PageLayer[kSamplePage] = 1;
   AddPanel(kHeader, 8, 6, 1184, 26);
   AddPanel(kOverview, 8, 36, 880, 70);
   AddPanel(kMain, 8, 112, 880, 250);
@@ -49,6 +49,14 @@ void TVoiceBankApp::SetUp() {
   AddPanel(kPresetBrowse, 896, 240, 110, 180);
   AddPanel(kPresetPick, 1010, 240, 182, 180);
   AddPanel(kHelp, 896, 426, 296, 374);
+  AddPage(kVoicePage);
+  PageLayer[kVoicePage] = 1;
+  AddPanel(kHeader, 8, 6, 1184, 26);
+  AddPanel(kVoices, 8, 36, 880, 764);
+  AddPanel(kTables, 896, 36, 296, 300);
+  AddPanel(kTable, 896, 342, 296, 200);
+  AddPanel(kHelp, 896, 548, 296, 252);
+  SetPage(kSamplePage);
   SetWindowPos(40, 40);
   SetGraphicsResize(kWidth, kHeight, -1, -1, -1, -1);
   SetShowStatus(0);
@@ -56,7 +64,7 @@ void TVoiceBankApp::SetUp() {
   DontShowCtrlHighlight();
   // A drag keeps talking to the panel it started on, wherever the pointer goes.
   SetUsePersistantCtrls(1);
-  Presets().SetHeight(PanelControl(kPresetPick) ? PanelControl(kPresetPick)->nHeight : 0);
+  Presets().SetHeight(PanelControl(kPresetPick)->nHeight);
 }
 
 int TVoiceBankApp::LoadFile(const std::string& path) {
@@ -104,7 +112,7 @@ TMultiList& TVoiceBankApp::Presets() {
 }
 
 TMControl* TVoiceBankApp::PanelControl(int panel) {
-  const int index = FindControl(0, panel);
+  const int index = FindControl(CurrentPage, panel);
   return index >= 0 ? Control(index) : nullptr;
 }
 
@@ -134,4 +142,13 @@ void TVoiceBankApp::EditRange(int& first, int& end) const {
     first = std::clamp(voice->EditWindowStart, 0, end);
     end = std::clamp(voice->EditWindowEnd, first, end);
   }
+}
+
+int TVoiceBankApp::VoiceRowHeight(int panelHeight) const {
+  const int rows = std::max(int(loaded_.size()), 1);
+  return std::clamp(panelHeight / rows, 20, 62);
+}
+
+int TVoiceBankApp::VoiceRow(int row) const {
+  return row >= 0 && size_t(row) < loaded_.size() ? loaded_[size_t(row)] : 0;
 }

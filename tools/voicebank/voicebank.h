@@ -19,8 +19,13 @@ class TVoiceBankApp : public TVarnix2 {
   static constexpr int kVoice = 1;  // the voice the files go into
   static constexpr int kWidth = 1200, kHeight = 860;
 
-  // The panels of the page, by control id. Each is a control of the page
-  // whose rectangle the shell lays out and hit-tests.
+  // Two pages: the sample page shows the selected sub-voice, the voice page
+  // every loaded sub-voice on one time axis and the selected one cut into
+  // wavetables.
+  enum Page : int { kSamplePage, kVoicePage };
+
+  // The panels, by control id. Each is a control of its page whose
+  // rectangle the shell lays out and hit-tests.
   enum Panel : int {
     kHeader = 1,
     kOverview,      // the whole sample; a click or drag moves the view window
@@ -33,7 +38,9 @@ class TVoiceBankApp : public TVarnix2 {
     kPresetBrowse,  // the list's folders
     kPresetPick,    // the folder's presets
     kHelp,
-    kPanels
+    kVoices,        // voice page: a row a loaded sub-voice; a click selects it
+    kTables,        // voice page: every wavetable of the sample, stacked
+    kTable,         // voice page: one wavetable
   };
 
   // Which preset list the preset panels show.
@@ -54,7 +61,7 @@ class TVoiceBankApp : public TVarnix2 {
   const std::vector<int>& Loaded() const { return loaded_; }
   void SelectSubVoice(int sv);
   TMultiList& Presets();
-  // The panel's control, null when the page has none.
+  // The panel's control on the page shown, null when that page has none.
   TMControl* PanelControl(int panel);
 
   // The note key's index in the note table (C3 = 36 ...), -1 for no note key.
@@ -62,12 +69,16 @@ class TVoiceBankApp : public TVarnix2 {
   // The frame of the sample under column mx of a panel showing frames
   // first..end across its width less its 1-pixel frame.
   static int FrameAt(int mx, int width, int first, int end);
+  // The height of a row of the voice page, by the panel's height.
+  int VoiceRowHeight(int panelHeight) const;
   // The edit window as the edit views show it: the whole sample while none is set.
   void EditRange(int& first, int& end) const;
 
   std::unique_ptr<TVoices> bank;
   int TimeFrame = 0;        // frame of the edit views' time-frame cursor
   int PresetShown = kLFOPresets;
+  int TableAmount = 2;      // wavetable count code: 1 to 4 give 32 to 256 tables
+  int Table = 1;            // the wavetable shown alone, 1 to the count
   int Notes[256] = {};      // per note key: the sub-voice its held note plays, 0 for none
 
   // ---- Shell hooks ------------------------------------------------------------
@@ -86,6 +97,9 @@ class TVoiceBankApp : public TVarnix2 {
   void DrawHelp(const TMControl& c);
   void DrawPresetTabs(const TMControl& c);
   void DrawEmpty(const TMControl& c, const std::string& text);
+  void DrawVoices(const TMControl& c);
+  // The sub-voice of a row of the voice page (rows from 0), 0 for none.
+  int VoiceRow(int row) const;
   // Pointer routing by panel, positions relative to the panel.
   void Point(TMControl& c, int x, int y, int shift, bool pressed);
   void Released(TMControl& c, int x, int y);

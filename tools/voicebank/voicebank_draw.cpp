@@ -21,13 +21,14 @@ const char* DisplayName(int display) {
   }
 }
 
-const char* const kHelpLines[] = {
+const char* const kSampleHelp[] = {
     "Keys",
     "Z S X D C V G B H N J M   notes C3 to B3",
     "Q 2 W 3 E R 5 T 6 Y 7 U I   notes C4 to C5",
     "Space   stop",
     "Left, Right   previous, next sub-voice",
     "F1 .. F5   waveform, 3D, true 3D, segment, grid",
+    "F6   the voice page",
     "Home   whole sample in the view window",
     "Page Up, Page Down   page the view window",
     ", .   halve, double the segment size",
@@ -47,6 +48,17 @@ const char* const kHelpLines[] = {
     "Grid: click picks a segment",
     "True 3D: drag turns, Shift+drag spaces",
     "Slices: x box removes, tab plays a slice",
+    "LFO: the wheel picks one of the four",
+};
+
+const char* const kVoiceHelp[] = {
+    "Every sub-voice of voice 1 on one time axis.",
+    "",
+    "Click a row   select its sub-voice",
+    "Wheel over the stack   32, 64, 128, 256 tables",
+    "Wheel over the table   previous, next table",
+    "Note keys, Space, Left, Right   as before",
+    "F6   the sample page",
 };
 
 }  // namespace
@@ -84,7 +96,7 @@ void TVoiceBankApp::DrawHeader(const TMControl& c) {
 void TVoiceBankApp::DrawHelp(const TMControl& c) {
   SetDrawAlpha(1.0f);
   float y = float(c.nY + 4);
-  for (const char* line : kHelpLines) {
+  auto draw = [&](const char* line) {
     const bool heading = line == std::string("Keys") || line == std::string("Mouse");
     if (heading)
       SetDrawColor(200, 204, 212);
@@ -92,7 +104,11 @@ void TVoiceBankApp::DrawHelp(const TMControl& c) {
       SetDrawColor(150, 154, 162);
     DrawText(line, float(c.nX + 4), y);
     y += 14;
-  }
+  };
+  if (CurrentPage == kVoicePage)
+    for (const char* line : kVoiceHelp) draw(line);
+  else
+    for (const char* line : kSampleHelp) draw(line);
 }
 
 void TVoiceBankApp::DrawPresetTabs(const TMControl& c) {
@@ -119,18 +135,28 @@ int TVoiceBankApp::MCustomDraw(TMControl* control, int) {
   // The highlight shows in the plain waveform; it would turn the other
   // display modes back into it.
   const int highlight = voice && voice->CurrDisplay == 10 ? 1 : 0;
-  if (!voice && c.nID != kHeader && c.nID != kHelp && c.nID < kPresetTabs) {
+  const bool needsSample = c.nID != kHeader && c.nID != kHelp && c.nID != kPresetTabs &&
+                           c.nID != kPresetBrowse && c.nID != kPresetPick && c.nID != kVoices;
+  if (!voice && needsSample) {
     DrawEmpty(c, "");
     return 0;
   }
   switch (c.nID) {
     case kOverview: bank->Display2D(v, sv, x, y, w, h, right, bottom, 0, highlight, kTint[0], kTint[1], kTint[2]); break;
     case kMain: bank->Display2D(v, sv, x, y, w, h, right, bottom, 1, highlight, kTint[0], kTint[1], kTint[2]); break;
+    case kEditOverview:
+      bank->Display2DEdit(v, sv, x, y, w, h, right, bottom, 0, kTint[0], kTint[1], kTint[2], TimeFrame, 1);
+      break;
+    case kEdit:
+      bank->Display2DEdit(v, sv, x, y, w, h, right, bottom, 1, kTint[0], kTint[1], kTint[2], TimeFrame, 1);
+      break;
+
     case kHeader: DrawHeader(c); break;
     case kHelp: DrawHelp(c); break;
     case kPresetTabs: DrawPresetTabs(c); break;
     case kPresetBrowse: Presets().DrawBrowse(c.nX, c.nY, c.nWidth, c.nHeight, -1); break;
     case kPresetPick: Presets().DrawPick(c.nX, c.nY, c.nWidth, c.nHeight, 0); break;
+
     default: break;
   }
   return 0;

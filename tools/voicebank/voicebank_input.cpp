@@ -11,7 +11,7 @@ namespace {
 // Key codes (Windows virtual keys).
 enum : int {
   kReturn = 13, kTab = 9, kEscape = 27, kSpace = 32, kPageUp = 33, kPageDown = 34, kHome = 36,
-  kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112, kPlus = 187, kComma = 188, kMinus = 189, kPeriod = 190,
+  kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112, kF6 = 117, kComma = 188, kPeriod = 190,
 };
 constexpr int kZoomStep = 30, kZoomMax = 600;
 constexpr int kDisplayWave = 10, kDisplayTrue3d = 12, kDisplayGrid = 14;
@@ -55,6 +55,11 @@ void TVoiceBankApp::Point(TMControl& c, int x, int y, int shift, bool pressed) {
     case kPresetPick:
       if (pressed) Presets().MouseDownPick(my);
       break;
+    case kVoices:
+      if (pressed) {
+        if (const int row = VoiceRow(my / VoiceRowHeight(c.nHeight)); row > 0) SelectSubVoice(row);
+      }
+      break;
     default: break;
   }
   RedrawUI();
@@ -84,7 +89,14 @@ void TVoiceBankApp::Wheel(TMControl& c, int rose) {
   }
   TVoice* voice = bank->Sounding(kVoice, sv);
   if (!voice) return;
+  const int step = rose ? -1 : 1;
   switch (c.nID) {
+    case kLFO: bank->SetActiveLFO(kVoice, sv, std::clamp(bank->GetActiveLFO(kVoice, sv) + step, 0, 3)); break;
+    case kTables:
+      TableAmount = std::clamp(TableAmount + step, 1, 4);
+      Table = std::min(Table, bank->GetWavetableAmount(TableAmount));
+      break;
+    case kTable: Table = std::clamp(Table + step, 1, bank->GetWavetableAmount(TableAmount)); break;
     case kOverview:
     case kMain: {
       if (shiftKeyDown) {
@@ -204,6 +216,9 @@ int TVoiceBankApp::MKeyDown(int, int, int key, int, int, int shift, int repeat, 
       }
       break;
     case 'F': bank->SetLoop(kVoice, sv, TimeFrame, 6); break;
+    case kF6:
+      SetPage(CurrentPage == kSamplePage ? kVoicePage : kSamplePage);
+      break;
     case kEscape: {
       TEvent quit;
       quit.id = EVENT_APPTERMINATE;
