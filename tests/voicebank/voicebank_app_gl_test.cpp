@@ -344,6 +344,36 @@ TEST_F(VoiceBankApp, UpDownAndTheWheelMoveThePresetLists) {
   EXPECT_EQ(app->bank->EnvelopeList->CoreSubSelected[0], 1);
 }
 
+TEST_F(VoiceBankApp, VoicePageRowsTablesAndTheLFOWheel) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  // The wheel over the LFO view steps through the four LFOs.
+  Wheel(Panel(TVoiceBankApp::kLFO), -1);
+  Wheel(Panel(TVoiceBankApp::kLFO), -1);
+  EXPECT_EQ(app->bank->GetActiveLFO(1, 1), 2);
+  for (int k = 0; k < 3; k++) Wheel(Panel(TVoiceBankApp::kLFO), -1);
+  EXPECT_EQ(app->bank->GetActiveLFO(1, 1), 3);
+  Tap(SDL_SCANCODE_F6);
+  ASSERT_EQ(app->CurrentPage, TVoiceBankApp::kVoicePage);
+  // A click on the second row selects its sub-voice.
+  const TMControl& rows = Panel(TVoiceBankApp::kVoices);
+  Click(rows, 300, app->VoiceRowHeight(rows.nHeight) + 10);
+  EXPECT_EQ(app->SubVoice(), 2);
+  Click(rows, 300, rows.nHeight - 5);
+  EXPECT_EQ(app->SubVoice(), 2) << "no row there";
+  // The wheel over the stack sets the table count, over the table the table.
+  Wheel(Panel(TVoiceBankApp::kTables), -1);
+  EXPECT_EQ(app->bank->GetWavetableAmount(app->TableAmount), 128);
+  for (int k = 0; k < 200; k++) Wheel(Panel(TVoiceBankApp::kTable), -1);
+  EXPECT_EQ(app->Table, 128);
+  Wheel(Panel(TVoiceBankApp::kTables), 1);
+  Wheel(Panel(TVoiceBankApp::kTables), 1);
+  EXPECT_EQ(app->bank->GetWavetableAmount(app->TableAmount), 32);
+  EXPECT_EQ(app->Table, 32) << "held to the count";
+  Tap(SDL_SCANCODE_F6);
+  EXPECT_EQ(app->CurrentPage, TVoiceBankApp::kSamplePage);
+}
+
 // The whole page as a person sees it, saved as test-output/sampler/voicebank.png:
 // a stereo sample with a highlight, a loop, its slices and a note sounding.
 TEST_F(VoiceBankApp, PageShowsTheSubVoiceInItsViews) {
