@@ -235,7 +235,7 @@ int TStormBase::SetWindFX(float w) {
 }
 
 int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, float wx, float wy,
-                  float wz) {
+                  float wz, bool lifeZeroLives) {
   if (!pool) return 0;
   if (pool->Head < 0) {
     // An idle pool: particles added later step from their add, not from a
@@ -250,7 +250,8 @@ int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, flo
   for (int i = pool->Head, steps = 0; i >= 0 && steps <= pool->TotalCount; ++steps) {
     const TSParticle& p = pool->particle[i];
     int next = p.nxt;
-    if (p.Expired(now)) {
+    const bool over = lifeZeroLives ? p.life > 0 && now >= p.deathTime : p.Expired(now);
+    if (over) {
       pool->Remove(i);
     } else {
       // A particle whose model is gone or is no emitter is kept but not drawn.

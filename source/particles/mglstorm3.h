@@ -90,6 +90,7 @@ enum class TStormDrawer { Facing, Flat, Square, Voxel, Step };
 // offset 0 and tint 1, by the time since the previous pass (since the last
 // add when the pool was idle or reset before), then stamps oldtime and
 // passtime. Does nothing for a null pool; a pool without live particles only
-// forgets its pass time.
+// forgets its pass time. The game's pass also expires particles of life 0;
+// with lifeZeroLives (the editor's view) only a positive life runs out.
 int DrawStormPass(TStormBase* pool, TStormDrawer drawer, int rot1, int rot2, float wx, float wy,
-                  float wz);
+                  float wz, bool lifeZeroLives = false);
