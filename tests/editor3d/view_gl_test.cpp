@@ -522,4 +522,55 @@ TEST_F(ViewGL, TestViewAndTextureEdges) {
   EXPECT_EQ(SetTextureRepeat(nullptr), 0);
 }
 
+// ---- The editor's own programs -------------------------------------------------------
+
+TEST_F(ViewGL, EditorProgramsBuildAndTheTempProgramLightsByItsUniforms) {
+  for (const char* name : {"edittemp", "editparticle", "editlight"}) {
+    TGLShader program;
+    const std::string dir = SHADER_SOURCE_DIR;
+    program.Load(dir + name + "vert.c", dir + name + "frag.c");
+    program.link();
+    EXPECT_EQ(program.Error, 0) << name << ": " << program.ErrorMessage;
+  }
+
+  // A card facing the viewer under identity matrices, in the temp program.
+  GLShader = std::make_unique<TGLShader>();
+  GLShader->Load(std::string(SHADER_SOURCE_DIR) + "edittempvert.c",
+                 std::string(SHADER_SOURCE_DIR) + "edittempfrag.c");
+  ASSERT_NE(GLShader->link(), nullptr) << GLShader->ErrorMessage;
+  const auto shade = [&](float useLight, float ambient, float lx, float ly, float lz) {
+    glViewport(0, 0, kW, kH);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLShader->Enable();
+    GLShader->setUniformFloat1("useLight", useLight);
+    GLShader->setUniformFloat1("ambientLight", ambient);
+    GLShader->setUniformFloat4("lightColor", 1, 1, 1, 1);
+    GLShader->setUniformFloat4("lightPos", lx, ly, lz, 1);
+    glMultiTexCoord4f(GL_TEXTURE1, 0, 0, -1, 0);
+    glMultiTexCoord4f(GL_TEXTURE4, 0, 0, -1, 0);
+    glColor4f(0.8f, 0.4f, 0.2f, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(-0.5f, -0.5f, 0);
+    glVertex3f(0.5f, -0.5f, 0);
+    glVertex3f(0.5f, 0.5f, 0);
+    glVertex3f(-0.5f, 0.5f, 0);
+    glEnd();
+    GLShader->Disable();
+    unsigned char p[3];
+    glReadPixels(kW / 2, kH / 2, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+    return int(p[0]);
+  };
+  EXPECT_NEAR(shade(0, 1, 0, 0, 5), 204, 2);     // unlit: the colour itself
+  EXPECT_NEAR(shade(1, 0.3f, 0, 0, 5), 204, 3);  // lit head-on
+  EXPECT_NEAR(shade(1, 0.3f, 0, 0, -5), 204, 3);  // from behind: faces show both sides
+  EXPECT_NEAR(shade(1, 0.3f, 0, 1000, 0), 61, 3);  // grazing: the ambient share
+}
+
 }  // namespace
