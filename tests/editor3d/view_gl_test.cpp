@@ -467,6 +467,17 @@ TEST_F(ViewGL, ParticlePassesWalkThePoolsOnceTheSheetIsSet) {
     EXPECT_EQ(Storm[size_t(p)]->Locked, 0) << p;
   }
   EXPECT_EQ(Storm[2]->oldtime, 10000);  // empty: not walked
+
+  // An emission every frame renews oldtime; the walk still steps by the
+  // time since the last walk: 200 ms at 0.01 a millisecond moves by 2.
+  const int mover = Storm[2]->Add2(0, 0, 1, emitter, 0, 0, 0, 0, 0.01f, 0, 0, 0, 0, 0, 0, 0, 1,
+                                   1, 1, 1, 1);
+  Edit();  // first walk of pool 2
+  const float x0 = Storm[2]->particle[size_t(mover)].x;
+  clock.Set(10300);
+  Storm[2]->oldtime = 10300;
+  Edit();
+  EXPECT_NEAR(Storm[2]->particle[size_t(mover)].x - x0, 2, 1e-4);
 }
 
 TEST_F(ViewGL, TextureMapReloadsOnANewNameAndReleasesTheOld) {
