@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -29,12 +30,20 @@ std::atomic<int> g_nextUserId{0x20000};
 
 std::array<std::atomic<bool>, 4> g_buttons{};
 std::array<std::atomic<bool>, 256> g_keys{};
+// Packed so that a reader on another thread never sees half of a move.
+std::atomic<uint64_t> g_mouse{0};
+
+uint64_t PackMouse(int x, int y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
 
 void TrackInput(const TEvent& e) {
   switch (e.id) {
     case EVENT_MOUSEDOWN:
     case EVENT_MOUSEUP:
       if (e.data >= 1 && e.data <= 3) g_buttons[e.data] = e.id == EVENT_MOUSEDOWN;
+      g_mouse = PackMouse(e.x, e.y);
+      break;
+    case EVENT_MOUSEMOVE:
+      g_mouse = PackMouse(e.x, e.y);
       break;
     case EVENT_KEYDOWN:
     case EVENT_KEYUP:
@@ -167,6 +176,14 @@ void RemoveEmitHook(int handle) {
 bool MouseButtonHeld(int button) { return button >= 1 && button <= 3 && g_buttons[button]; }
 
 bool KeyHeld(int key) { return key >= 0 && key <= 255 && g_keys[key]; }
+
+void MousePosition(int* x, int* y) {
+  const uint64_t m = g_mouse;
+  *x = int(uint32_t(m >> 32));
+  *y = int(uint32_t(m));
+}
+
+void SetMousePosition(int x, int y) { g_mouse = PackMouse(x, y); }
 
 void FlushInputState() {
   for (auto& b : g_buttons) b = false;

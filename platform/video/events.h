@@ -86,5 +86,10 @@ void RemoveEmitHook(int handle);
 // 0..255), as a program polls it between events.
 bool MouseButtonHeld(int button);
 bool KeyHeld(int key);
+// The pointer's position as the last mouse button or move event carried it
+// (in its canvas's pixels), for views that poll the mouse while they draw.
+// Set overrides it until the next such event.
+void MousePosition(int* x, int* y);
+void SetMousePosition(int x, int y);
 // Forgets every held button and key.
 void FlushInputState();

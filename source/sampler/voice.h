@@ -370,6 +370,29 @@ class TVoices {
   virtual int DisplaySegmentsStereo(int voice, int subVoice, int x, int y, int width, int height, int right,
                                     int bottom, int red, int green, int blue);
 
+  // ---- Beat-slice views, hit tests and transfer (voice_beatslice_*.cpp) --------------------
+  // The views draw the sample, the slice envelope and one marker per slice
+  // (a label tab on top, a remove box below) and poll the mouse to highlight
+  // the marker under it; the hit tests place the markers as the views do and
+  // answer k over slice k's tab, -k over its remove box, 0 elsewhere in the
+  // view and -9999 outside it or for an empty pair. Stereo positions count
+  // words, two a frame.
+  virtual int Display2DBeatSliceStereo(int v, int sv, int x, int y, int width, int height, int right, int bottom,
+                                       int zoomed, int red, int green, int blue, int timeFrame, int framed);
+  // Where the views last drew the time-frame cursor, while it lies inside
+  // the sample; -1 when it does not or for an empty pair.
+  virtual int GetTimeFrame(int v, int sv);
+  virtual int Check2DBeatSliceStereo(int v, int sv, int x, int y, int width, int height, int right, int bottom);
+  virtual int Check2DBeatSlice(int v, int sv, int x, int y, int width, int height, int right, int bottom);
+  // The mono view hands stereo pairs on with timeFrame doubled and answers 0
+  // for them and for an empty pair; the stereo view answers 1 for an empty
+  // pair.
+  virtual int Display2DBeatSlice(int v, int sv, int x, int y, int width, int height, int right, int bottom, int zoomed,
+                                 int red, int green, int blue, int timeFrame, int framed);
+  // Copies each slice of the pair's sample into a sub-voice of its own, from
+  // sub-voice 1 of voice `BeatSliceVoice` on, passing over the pair itself.
+  virtual int ApplyBeatSlice(int v, int sv);
+
   // ---- Note playing and pool (voice_play.cpp) ----------------------------------------------
   virtual int Stop(int v, int sv);
   virtual int PlayTrackNote(float a, int v, int sv, float b, int c, int d);

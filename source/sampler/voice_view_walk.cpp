@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "platform/draw/draw2d.h"
 #include "source/draw2d/mgraphics.h"
@@ -145,6 +146,20 @@ int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column) {
     t = next;
   }
   return found;
+}
+
+void TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout) {
+  Alpha(1.0f);
+  Grey(255);
+  if (readout) {
+    Text(("Pos:" + std::to_string(Trunc(pos))).c_str(), c + 5, bottom - 32);
+    Text(("Val:" + std::to_string(value)).c_str(), c + 5, bottom - 16);
+    bank.ActualTimeFrame = Trunc(pos);
+    bank.ActualTimeFramePos = i - 1;
+  }
+  VLine(c - 1.0, y, bottom);
+  Grey(0);
+  VLine(c, y, bottom);
 }
 
 }  // namespace voiceview

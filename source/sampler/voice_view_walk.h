@@ -108,6 +108,13 @@ void WindowOverlay(double left, double width, int y, int height);
 // walked; a spacing that is no positive finite number draws nothing.
 int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column);
 
+// ---- The time-frame cursor (edit and beat-slice views) ----------------------------
+// At alpha 1.0: a white line at column c - 1 and a black one at c, from row y
+// to `bottom`. With the read-out, "Pos:" and "Val:" stand beside it, 32 and
+// 16 pixels above `bottom`, and the bank keeps the position and the column
+// offset i - 1 in ActualTimeFrame and ActualTimeFramePos.
+void TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout);
+
 // ---- The column walk -------------------------------------------------------------
 
 enum class Advance {

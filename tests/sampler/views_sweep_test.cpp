@@ -13,6 +13,8 @@
 #include <limits>
 #include <ostream>
 
+#include "platform/video/events.h"
+#include "source/sampler/beatslice.h"
 #include "tests/sampler/view_fixture.h"
 
 namespace {
@@ -26,6 +28,7 @@ struct Frame {
 struct ViewRow {
   const char* name;
   int (*call)(TVoices& bank, const Frame& f);
+  bool draws = true;  // false for the hit tests and other calls that draw nothing
 };
 
 const ViewRow kViews[] = {
@@ -81,6 +84,33 @@ const ViewRow kViews[] = {
      [](TVoices& b, const Frame& f) {
        return b.Display2DEditStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 200, 100, 50, 3, 1);
      }},
+    // The beat-slice views, their hit tests and the slice transfer.
+    {"Display2DBeatSlice overview",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DBeatSlice(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 1, 2, 3, 5, 1);
+     }},
+    {"Display2DBeatSlice zoomed",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DBeatSlice(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 1, 2, 3, INT_MAX, 0);
+     }},
+    {"Display2DBeatSlice cursor before the start",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DBeatSlice(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 1, 2, 3, INT_MIN, 1);
+     }},
+    {"Display2DBeatSliceStereo",
+     [](TVoices& b, const Frame& f) {
+       return b.Display2DBeatSliceStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 1, 2, 3, 40, 1);
+     }},
+    {"Check2DBeatSlice",
+     [](TVoices& b, const Frame& f) { return b.Check2DBeatSlice(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom); },
+     false},
+    {"Check2DBeatSliceStereo",
+     [](TVoices& b, const Frame& f) {
+       return b.Check2DBeatSliceStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom);
+     },
+     false},
+    {"GetTimeFrame", [](TVoices& b, const Frame&) { return b.GetTimeFrame(1, 1); }, false},
+    {"ApplyBeatSlice", [](TVoices& b, const Frame&) { return b.ApplyBeatSlice(1, 1); }, false},
 };
 
 // ---- The state ------------------------------------------------------------------
@@ -156,6 +186,37 @@ const StateRow kStates[] = {
      }},
     {"mono read as stereo", [](TVoices&, TVoice& v, ViewChannel&) { v.CurrChannel = 2; }},
     {"channel count far out", [](TVoices&, TVoice& v, ViewChannel&) { v.CurrChannel = kBig; }},
+    // Beat-slice state (put back before every state).
+    {"slices crowded, mouse on a marker, one moving",
+     [](TVoices& b, TVoice&, ViewChannel&) {
+       for (int k = 1; k < 60; ++k) BeatSlices[k] = k / 3;
+       BeatSlicesCount = 60, BeatSliceRatio = 1, BeatSliceMove = 2;
+       SetMousePosition(7, 9);
+       b.ActualTimeFramePos = 1;
+     }},
+    {"slice table overfull, ratio 0",
+     [](TVoices&, TVoice&, ViewChannel&) {
+       for (int& p : BeatSlices) p = 1;
+       BeatSlicesCount = kBig, BeatSliceRatio = 0, BeatSliceMove = 255;
+       SetMousePosition(5, 7);
+     }},
+    {"slice points far out, ratio negative",
+     [](TVoices&, TVoice&, ViewChannel&) {
+       BeatSlices[1] = kSmall, BeatSlices[2] = kBig, BeatSlices[3] = -1, BeatSlices[4] = 0;
+       BeatSlicesCount = 4, BeatSliceRatio = -12, BeatSliceMove = 1, BeatSliceVoice = 1;
+     }},
+    {"slice extents and cursor far out",
+     [](TVoices& b, TVoice&, ViewChannel&) {
+       for (int& e : BeatSliceStart) e = kSmall;
+       for (int& e : BeatSliceEnd) e = kBig;
+       BeatSlices[2] = 3, BeatSlicesCount = 3, BeatSliceVoice = kBig;
+       b.ActualTimeFrame = kBig, b.ActualTimeFramePos = kSmall;
+     }},
+    {"slice transfer into every voice",
+     [](TVoices&, TVoice&, ViewChannel&) {
+       for (int k = 1; k < 200; ++k) BeatSlices[k] = k;
+       BeatSlicesCount = 200, BeatSliceRatio = 1, BeatSliceVoice = 2;
+     }},
 };
 
 // ---- The sweep --------------------------------------------------------------------
@@ -186,6 +247,7 @@ class ViewSweep : public ViewTestOf<TVoices>, public testing::WithParamInterface
         std::vector<int16_t> words(size_t(kind.frames) * kind.channels);
         for (size_t i = 0; i < words.size(); ++i) words[i] = int16_t((i * 7919) % 65536 - 32768);
         TVoice& v = Put(1, 1, std::move(words), kind.channels);
+        BeatSliceResetGlobals();
         state.set(bank, v, *channel);
         rec.calls.clear();
         view.call(bank, f);
@@ -228,7 +290,9 @@ TEST_F(ViewTest, LongSampleZoomedNearItsEnd) {
         SCOPED_TRACE(view.name);
         rec.calls.clear();
         view.call(bank, Frame{0, 0, 600, 120, 600, 120});
-        EXPECT_FALSE(rec.calls.empty());
+        if (view.draws) {
+          EXPECT_FALSE(rec.calls.empty());
+        }
       }
     }
   }

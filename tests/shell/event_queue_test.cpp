@@ -66,6 +66,31 @@ TEST(EventQueue, PolledInputFollowsEmittedEvents) {
   FlushEvents();
 }
 
+TEST(EventQueue, PolledMouseFollowsPointerEventsOnly) {
+  SetMousePosition(-1, -1);
+  int x = 0, y = 0;
+  MousePosition(&x, &y);
+  EXPECT_EQ(x, -1);
+  EXPECT_EQ(y, -1);
+  TEvent e = Make(EVENT_MOUSEMOVE, nullptr, 0);
+  e.x = 120, e.y = -7;
+  PostEvent(e);
+  e = Make(EVENT_KEYDOWN, nullptr, 65);  // carries no position
+  e.x = 1, e.y = 2;
+  PostEvent(e);
+  MousePosition(&x, &y);
+  EXPECT_EQ(x, 120);
+  EXPECT_EQ(y, -7);
+  e = Make(EVENT_MOUSEDOWN, nullptr, MOUSE_LEFT);
+  e.x = 30, e.y = 40;
+  PostEvent(e);
+  MousePosition(&x, &y);
+  EXPECT_EQ(x, 30);
+  EXPECT_EQ(y, 40);
+  FlushInputState();
+  FlushEvents();
+}
+
 TEST(EventQueue, WaitReturnsOnAPostFromAnotherThreadOrTimesOut) {
   FlushEvents();
   TEvent e;

@@ -258,6 +258,22 @@ bool EditLoop(const std::string& path) {
   return s.Save(path);
 }
 
+// The remove box of the beat-slice markers, 16 x 18: a white cross in a
+// rounded outline on clear ground, tinted by the view when drawn.
+bool RemoveBox(const std::string& path) {
+  Sheet s(16, 18, 1);
+  s.Shape(
+      [](double x, double y) {
+        const double dx = std::fabs(x - 8) - 5.5, dy = std::fabs(y - 9) - 6.5;
+        const double outside = std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - 1.5;
+        return std::fabs(outside) - 0.75;
+      },
+      kWhite);
+  s.Stroke(5, 6, 11, 12, 2, kWhite);
+  s.Stroke(11, 6, 5, 12, 2, kWhite);
+  return s.Save(path);
+}
+
 // ---- The file browser's icons ----------------------------------------------
 // One picture per file type (the frame number is the type), per place and for
 // the path bar's marks, drawn on a 22-unit square: the small strip has 28 x 22
@@ -473,6 +489,6 @@ bool MakeInterfaceImages(const std::string& folder) {
   return InfoMini(folder + "info-mini.png") && Pedal(folder + "pedal.png") && FxRouting(folder + "fxrouting.png") &&
          Knob(folder + "knob.png") && Slider(folder + "slider.png") && FaderThumb(folder + "faderthumb.png") &&
          Tile(folder + "tile.png") && Icons(folder) && IconStrip(folder + "icons16.png") &&
-         EditLoop(folder + "editloop.png") && FileIconStrip(folder + "fileicons.png", 28, 22, false) &&
+         EditLoop(folder + "editloop.png") && RemoveBox(folder + "remove.png") && FileIconStrip(folder + "fileicons.png", 28, 22, false) &&
          FileIconStrip(folder + "fileicons-mono.png", 28, 22, true) && BigFileIconStrip(folder + "fileicons-big.png");
 }

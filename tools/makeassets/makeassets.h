@@ -15,7 +15,8 @@ bool MakeSounds(const std::string& folder);
 // The control renderer's pictures: "info-mini.png", "pedal.png",
 // "fxrouting.png", "knob.png", "slider.png", "faderthumb.png", "tile.png",
 // the transport icons, "egg.png", "note.png", "icons16.png", the pick
-// lists' loop icon "editloop.png", and the file browser's icon strips
+// lists' loop icon "editloop.png", the beat-slice markers' remove box
+// "remove.png" (16 x 18), and the file browser's icon strips
 // "fileicons.png", "fileicons-mono.png" (28 x 22 frames, numbered as the
 // file types) and "fileicons-big.png" (128 x 128).
 bool MakeInterfaceImages(const std::string& folder);
