@@ -4,7 +4,6 @@
 // routine; the mono form also writes the cursor's read-out and position.
 #include <algorithm>
 #include <climits>
-#include <string>
 
 #include "source/sampler/voice.h"
 #include "source/sampler/voice_view_walk.h"
@@ -132,19 +131,7 @@ int DrawEdit(bool stereo, TVoices& bank, TVoice& v, TChannel* channel, const Geo
       playDrawn = true;
     }
     if (!cursorDone && lo >= double(o.timeFrame)) {
-      if (cursorShown) {
-        Alpha(1.0f);
-        Grey(255);
-        if (!stereo && o.zoomed) {
-          Text(("Pos:" + std::to_string(Trunc(pd))).c_str(), c + 5, g.bottom - 32);
-          Text(("Val:" + std::to_string(value)).c_str(), c + 5, g.bottom - 16);
-          bank.ActualTimeFrame = Trunc(pd);
-          bank.ActualTimeFramePos = i - 1;
-        }
-        VLine(c - 1, g.y, g.bottom);
-        Grey(0);
-        VLine(c, g.y, g.bottom);
-      }
+      if (cursorShown) TimeFrameCursor(bank, c, i, pd, value, g.y, g.bottom, !stereo && o.zoomed);
       cursorDone = true;
     }
     prevL = rowL, prevR = rowR;
