@@ -104,12 +104,13 @@ int DrawGL3dEdit(int model, TCanvas* canvas, int select, int, int, int viewType,
                  int, float zoomIn, const TVertex& highlight, int gizmo, const TVertex& gizmoPos) {
   if (GLReloading != 0) return 0;
   const int w = CanvasWidth(canvas), h = CanvasHeight(canvas);
+  const TViewOrigin o = CanvasOrigin();
 
   const TEditSource wind = SetEditWind(model);
 
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glViewport(0, 0, w, h);
+  glViewport(o.x, o.y, w, h);
   DrawGLFadeBG();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_NORMALIZE);
@@ -172,7 +173,7 @@ int DrawGL3dEdit(int model, TCanvas* canvas, int select, int, int, int viewType,
 
   DrawGLModelWire(4, 0.5f);
 
-  glViewport(0, 0, 60, 60);
+  glViewport(o.x, o.y, 60, 60);
   glScalef(g, g, g);
   if (scales.corner != 0) glScalef(scales.corner, scales.corner, scales.corner);
   DrawGLModelWire(1, 0.5f);

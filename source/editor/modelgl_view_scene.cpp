@@ -17,9 +17,10 @@ int DrawGL3d(int model, TCanvas* canvas, int, int, int viewType, float x, float 
              float rotY, float scale) {
   if (GLReloading != 0) return 0;
   const int w = CanvasWidth(canvas), h = CanvasHeight(canvas);
+  const TViewOrigin o = CanvasOrigin();
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glViewport(0, 0, w, h);
+  glViewport(o.x, o.y, w, h);
   DrawGLFadeBG();
   glEnable(GL_NORMALIZE);
   SetupGLView(w, h, viewType);
@@ -64,7 +65,8 @@ int DrawGL3d(int model, TCanvas* canvas, int, int, int viewType, float x, float 
 int DrawGL3dThumb(int model, TCanvas* canvas, int viewType, int, float offsetY, float rotX,
                   float rotY, float zoomIn) {
   const int w = CanvasWidth(canvas), h = CanvasHeight(canvas);
-  glViewport(0, 0, w, h);
+  const TViewOrigin o = CanvasOrigin();
+  glViewport(o.x, o.y, w, h);
   DrawGLFadeBG();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_NORMALIZE);
@@ -75,7 +77,7 @@ int DrawGL3dThumb(int model, TCanvas* canvas, int viewType, int, float offsetY, 
 
   // The second background leaves both matrices at identity: the model shows
   // under the zoom scale alone, and only the uniforms read the camera.
-  glViewport(0, 0, w, h);
+  glViewport(o.x, o.y, w, h);
   DrawGLFadeBG();
   glScalef(zoom.zoom, zoom.zoom, zoom.zoom);
   if (BackgroundGrid != 0) DrawGLGrid(zoom.zoom);
@@ -101,12 +103,14 @@ int DrawGL3dThumb(int model, TCanvas* canvas, int viewType, int, float offsetY, 
 
 int TestGL3d(int model, TCanvas* canvas, int viewType, float height, float scale, float rotY) {
   const int w = CanvasWidth(canvas), h = CanvasHeight(canvas);
+  const TViewOrigin o = CanvasOrigin();
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glViewport(0, 0, w, h);
+  glViewport(o.x, o.y, w, h);
   DrawGLFadeBG();
-  glViewport(0, 0, w, h);
+  glViewport(o.x, o.y, w, h);
   SetupGLRotView(CanvasWidth(canvas), CanvasHeight(canvas), viewType, rotY);
+  glViewport(o.x, o.y, w, h);  // the turntable set-up starts at the window's corner
   glEnable(GL_DEPTH_TEST);
   DrawGL3dModel(model, canvas, viewType, 0, height, 0, 0, 0, scale, 1, 0, 0);
   DrawGL3dModel(model, canvas, viewType, -2.0f, height, 0.5f, 0, 0, scale, 1, 0, 0);

@@ -24,6 +24,12 @@ TEditZoom EditZoom(float zoom, int viewType) {
   return {zoom, 2};
 }
 
+TViewOrigin CanvasOrigin() {
+  GLint vp[4] = {};
+  glGetIntegerv(GL_VIEWPORT, vp);
+  return {vp[0], vp[1]};
+}
+
 int SetEditCamera(float w, float h, int camType, float rotX, float rotY) {
   // The camera applies its stored eye at SetView: orbit first, so the frame
   // (and a pick right after it) sees the orbit asked for now.

@@ -24,6 +24,15 @@ struct TEditZoom {
 };
 TEditZoom EditZoom(float zoom, int viewType);
 
+// Where the canvas lies in its window: the platform puts the viewport on the
+// canvas when it selects it, and the views and picks keep that corner for
+// every viewport they set (a canvas over part of a window does not start at
+// the window's corner).
+struct TViewOrigin {
+  int x, y;
+};
+TViewOrigin CanvasOrigin();
+
 // Orbits the camera's eye to (-rotX, -rotY) and then loads its projection
 // and look-at for camType, so the frame drawn shows this orbit (the camera
 // applies what is stored at SetView). The modelview is left current.
@@ -62,7 +71,8 @@ int SendViewUniforms(TGLShader& shader, const TEditSource& light, float zoom, fl
 // highlight component equal to 2 draws that gizmo axis solid; gizmo != 0
 // draws the axis gizmo at gizmoPos (model space). The unnamed ints are not
 // read. Draws nothing while a shader load runs. Leaves the viewport on the
-// 60 x 60 corner, the depth test off and the modelview current.
+// canvas's 60 x 60 lower-left corner, the depth test off and the modelview
+// current.
 int DrawGL3dEdit(int model, TCanvas* canvas, int select, int, int, int viewType, int, int, int,
                  int, float zoom, const TVertex& highlight, int gizmo, const TVertex& gizmoPos);
 

@@ -353,10 +353,12 @@ TEST_F(ViewGL, ReloadGuardDrawsAndWritesNothing) {
 
 TEST_F(ViewGL, FrameLeavesTheCornerViewportAndDepthTestOff) {
   GLWindPower = 2;
+  // The canvas's corner as the platform's selection left it in the viewport.
+  glViewport(7, 5, kW, kH);
   Edit();
   GLint vp[4], mode = 0;
   glGetIntegerv(GL_VIEWPORT, vp);
-  EXPECT_EQ((std::array<GLint, 4>{vp[0], vp[1], vp[2], vp[3]}), (std::array<GLint, 4>{0, 0, 60, 60}));
+  EXPECT_EQ((std::array<GLint, 4>{vp[0], vp[1], vp[2], vp[3]}), (std::array<GLint, 4>{7, 5, 60, 60}));
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   glGetIntegerv(GL_MATRIX_MODE, &mode);
   EXPECT_EQ(mode, GL_MODELVIEW);
