@@ -188,6 +188,14 @@ TEST_F(ViewPictures, EveryViewMonoAndStereo) {
                                              kTint[1], kTint[2], 30000, 1);
                     },
                     {kGrey, kWhite, kYellow, kGreen}});
+    more.push_back({file("beatslice"), "Beat-slice view: slice markers A 1 .. with tabs and remove boxes, cursor", sv,
+                    same,
+                    [](TVoices& b, int sv) {
+                      b.Display2DBeatSlice(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, 1, kTint[0],
+                                           kTint[1], kTint[2], 30000, 1);
+                      return 0;
+                    },
+                    {kGrey, kYellow}});
   }
   pictures.insert(pictures.end(), more.begin(), more.end());
 

@@ -344,6 +344,35 @@ TEST_F(VoiceBankApp, UpDownAndTheWheelMoveThePresetLists) {
   EXPECT_EQ(app->bank->EnvelopeList->CoreSubSelected[0], 1);
 }
 
+TEST_F(VoiceBankApp, SliceMarkersRemoveAndPlayTheirSlices) {
+  // Four clicks a quarter second apart over silence.
+  std::vector<int16_t> clicks(44100, 0);
+  for (int at : {0, 11025, 22050, 33075})
+    for (int f = 0; f < 2000; f++) clicks[size_t(at + f)] = int16_t(20000 * std::sin(f * 0.3) * (2000 - f) / 2000);
+  ASSERT_EQ(SoundIOSaveWav(dir + "clicks", 0, 44100, clicks.data()), 1);
+  ASSERT_EQ(app->LoadFile(dir + "clicks.wav"), 1);
+  Tap(SDL_SCANCODE_A);
+  ASSERT_EQ(BeatSlicesCount, 5) << "slice 1 at the start and one a click";
+  const std::vector<int> before(BeatSlices, BeatSlices + 6);
+  app->RedrawUI();  // places the markers
+  const TMControl& view = Panel(TVoiceBankApp::kSlices);
+  // A press on slice 3's remove box removes it.
+  Click(view, BeatSliceStart[3] + 8, view.nHeight - 10);
+  ASSERT_EQ(BeatSlicesCount, 4);
+  EXPECT_EQ(BeatSlices[2], before[2]);
+  EXPECT_EQ(BeatSlices[3], before[4]);
+  // A press between the tab and the box removes nothing; one on slice 2's
+  // tab plays that slice.
+  app->RedrawUI();
+  Click(view, BeatSliceStart[2] + 8, view.nHeight / 2);
+  EXPECT_EQ(BeatSlicesCount, 4);
+  Pull(4096);
+  EXPECT_EQ(Peak(Pull(2048)), 0);
+  Click(view, BeatSliceStart[2] + 8, 12);
+  EXPECT_GT(Peak(Pull(1024)), 1000);
+  EXPECT_EQ(BeatSlicesCount, 4);
+}
+
 TEST_F(VoiceBankApp, VoicePageRowsTablesAndTheLFOWheel) {
   ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
   ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);

@@ -150,6 +150,16 @@ int TVoiceBankApp::MCustomDraw(TMControl* control, int) {
     case kEdit:
       bank->Display2DEdit(v, sv, x, y, w, h, right, bottom, 1, kTint[0], kTint[1], kTint[2], TimeFrame, 1);
       break;
+    case kSlices: {
+      // The beat-slice view writes the stretch it shows into the view
+      // window; here that window belongs to the waveform panels, so it is
+      // put back.
+      TVoice& shown = *bank->Sounding(v, sv);
+      const int start = shown.WindowStart, end = shown.WindowEnd;
+      bank->Display2DBeatSlice(v, sv, x, y, w, h, right, bottom, 1, kTint[0], kTint[1], kTint[2], TimeFrame, 1);
+      shown.WindowStart = start, shown.WindowEnd = end;
+      break;
+    }
 
     case kHeader: DrawHeader(c); break;
     case kHelp: DrawHelp(c); break;

@@ -133,6 +133,10 @@ int TVoiceBankApp::MMouseDown(int x, int y, int, int, int shift, TMControl* c) {
   downPanel_ = c->nID;
   downX_ = x, downY_ = y;
   dragged_ = false;
+  if (c->nID == kSlices) {
+    SliceClick(*c);
+    return 0;
+  }
   Point(*c, x, y, shift, true);
   return 0;
 }
@@ -153,6 +157,25 @@ int TVoiceBankApp::MMouseUp(int x, int y, int, int, int, TMControl* c) {
 int TVoiceBankApp::MMouseWheel(int direction, int, int, int, TMControl* c) {
   if (c && (direction == 0 || direction == 1)) Wheel(*c, direction);
   return 0;
+}
+
+void TVoiceBankApp::SliceClick(TMControl& c) {
+  const int sv = subVoice_;
+  const int hit = bank->Check2DBeatSlice(kVoice, sv, c.nX, c.nY, c.nWidth, c.nHeight, c.nX + c.nWidth,
+                                         c.nY + c.nHeight);
+  if (hit < 0 && hit != -9999) {
+    BeatSliceRemove(-hit);
+  } else if (hit > 0) {
+    // The label tab plays its slice.
+    const TVoice* voice = bank->Sounding(kVoice, sv);
+    if (voice && hit < BeatSlicesCount) {
+      const int channels = std::max(voice->Channels(), 1);
+      const int start = BeatSlices[hit] * BeatSliceRatio / channels;
+      const int end = hit + 1 < BeatSlicesCount ? BeatSlices[hit + 1] * BeatSliceRatio / channels : voice->Frames();
+      bank->PlayNotePart(kVoice, sv, 1, start, end);
+    }
+  }
+  RedrawUI();
 }
 
 void TVoiceBankApp::Slice() {
