@@ -7,11 +7,10 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/video/video.h"
 #include "source/editor/modelgl_setup.h"
-#include "source/gl/mglcamera.h"
+#include "source/editor/modelgl_views.h"
 #include "source/gl/mglglobals.h"
 #include "source/render/modelgl.h"
 
@@ -55,21 +54,12 @@ bool BeginPick(TCanvas* canvas, int model, TPickCanvas& pc) {
   return true;
 }
 
-// The editor view's camera: zoom clamped to 0.1..16 (NaN to 0.1), views 0
-// and 1 at a fifth; the orbit is stored before SetView, so the pick sees
-// the eye the screen shows. Returns the zoom in effect.
+// The editor view's zoom rule and camera. Returns the zoom in effect.
 float PickCamera(const TPickCanvas& pc, int viewType, float zoom) {
-  if (!(zoom >= 0.1f)) zoom = 0.1f;
-  if (zoom > 16.0f) zoom = 16.0f;
-  int camView = 2;
-  if (viewType == 0 || viewType == 1) {
-    camView = viewType;
-    zoom *= 0.2f;
-  }
-  Camera->LookatXYRotate(-nFullrot->x, -nFullrot->y);
-  Camera->SetView(float(pc.width), float(pc.height), camView);
-  glScalef(zoom, zoom, zoom);
-  return zoom;
+  const TEditZoom z = EditZoom(zoom, viewType);
+  SetEditCamera(float(pc.width), float(pc.height), z.camType, nFullrot->x, nFullrot->y);
+  glScalef(z.zoom, z.zoom, z.zoom);
+  return z.zoom;
 }
 
 // The pixel under the mouse, rows counted from the canvas's bottom; false
