@@ -317,7 +317,7 @@ TEST_F(PickAppTest, ClicksPickFacesAndArrowsDragsTurnAndTheWheelZooms) {
   // the pick made between the turn and that frame.
   EXPECT_LT(settle.Fraction(), 0.002) << settle.changed << " pixels changed";
   EXPECT_GT(beforeTurn.Fraction(), 0.01) << "the turn shows";
-  EXPECT_EQ(turnedIds, settledIds);
+  EXPECT_TRUE(turnedIds == settledIds) << "the pick right after the turn";
   // The wheel zoomed in: the box covers more of the canvas.
   EXPECT_FLOAT_EQ(app.zoom, zoomBefore * 1.25f);
   EXPECT_GT(boxAfter, boxBefore * 1.3) << boxBefore << " -> " << boxAfter;

@@ -161,7 +161,7 @@ TEST_F(Pick, ZoomIsClampedAndNaNActsAsTheLeast) {
     Pick3d(0, 0, m, c[1], 1);
     const IdImage want = Ids();
     Pick3d(0, 0, m, c[0], 1);
-    EXPECT_EQ(Ids(), want) << "zoom " << c[0];
+    EXPECT_TRUE(Ids() == want) << "zoom " << c[0];
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(Pick, APickAfterATurnSeesTheNewOrbit) {
   Pick3d(0, 0, m);
   const IdImage first = Ids();
   Pick3d(0, 0, m);
-  EXPECT_EQ(first, Ids());
+  EXPECT_TRUE(first == Ids());
   EXPECT_NEAR(Camera->EyePosX, 4.2426f * std::sin(60 * M_PI / 180) * std::sin(50 * M_PI / 180), 1e-3);
 }
 
@@ -215,7 +215,7 @@ TEST_F(Pick, StateLeftByAViewDoesNotColourTheIds) {
   };
   dirty();
   Pick3d(0, 0, m, 1.0f, 1);
-  EXPECT_EQ(Ids(), clean) << "3D pick";
+  EXPECT_TRUE(Ids() == clean) << "3D pick";
 
   const int g = ModelData.BeginNextModel("group", MODEL_GROUP);
   ModelData.EndNextModel();
@@ -227,7 +227,7 @@ TEST_F(Pick, StateLeftByAViewDoesNotColourTheIds) {
   const IdImage groupClean = Ids(false);
   dirty();
   PickGroup(0, 0, g);
-  EXPECT_EQ(Ids(false), groupClean) << "group pick";
+  EXPECT_TRUE(Ids(false) == groupClean) << "group pick";
   glUseProgram(0);
   glDeleteProgram(prog);
   glDeleteShader(v);
