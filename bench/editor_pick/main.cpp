@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   ParticleMapName = std::string(RESOURCE_DIR) + "/textures/particles.jpg";
   ParticleMapImage = LoadDrawImage(ParticleMapName);
   nFullrot->x = -80, nFullrot->y = -10;
+  nFullxy->y = 0;  // no pan
   const TVertex none{0, 0, 0};
 
   // 1. One model of 200,000 faces.
