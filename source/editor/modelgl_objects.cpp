@@ -1,5 +1,6 @@
-// The object drawer and its shadow twin: every vertex placed on the CPU, the
-// channels changing the placement values rather than the GL matrix.
+// The object drawer, its shadow twin and the X-rotated draw: vertices placed
+// on the CPU, the channels changing the placement values rather than the GL
+// matrix.
 #include <GL/glew.h>
 
 #include <algorithm>
