@@ -155,9 +155,9 @@ TEST_F(EditorShaders, GuardsReturnWithoutAWord) {
     std::function<void()> arrange;
   };
   const Case cases[] = {
-      {"no vertex path", [] { SetShaders("", "tf.c"), GLVertShader.clear(); }},
-      {"no fragment path", [] { SetShaders("tv.c", ""), GLFragShader.clear(); }},
-      {"a load running", [this] { NameAll(), GLReloading = 1; }},
+      {"no vertex path", [] { GLVertShader.clear(); }},
+      {"no fragment path", [] { GLFragShader.clear(); }},
+      {"a load running", [] { GLReloading = 1; }},
   };
   for (const Case& c : cases) {
     NameAll();
