@@ -43,9 +43,9 @@ void Recolour(int f, int k, Fn& recolour, int drawn) {
 template <class Draw, class Fn>
 void PickWalk(int index, const TModel& m, bool draws, Draw draw, Fn recolour) {
   switch (CurrentPick) {
-    case 0:
-    case 1:
-    case 4:
+    case kVertexPick:
+    case kEdgePick:
+    case kConnectedPick:
       for (int f = m.FaceStart; f <= m.FaceEnd; f++) {
         const bool ok = CornersIn(f);
         for (int k = 0; k < 3; k++) {
@@ -54,14 +54,14 @@ void PickWalk(int index, const TModel& m, bool draws, Draw draw, Fn recolour) {
         }
       }
       break;
-    case 2:
+    case kFacePick:
       for (int f = m.FaceStart; f <= m.FaceEnd; f++) {
         if (!CornersIn(f) || !FacePasses(f)) continue;
         const int drawn = draws ? draw() : 0;
         for (int k = 0; k < 3; k++) Recolour(f, k, recolour, drawn);
       }
       break;
-    case 3:
+    case kModelPick:
       if (!VertexSelected(index)) break;
       for (int f = m.FaceStart; f <= m.FaceEnd; f++) {
         const int drawn = draws ? draw() : 0;

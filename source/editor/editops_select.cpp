@@ -14,7 +14,6 @@ using editops::EditModel;
 
 namespace {
 
-enum Pick { kVertexPick = 0, kEdgePick = 1, kFacePick = 2, kModelPick = 3, kConnectedPick = 4 };
 
 int& Sel(int v) { return Vertexes[v].sel; }
 int& Sel2(int v) { return Vertexes[v].sel2; }

@@ -121,11 +121,11 @@ int ShowSelection(int model) {
   SetDrawAlpha(1.0f);
   SetDrawColor(255, 255, 0);
   switch (CurrentPick) {
-    case 0:
-    case 4:
+    case kVertexPick:
+    case kConnectedPick:
       SelectVertex(model);
       break;
-    case 1:  // edges
+    case kEdgePick:
       SetDrawAlpha(0.5f);
       SelectVertex(model);
       SetDrawAlpha(1.0f);
@@ -137,7 +137,7 @@ int ShowSelection(int model) {
         }
       });
       break;
-    case 2:  // faces
+    case kFacePick:
       SetDrawAlpha(1.0f);
       ForPlacedFaces(*m, [](int f) {
         const TFaceVertex& fv = FaceVerts[f];
@@ -148,7 +148,7 @@ int ShowSelection(int model) {
       });
       GLVertexMid = VertexMid;
       break;
-    case 3:  // the model
+    case kModelPick:
       SetDrawAlpha(0.5f);
       if (SelectVertex(model)) {
         SetDrawAlpha(1.0f);

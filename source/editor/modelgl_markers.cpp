@@ -8,8 +8,6 @@
 
 namespace {
 
-enum Pick { kVertexPick = 0, kEdgePick = 1, kFacePick = 2, kModelPick = 3 };
-
 constexpr float kMarkerHalf = 0.005f;
 constexpr float kCell = 0.1f;
 

@@ -334,7 +334,8 @@ extern int ObjectCount;  // number of models defined
 // Bounding boxes and selection centre kept by the editor.
 extern TVertex VertexMin, VertexMax, VertexMid, RVertexMin, RVertexMax, RVertexMid, GLVertexMid;
 
-// The model editor's state.
+// The model editor's state. CurrentPick holds a TPickMode.
+enum TPickMode { kVertexPick = 0, kEdgePick = 1, kFacePick = 2, kModelPick = 3, kConnectedPick = 4 };
 extern int ShowVertexNumbers, CurrentPick, gSnapOn, gVoxelOn, CurrentGroupModifier,
     GroupModifierActive, VertexSelect, BackgroundCol;
 extern int CurrentViewType;
