@@ -356,7 +356,10 @@ class TVoices {
                             int zoomed, int red, int green, int blue, int timeFrame, int framed);
 
   // ---- Segment and 3D views, reached from Display2D ------------------------------------------
-  // Eleven ints as Display2D passes them (no `zoomed`, no `highlight`).
+  // (voice_view_segments.cpp, voice_view_3d.cpp) Eleven ints as Display2D
+  // passes them (no `zoomed`, no `highlight`); 1 for an empty pair, else 0.
+  // The grids set CurrSegment from the box at the window start; the 3D views
+  // also answer 1 when the rows are too dense to draw.
   virtual int Display3d(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
                         int red, int green, int blue);
   virtual int Display3dTrue(int voice, int subVoice, int x, int y, int width, int height, int right, int bottom,
@@ -392,6 +395,30 @@ class TVoices {
   // Copies each slice of the pair's sample into a sub-voice of its own, from
   // sub-voice 1 of voice `BeatSliceVoice` on, passing over the pair itself.
   virtual int ApplyBeatSlice(int v, int sv);
+
+  // ---- LFO, combined, wavetable and overview views ---------------------------------------
+  // (voice_view_lfo.cpp, voice_view_combine.cpp, voice_view_tables.cpp, voice_view_wavdata.cpp)
+  // Each draws one pair into the rectangle x, y, width, height through the
+  // 2D layer; an empty pair (no pool entry, no sound or no channel) answers
+  // as the comment of each says.
+  // The shape of LFO `lfo` with its name and rate; the first call that finds
+  // a sub-voice fills the engine's LFO shape table. 0.
+  virtual int DisplayLFO(int v, int sv, int lfo, int x, int y, int w, int h);
+  // The sample on a time axis of `frameSpan` frames across the view. The
+  // mono view returns the frames it showed (the smaller of the length and
+  // the span), the stereo one the span it used (the larger); 1 when empty.
+  virtual int DisplayCombine2DStereo(int v, int sv, int x, int y, int w, int h, int right, int bottom, int spare1,
+                                     int spare2, int spare3, int frameSpan, int background);
+  virtual int DisplayCombine2D(int v, int sv, int x, int y, int w, int h, int right, int bottom, int spare1,
+                               int spare2, int spare3, int frameSpan, int background);
+  // One wavetable of the sample (tables numbered from 1), and the stack of
+  // all of them; 1 when empty, else 0.
+  virtual int DisplayHarmonicTable(int v, int sv, int x, int y, int w, int h, int right, int bottom, int tableAmount,
+                                   int table, int showLine, int lineX1, int lineY1, int lineX2, int lineY2);
+  virtual int DisplayHarmonicTables(int v, int sv, int x, int y, int w, int h, int right, int bottom, int tableAmount,
+                                    int table);
+  // The sub-voice's 512-value overview spread over `span` pixels (-1: w). 1.
+  virtual int DisplayWavData(int v, int sv, int x, int y, int w, int h, int right, int bottom, int span);
 
   // ---- Note playing and pool (voice_play.cpp) ----------------------------------------------
   virtual int Stop(int v, int sv);

@@ -35,6 +35,17 @@ float ValueScale(int half) { return float(32767 / std::max(half - 2, 1)); }
 
 int Row(int centre, int value, float k) { return Trunc(double(centre) - double(value) / double(k)); }
 
+int RowAbout(double centre, double value, double k) {
+  if (k == 0 || !std::isfinite(k)) return Trunc(centre);
+  return Trunc(centre - value / k);
+}
+
+int64_t Product(int64_t a, int64_t b) {
+  constexpr int64_t kBound = int64_t{1} << 40;
+  if (a <= 0 || b <= 0) return 0;
+  return a > kBound / b ? kBound : a * b;
+}
+
 float ColumnStep(double span, int width) {
   const float step = float(span / double(width > 2 ? width - 2 : 1));
   return std::isfinite(step) ? step : 0.0f;

@@ -28,6 +28,12 @@ int64_t Trunc64(double v);
 float ValueScale(int half);
 // The row of value v about centre row c: trunc(c - v / k), in double.
 int Row(int centre, int value, float k);
+// The same about a centre that may lie between rows (the 3D rows); a scale
+// of 0 or one that is not finite draws on the centre.
+int RowAbout(double centre, double value, double k);
+// a * b for counts of 0 or more (sizes, steps, segment numbers), held at a
+// bound far past any sample position so that strides never overflow.
+int64_t Product(int64_t a, int64_t b);
 
 // Positions a column for `span` positions spread over the width - 2 columns
 // of a view, stored single; a view of 2 pixels or less (no columns) takes a

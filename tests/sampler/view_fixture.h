@@ -86,11 +86,27 @@ class ViewTestOf : public testing::Test {
       if (c.xy[2] == c.xy[0] + 1) out.push_back(c);
     return out;
   }
+  // The lines, rectangles and texts drawn in one colour; a text by its words.
+  std::vector<DrawCall> LinesIn(int r, int g, int b) const { return In(DrawCall::Line, r, g, b); }
+  std::vector<DrawCall> RectsIn(int r, int g, int b) const { return In(DrawCall::Rect, r, g, b); }
+  const DrawCall* TextCall(const std::string& text) const {
+    for (const DrawCall& c : rec.calls)
+      if (c.kind == DrawCall::Text && c.text == text) return &c;
+    return nullptr;
+  }
+  static bool Coloured(const DrawCall& c, int r, int g, int b) { return c.r == r && c.g == g && c.b == b; }
   // Vertical lines of one colour, as their x.
   std::vector<float> Marks(int r, int g, int b) const {
     std::vector<float> out;
     for (const DrawCall& c : Lines())
       if (c.r == r && c.g == g && c.b == b && c.xy[0] == c.xy[2] && c.xy[1] != c.xy[3]) out.push_back(c.xy[0]);
+    return out;
+  }
+
+  std::vector<DrawCall> In(DrawCall::Kind kind, int r, int g, int b) const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : rec.Of(kind))
+      if (Coloured(c, r, g, b)) out.push_back(c);
     return out;
   }
 

@@ -23,6 +23,8 @@ struct Frame {
   int x, y, width, height, right, bottom;
 };
 
+constexpr int kBig = INT_MAX, kSmall = INT_MIN;
+
 // ---- The views ------------------------------------------------------------------
 
 struct ViewRow {
@@ -111,6 +113,64 @@ const ViewRow kViews[] = {
      false},
     {"GetTimeFrame", [](TVoices& b, const Frame&) { return b.GetTimeFrame(1, 1); }, false},
     {"ApplyBeatSlice", [](TVoices& b, const Frame&) { return b.ApplyBeatSlice(1, 1); }, false},
+
+    {"DisplaySegment", [](TVoices& b, const Frame& f) {
+       return b.DisplaySegment(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0);
+     }},
+    {"DisplaySegmentStereo", [](TVoices& b, const Frame& f) {
+       return b.DisplaySegmentStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0);
+     }},
+    {"DisplaySegments", [](TVoices& b, const Frame& f) {
+       return b.DisplaySegments(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0);
+     }},
+    {"DisplaySegmentsStereo", [](TVoices& b, const Frame& f) {
+       return b.DisplaySegmentsStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0);
+     }},
+    {"Display3d", [](TVoices& b, const Frame& f) {
+       return b.Display3d(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0);
+     }},
+    {"Display3dTrue", [](TVoices& b, const Frame& f) {
+       return b.Display3dTrue(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0);
+     }},
+    {"DisplayLFO", [](TVoices& b, const Frame& f) { return b.DisplayLFO(1, 1, 0, f.x, f.y, f.width, f.height); }},
+    {"DisplayLFO lfo far out",
+     [](TVoices& b, const Frame& f) { return b.DisplayLFO(1, 1, kSmall, f.x, f.y, f.width, f.height); }},
+    {"DisplayCombine2D", [](TVoices& b, const Frame& f) {
+       return b.DisplayCombine2D(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0, 4000, 1);
+     }},
+    {"DisplayCombine2D span 0", [](TVoices& b, const Frame& f) {
+       return b.DisplayCombine2D(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0, 0, 0);
+     }},
+    {"DisplayCombine2D span at the int limits", [](TVoices& b, const Frame& f) {
+       b.DisplayCombine2D(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0, kBig, 0);
+       return b.DisplayCombine2D(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0, kSmall, 0);
+     }},
+    {"DisplayCombine2DStereo", [](TVoices& b, const Frame& f) {
+       b.DisplayCombine2DStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0, 70, 0);
+       return b.DisplayCombine2DStereo(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0, 0, 0, kSmall, 0);
+     }},
+    {"DisplayHarmonicTable", [](TVoices& b, const Frame& f) {
+       return b.DisplayHarmonicTable(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 1, 3, 1, 0, 0, 9, 9);
+     }},
+    {"DisplayHarmonicTable outside the tables", [](TVoices& b, const Frame& f) {
+       b.DisplayHarmonicTable(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 4, 300, 0, 0, 0, 0, 0);
+       b.DisplayHarmonicTable(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 9, kSmall, 1, kBig, kSmall,
+                                     kBig, kBig);
+       return b.DisplayHarmonicTable(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 2, kBig, 0, 0, 0, 0, 0);
+     }},
+    {"DisplayHarmonicTables", [](TVoices& b, const Frame& f) {
+       b.DisplayHarmonicTables(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 4, 2);
+       return b.DisplayHarmonicTables(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, kSmall, kBig);
+     }},
+    {"DisplayWavData", [](TVoices& b, const Frame& f) {
+       return b.DisplayWavData(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, -1);
+     }},
+    {"DisplayWavData spans of 3 or less and far out", [](TVoices& b, const Frame& f) {
+       b.DisplayWavData(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 3);
+       b.DisplayWavData(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, 0);
+       b.DisplayWavData(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, kSmall);
+       return b.DisplayWavData(1, 1, f.x, f.y, f.width, f.height, f.right, f.bottom, kBig);
+     }},
 };
 
 // ---- The state ------------------------------------------------------------------
@@ -119,8 +179,6 @@ struct StateRow {
   const char* name;
   void (*set)(TVoices& bank, TVoice& v, ViewChannel& ch);
 };
-
-constexpr int kBig = INT_MAX, kSmall = INT_MIN;
 
 const StateRow kStates[] = {
     {"defaults", [](TVoices&, TVoice&, ViewChannel&) {}},
@@ -184,6 +242,10 @@ const StateRow kStates[] = {
        v.HighlightStart = kBig, v.HighlightEnd = kSmall;
        v.LoopStart = 50, v.LoopEnd = 2, v.LoopXFade = 1;
      }},
+    {"wavetable marks far out", [](TVoices&, TVoice& v, ViewChannel&) { v.MarkA = kBig, v.MarkB = kSmall; }},
+    {"3D spacing far below", [](TVoices&, TVoice& v, ViewChannel&) { v.Spacing3d = -1e30f, v.CurrDisplay = 12; }},
+    {"segment size and step at the int limit",
+     [](TVoices&, TVoice& v, ViewChannel&) { v.SegmentSize = kBig, v.SegmentStep = kBig, v.CurrSegment = kBig; }},
     {"mono read as stereo", [](TVoices&, TVoice& v, ViewChannel&) { v.CurrChannel = 2; }},
     {"channel count far out", [](TVoices&, TVoice& v, ViewChannel&) { v.CurrChannel = kBig; }},
     // Beat-slice state (put back before every state).
