@@ -135,6 +135,8 @@ const Rgb kGrey{170, 170, 170}, kLight{190, 190, 190}, kWhite{255, 255, 255}, kY
 const Rgb kRedShaded{204, 32, 32}, kYellowShaded{204, 204, 0};
 const Rgb kRed{255, 40, 40}, kMagenta{255, 40, 255}, kCyan{40, 255, 255}, kPale{250, 250, 190},
     kTrace{150, 200, 160}, kLFOCurve{220, 220, 160}, kGreen{0, 200, 0};
+// The combined view draws at 0.7 over its grey 30.
+const Rgb kCombinedGrey{128, 128, 128}, kCombinedYellow{188, 188, 9};
 
 int Wave(TVoices& b, int sv, int zoomed, int highlight) {
   return b.Display2D(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, zoomed, highlight, kTint[0], kTint[1],
@@ -173,6 +175,16 @@ TEST_F(ViewPictures, EveryViewMonoAndStereo) {
   for (int sv : {1, 2}) {
     const std::string side = sv == 1 ? "mono" : "stereo";
     auto file = [&](const char* name) { return std::string(name) + "-" + side + ".png"; };
+    auto mode = [](int display, int size, int step) {
+      return [=](TVoices& b, int sv) {
+        b.SetSegmentSize(1, sv, size);
+        b.SetSegmentStep(1, sv, step);
+        b.SetDisplay(1, sv, display);
+        b.SetWindowStart(1, sv, 26000);
+        b.Pair(1, sv)->CurrSegment = 26000 / (size * step);
+      };
+    };
+    const auto zoomedView = [](TVoices& b, int sv) { return Wave(b, sv, 1, 0); };
     more.push_back({file("edit-overview"), "Edit view overview: the edit window boxed, highlight, loop, play line",
                     sv, same,
                     [](TVoices& b, int sv) {
@@ -196,7 +208,58 @@ TEST_F(ViewPictures, EveryViewMonoAndStereo) {
                       return 0;
                     },
                     {kGrey, kYellow}});
+    more.push_back({file("segment"), "One segment of 882 frames, the one at the view window", sv,
+                    mode(13, 882, 1), zoomedView, {kYellow}});
+    more.push_back({file("segments"), "Segment grid, 882 frames a segment, the view window's segment in red", sv,
+                    mode(14, 882, 1), zoomedView, {kRed, kGrey}});
+    more.push_back({file("3d"), "3D view: every second segment of 882 frames as a row, the window's in red", sv,
+                    mode(11, 882, 2), zoomedView, {kRed, kGrey}});
+    more.push_back({file("3d-true"), "True 3D view, turned and spaced, with its help line", sv,
+                    [mode](TVoices& b, int sv) {
+                      mode(12, 882, 2)(b, sv);
+                      b.SetWindow3d(1, sv, 240, 60);
+                      b.SetWindow3dSpacing(1, sv, 4, 70);
+                    },
+                    zoomedView, {kRed, kGrey}});
+    more.push_back({file("combined"), "Combined view on a time axis of 100000 frames: the flat line past the end", sv,
+                    same,
+                    [](TVoices& b, int sv) {
+                      b.DisplayCombine2D(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, 0, 0, 0, 100000,
+                                         1);
+                      return 0;
+                    },
+                    {kCombinedGrey, kCombinedYellow}});
+    more.push_back({file("wavetables"), "The sample cut into 64 wavetables, stacked; table 20 red, marks A and B", sv,
+                    [](TVoices& b, int sv) {
+                      b.Pair(1, sv)->MarkA = 4;
+                      b.Pair(1, sv)->MarkB = 40;
+                    },
+                    [](TVoices& b, int sv) {
+                      return b.DisplayHarmonicTables(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, 2, 20);
+                    },
+                    {kRed, kMagenta, kCyan}});
+    more.push_back({file("wavetable"), "Wavetable 5 of 64 alone, marked A", sv,
+                    [](TVoices& b, int sv) { b.Pair(1, sv)->MarkA = 4; },
+                    [](TVoices& b, int sv) {
+                      return b.DisplayHarmonicTable(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, 2, 5, 0,
+                                                    0, 0, 0, 0);
+                    },
+                    {kPale}});
+    more.push_back({file("wavdata"), "Wave data overview from the sub-voice's 512 display points, play marker", sv,
+                    same,
+                    [](TVoices& b, int sv) {
+                      SetDrawColor(150, 200, 160);
+                      b.DisplayWavData(1, sv, kX, kY, kViewW, kViewH, kX + kViewW, kY + kViewH, -1);
+                      return 0;
+                    },
+                    {kTrace, kYellow}});
   }
+  more.push_back({"lfo.png", "LFO view: the first LFO's shape, name and rate", 1,
+                  [](TVoices& b, int sv) {
+                    b.SetLFOWave(1, sv, 0, 0);
+                    b.SetLFO(1, sv, 1, 250);
+                  },
+                  [](TVoices& b, int sv) { return b.DisplayLFO(1, sv, 0, kX, kY, kViewW, kViewH); }, {kLFOCurve}});
   pictures.insert(pictures.end(), more.begin(), more.end());
 
   std::error_code error;

@@ -111,6 +111,37 @@ void TVoiceBankApp::DrawHelp(const TMControl& c) {
     for (const char* line : kSampleHelp) draw(line);
 }
 
+void TVoiceBankApp::DrawVoices(const TMControl& c) {
+  // One time axis for all: the longest sample spans the row.
+  int span = 1;
+  for (int sv : loaded_)
+    if (const TVoice* voice = bank->Sounding(kVoice, sv)) span = std::max(span, voice->Frames());
+  const int rowH = VoiceRowHeight(c.nHeight), h = rowH - 4;
+  constexpr int kThumb = 150, kLabel = 130;
+  for (size_t r = 0; r < loaded_.size(); r++) {
+    const int sv = loaded_[r], y = c.nY + int(r) * rowH;
+    if (y + h > c.nY + c.nHeight) break;
+    const TVoice* voice = bank->Sounding(kVoice, sv);
+    if (!voice) continue;
+    SetDrawAlpha(1.0f);
+    SetDrawColor(24, 26, 30);
+    DrawRect(float(c.nX), float(y), float(kThumb), float(h));
+    // The wave data trace takes the colour the host sets.
+    SetDrawColor(150, 200, 160);
+    bank->DisplayWavData(kVoice, sv, c.nX, y, kThumb, h, c.nX + kThumb, y + h, -1);
+    SetDrawAlpha(1.0f);
+    SetDrawColor(sv == subVoice_ ? 235 : 170, sv == subVoice_ ? 238 : 174, sv == subVoice_ ? 245 : 182);
+    DrawText(std::to_string(sv) + "  " + voice->strAlias, float(c.nX + kThumb + 8), float(y + 4));
+    const int cx = c.nX + kThumb + kLabel, cw = c.nWidth - kThumb - kLabel;
+    bank->DisplayCombine2D(kVoice, sv, cx, y, cw, h, cx + cw, y + h, 0, 0, 0, span, 1);
+    if (sv == subVoice_) {
+      SetDrawAlpha(1.0f);
+      SetDrawColor(AppHL.r, AppHL.g, AppHL.b);
+      MFrame(float(c.nX - 1), float(y - 1), float(c.nWidth + 2), float(h + 2));
+    }
+  }
+}
+
 void TVoiceBankApp::DrawPresetTabs(const TMControl& c) {
   static const char* const kNames[] = {"LFO", "Envelope", "Rotor"};
   const int w = c.nWidth / 3;
@@ -166,6 +197,12 @@ int TVoiceBankApp::MCustomDraw(TMControl* control, int) {
     case kPresetTabs: DrawPresetTabs(c); break;
     case kPresetBrowse: Presets().DrawBrowse(c.nX, c.nY, c.nWidth, c.nHeight, -1); break;
     case kPresetPick: Presets().DrawPick(c.nX, c.nY, c.nWidth, c.nHeight, 0); break;
+    case kVoices: DrawVoices(c); break;
+    case kTables: bank->DisplayHarmonicTables(v, sv, x, y, w, h, right, bottom, TableAmount, Table); break;
+    case kTable:
+      bank->DisplayHarmonicTable(v, sv, x, y, w, h, right, bottom, TableAmount, Table, 0, 0, 0, 0, 0);
+      break;
+    case kLFO: bank->DisplayLFO(v, sv, bank->GetActiveLFO(v, sv), x, y, w, h); break;
 
     default: break;
   }
