@@ -3,8 +3,8 @@
 // a textured face, lit by the editor's light model (a point light with an
 // ambient floor; faces lit from either side, as the editor shows open
 // meshes), or flat at the ambient level when the view is unlit. Faces that
-// are lights themselves, and the selection marks (set 4 = (100, 0, -1, 1)),
-// keep their own colour.
+// are lights themselves (set 4's w, 1 also for the selection marks) keep
+// their own colour.
 
 uniform float ambientLight;  // 0.3 lit, 1.0 unlit
 uniform float useLight;      // 1.0 lit
@@ -34,7 +34,7 @@ void main() {
     colour *= texture2D(TextureMap, uv);
   }
 
-  bool selfLit = material4.w > 0.5 || material4.x > 99.5;
+  bool selfLit = material4.w > 0.5;
   vec3 light = vec3(ambientLight);
   if (useLight > 0.5 && !selfLit) {
     vec3 face = cross(dFdx(modelPos), dFdy(modelPos));

@@ -23,6 +23,7 @@
 #include "source/models/models.h"
 #include "source/particles/mglstorm3.h"
 #include "source/render/modelgl.h"
+#include "source/render/modelgl_material.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -551,7 +552,10 @@ TEST_F(ViewGL, EditorProgramsBuildAndTheTempProgramLightsByItsUniforms) {
   GLShader->Load(std::string(SHADER_SOURCE_DIR) + "edittempvert.c",
                  std::string(SHADER_SOURCE_DIR) + "edittempfrag.c");
   ASSERT_NE(GLShader->link(), nullptr) << GLShader->ErrorMessage;
-  const auto shade = [&](float useLight, float ambient, float lx, float ly, float lz) {
+  // set4x, set4w: set 4 as the renderer's material sender packs it (reflect
+  // and shine, isLight in w).
+  const auto shade = [&](float useLight, float ambient, float lx, float ly, float lz, float set4x = 0,
+                         float set4w = 0) {
     glViewport(0, 0, kW, kH);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -567,7 +571,7 @@ TEST_F(ViewGL, EditorProgramsBuildAndTheTempProgramLightsByItsUniforms) {
     GLShader->setUniformFloat4("lightColor", 1, 1, 1, 1);
     GLShader->setUniformFloat4("lightPos", lx, ly, lz, 1);
     glMultiTexCoord4f(GL_TEXTURE1, 0, 0, -1, 0);
-    glMultiTexCoord4f(GL_TEXTURE4, 0, 0, -1, 0);
+    glMultiTexCoord4f(GL_TEXTURE4, set4x, 0, -1, set4w);
     glColor4f(0.8f, 0.4f, 0.2f, 1);
     glBegin(GL_QUADS);
     glVertex3f(-0.5f, -0.5f, 0);
@@ -584,6 +588,9 @@ TEST_F(ViewGL, EditorProgramsBuildAndTheTempProgramLightsByItsUniforms) {
   EXPECT_NEAR(shade(1, 0.3f, 0, 0, 5), 204, 3);  // lit head-on
   EXPECT_NEAR(shade(1, 0.3f, 0, 0, -5), 204, 3);  // from behind: faces show both sides
   EXPECT_NEAR(shade(1, 0.3f, 0, 1000, 0), 61, 3);  // grazing: the ambient share
+  const float plain = PackPair(0, 0);               // reflect 0, shine 0
+  EXPECT_NEAR(shade(1, 0.3f, 0, 1000, 0, plain), 61, 3);       // a plain material is lit
+  EXPECT_NEAR(shade(1, 0.3f, 0, 1000, 0, plain, 1), 204, 2);   // a light keeps its colour
 }
 
 }  // namespace
