@@ -114,6 +114,28 @@ class SegmentBoxes {
   int64_t P_;
 };
 
+// The grid of 12 rows of 10 boxes from the first segment; the box holding
+// the window start sets CurrSegment. In stereo, box n starts at frame n x
+// stride, as the mouse picks it, and steps a frame's two words per frame of
+// the segment.
+void SegmentGrid(const ViewPair& pair, int x, int y, int w, int h, bool stereo) {
+  const int cw = w / 10, ch = h / 12, q = ch / 4;
+  SegmentBoxes boxes(pair, cw, x, y, w, h);
+  const int d = (stereo ? q : ch / 2) - 8;
+  const float k = Scale(d != 0 ? 32767.0 / d : 0);
+  int64_t S = 0;
+  for (int r = 0; r < 12; r++)
+    for (int c = 0; c < 10; c++, S += boxes.D) {
+      if (S >= boxes.L) continue;
+      const int X = x + c * cw, Y = y + r * ch;
+      if (boxes.Box(X, Y, cw, ch, S)) pair.voice->CurrSegment = int(S / boxes.Z);
+      if (stereo)
+        boxes.StereoTrace(X, Y, cw, ch, S, q, k);
+      else
+        boxes.Trace(X, Y, cw, ch, S, Y - 2 + ch / 2, k);
+    }
+}
+
 }  // namespace
 
 int TVoices::DisplaySegment(int v, int sv, int x, int y, int w, int h, int, int, int, int, int) {
@@ -140,39 +162,13 @@ int TVoices::DisplaySegmentStereo(int v, int sv, int x, int y, int w, int h, int
 int TVoices::DisplaySegments(int v, int sv, int x, int y, int w, int h, int, int, int, int, int) {
   const ViewPair pair = FindPair(*this, v, sv);
   if (!pair) return 1;
-  TVoice* voice = pair.voice;
-  const int cw = w / 10, ch = h / 12;
-  SegmentBoxes boxes(pair, cw, x, y, w, h);
-  const int d = ch / 2 - 8;
-  const float k = Scale(d != 0 ? 32767.0 / d : 0);
-  int64_t S = 0;
-  for (int r = 0; r < 12; r++)
-    for (int c = 0; c < 10; c++, S += boxes.D) {
-      if (S >= boxes.L) continue;
-      const int X = x + c * cw, Y = y + r * ch;
-      if (boxes.Box(X, Y, cw, ch, S)) voice->CurrSegment = int(S / boxes.Z);
-      boxes.Trace(X, Y, cw, ch, S, Y - 2 + ch / 2, k);
-    }
+  SegmentGrid(pair, x, y, w, h, false);
   return 0;
 }
 
 int TVoices::DisplaySegmentsStereo(int v, int sv, int x, int y, int w, int h, int, int, int, int, int) {
   const ViewPair pair = FindPair(*this, v, sv);
   if (!pair) return 1;
-  TVoice* voice = pair.voice;
-  const int cw = w / 10, ch = h / 12, q = ch / 4;
-  SegmentBoxes boxes(pair, cw, x, y, w, h);
-  const int d = ch / 4 - 8;
-  const float k = Scale(d != 0 ? 32767.0 / d : 0);
-  // Box n starts at frame n x stride, as the mouse picks it, and steps a
-  // frame's two words per frame of the segment.
-  int64_t S = 0;
-  for (int r = 0; r < 12; r++)
-    for (int c = 0; c < 10; c++, S += boxes.D) {
-      if (S >= boxes.L) continue;
-      const int X = x + c * cw, Y = y + r * ch;
-      if (boxes.Box(X, Y, cw, ch, S)) voice->CurrSegment = int(S / boxes.Z);
-      boxes.StereoTrace(X, Y, cw, ch, S, q, k);
-    }
+  SegmentGrid(pair, x, y, w, h, true);
   return 0;
 }
