@@ -69,8 +69,14 @@ TEST_F(PicturesTest, StormIsDarkerAndLightningInverts) {
   game().mapWeather = 4;
   game().mapWeatherFloat = 4;
   for (int i = 0; i < 60; ++i) Frame();  // the rain builds up
-  game().maplightning = 1;  // the bolt on this frame
-  Picture storm = Frame();
+  // The bolt on this frame; a frame whose own roll (one in a hundred) also
+  // flashed is drawn again, so the storm shows dark.
+  Picture storm;
+  for (int i = 0; i < 20 && (i == 0 || game().maplightning == 1); ++i) {
+    game().maplightning = 1;
+    storm = Frame();
+  }
+  ASSERT_EQ(0, game().maplightning);
   Save(storm, "weather-storm.png");
   EXPECT_LT(storm.Brightness(), clear.Brightness() * 0.8);
 
