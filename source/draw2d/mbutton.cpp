@@ -213,7 +213,7 @@ struct Face {
     const int unit = Digit(text, 0) - 1;
     const int colour = (FXEntry(FXColor, unit) + 1) * 2048;
     const int decalColour = FXEntry(FXDecal, unit) > 0 ? (FXEntry(FXDecalColor, unit) + 1) * 2048 : Index(1);
-    const std::string label = unit >= 0 && unit < kFXUnits ? FXName[unit] : std::string();
+    const std::string label = unit >= 0 && unit < kFXUnitsShown ? FXName[unit] : std::string();
     MPedal(x, y, w, h, over, selected, unit, unit, unit, colour, decalColour, label);
   }
 

@@ -31,8 +31,8 @@ int AppControlFlash = 0;
 int AppFlashTime = -1;
 int AppFlashX = -1, AppFlashY = -1;
 
-int FXDecal[kFXUnits], FXDecalColor[kFXUnits], FXColor[kFXUnits], FXBase[kFXUnits];
-std::string FXName[kFXUnits];
+int FXDecal[kFXUnitsShown], FXDecalColor[kFXUnitsShown], FXColor[kFXUnitsShown], FXBase[kFXUnitsShown];
+std::string FXName[kFXUnitsShown];
 
 namespace {
 

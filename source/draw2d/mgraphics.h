@@ -36,9 +36,9 @@ extern int AppControlFlash;
 extern int AppFlashTime;
 extern int AppFlashX, AppFlashY;
 
-constexpr int kFXUnits = 8;
-extern int FXDecal[kFXUnits], FXDecalColor[kFXUnits], FXColor[kFXUnits], FXBase[kFXUnits];
-extern std::string FXName[kFXUnits];
+constexpr int kFXUnitsShown = 8;
+extern int FXDecal[kFXUnitsShown], FXDecalColor[kFXUnitsShown], FXColor[kFXUnitsShown], FXBase[kFXUnitsShown];
+extern std::string FXName[kFXUnitsShown];
 
 // Unit start-up (runs once): starts the colour unit and selects the OpenGL
 // drawing device. Returns 0.

@@ -7,7 +7,7 @@
 #include "source/draw2d/mtext.h"
 #include "source/draw2d/muicolor.h"
 
-int FXEntry(const int (&table)[8], int unit) { return unit >= 0 && unit < kFXUnits ? table[unit] : 0; }
+int FXEntry(const int (&table)[kFXUnitsShown], int unit) { return unit >= 0 && unit < kFXUnitsShown ? table[unit] : 0; }
 
 int MPedal(int x, int y, int w, int h, int, int selected, int body, int top, int decal, int colourWord,
            int decalColourWord, const std::string& label) {

@@ -7,13 +7,6 @@ namespace {
 
 class Background : public KitTest {};
 
-void ExpectRect(const DrawCall& c, float x, float y, float w, float h) {
-  EXPECT_FLOAT_EQ(c.xy[0], x);
-  EXPECT_FLOAT_EQ(c.xy[1], y);
-  EXPECT_FLOAT_EQ(c.xy[4] - c.xy[0], w);
-  EXPECT_FLOAT_EQ(c.xy[5] - c.xy[1], h);
-}
-
 }  // namespace
 
 TEST_F(Background, ThemePanelFillsAndShadesItsTop) {

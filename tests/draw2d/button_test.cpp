@@ -12,7 +12,7 @@ namespace {
 class Button : public KitTest {
  protected:
   void TearDown() override {
-    for (int i = 0; i < kFXUnits; ++i) FXColor[i] = FXDecal[i] = FXDecalColor[i] = FXBase[i] = 0, FXName[i].clear();
+    for (int i = 0; i < kFXUnitsShown; ++i) FXColor[i] = FXDecal[i] = FXDecalColor[i] = FXBase[i] = 0, FXName[i].clear();
     KitTest::TearDown();
   }
   // The source x of each image drawn, in frames of the given width.
@@ -22,13 +22,6 @@ class Button : public KitTest {
     return out;
   }
 };
-
-void ExpectRect(const DrawCall& c, float x, float y, float w, float h) {
-  EXPECT_FLOAT_EQ(c.xy[0], x);
-  EXPECT_FLOAT_EQ(c.xy[1], y);
-  EXPECT_FLOAT_EQ(c.xy[4] - c.xy[0], w);
-  EXPECT_FLOAT_EQ(c.xy[5] - c.xy[1], h);
-}
 
 std::vector<int> Viewport() {
   int v[4];
@@ -189,7 +182,7 @@ TEST_F(Button, PedalFaceTexts) {
 }
 
 TEST_F(Button, PedalTextsNamingNoUnitReadZeroEntries) {
-  for (int i = 0; i < kFXUnits; ++i) FXColor[i] = 30, FXBase[i] = 3;  // nothing of these may be read
+  for (int i = 0; i < kFXUnitsShown; ++i) FXColor[i] = 30, FXBase[i] = 3;  // nothing of these may be read
   for (const char* text : {"9", "0", "", "P1209"}) {
     SCOPED_TRACE(text);
     rec.calls.clear();

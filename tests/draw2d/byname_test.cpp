@@ -10,13 +10,6 @@ class ByName : public KitTest {
   DrawCall Last() const { return rec.Of(DrawCall::Image).back(); }
 };
 
-void ExpectSource(const DrawCall& c, float x, float y, float w, float h) {
-  EXPECT_FLOAT_EQ(c.src[0], x);
-  EXPECT_FLOAT_EQ(c.src[1], y);
-  EXPECT_FLOAT_EQ(c.src[2], w);
-  EXPECT_FLOAT_EQ(c.src[3], h);
-}
-
 }  // namespace
 
 TEST_F(ByName, FirstDrawByNameMakesTheCache) {

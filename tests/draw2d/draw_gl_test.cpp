@@ -9,8 +9,6 @@ namespace {
 
 constexpr unsigned kBlack = 0x000000FF;
 
-unsigned Rgb(unsigned pixel) { return pixel >> 8; }
-
 // One window for the whole run, never closed: closing it unloads the GL
 // driver, whose own leaks can then no longer be told from ours.
 class DrawGL : public ::testing::Test {

@@ -53,3 +53,17 @@ class KitTest : public ::testing::Test {
   std::string dir_;
   RecordingDriver rec;
 };
+
+// A recorded quad's corner and size, and an image's source rectangle.
+inline void ExpectRect(const DrawCall& c, float x, float y, float w, float h) {
+  EXPECT_FLOAT_EQ(c.xy[0], x);
+  EXPECT_FLOAT_EQ(c.xy[1], y);
+  EXPECT_FLOAT_EQ(c.xy[4] - c.xy[0], w);
+  EXPECT_FLOAT_EQ(c.xy[5] - c.xy[1], h);
+}
+inline void ExpectSource(const DrawCall& c, float x, float y, float w, float h) {
+  EXPECT_FLOAT_EQ(c.src[0], x);
+  EXPECT_FLOAT_EQ(c.src[1], y);
+  EXPECT_FLOAT_EQ(c.src[2], w);
+  EXPECT_FLOAT_EQ(c.src[3], h);
+}

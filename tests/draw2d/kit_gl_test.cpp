@@ -19,8 +19,6 @@
 
 namespace {
 
-unsigned Rgb(unsigned pixel) { return pixel >> 8; }
-
 // One window for the whole run, never closed (see draw_gl_test.cpp).
 class KitGL : public ::testing::Test {
  protected:

@@ -31,7 +31,7 @@ void ExpectLine(const DrawCall& c, float x0, float y0, float x1, float y1) {
 }
 
 // A rectangle's corners as x, y, w, h.
-void ExpectRect(const DrawCall& c, float x, float y, float w, float h) {
+void ExpectRectNear(const DrawCall& c, float x, float y, float w, float h) {
   ASSERT_EQ(c.kind, DrawCall::Rect);
   EXPECT_NEAR(c.xy[0], x, 1e-3);
   EXPECT_NEAR(c.xy[1], y, 1e-3);
@@ -120,7 +120,7 @@ TEST_F(Kit, AlphaGridAlternatesCellsAndCutsTheLastToFit) {
     for (int col = 0; col < 3; ++col) {
       const DrawCall& c = rec_.calls[size_t(row * 3 + col)];
       SCOPED_TRACE(testing::Message() << row << "," << col);
-      ExpectRect(c, cols[col], rows[row], widths[col], heights[row]);
+      ExpectRectNear(c, cols[col], rows[row], widths[col], heights[row]);
       EXPECT_EQ(c.r, (row + col) % 2 == 0 ? 128 : 200);
     }
   }
@@ -191,8 +191,8 @@ TEST_F(Kit, ArrowLabelsAndColourBox) {
   MColorBox(0, 0, 10, 10, 20, 10, 20, 30, 51);
   // One grid cell, the swatch at a / 255, then the frame in 10, 10, 10.
   ASSERT_EQ(rec_.calls.size(), 6u);
-  ExpectRect(rec_.calls[0], 1, 1, 9, 9);
-  ExpectRect(rec_.calls[1], 1, 1, 8, 8);
+  ExpectRectNear(rec_.calls[0], 1, 1, 9, 9);
+  ExpectRectNear(rec_.calls[1], 1, 1, 8, 8);
   EXPECT_EQ(rec_.calls[1].g, 20);
   EXPECT_FLOAT_EQ(rec_.calls[1].alpha, 0.2f);
   EXPECT_EQ(rec_.calls[5].r, 10);
@@ -247,7 +247,7 @@ TEST_F(Kit, CheckOverFlash) {
   EXPECT_EQ(AppFlashX, 25);
   EXPECT_EQ(AppFlashY, 25);
   ASSERT_EQ(rec_.calls.size(), 5u);
-  ExpectRect(rec_.calls[0], 10, 20, 31, 11);
+  ExpectRectNear(rec_.calls[0], 10, 20, 31, 11);
   EXPECT_FLOAT_EQ(rec_.calls[0].alpha, 0.4f);
   EXPECT_FLOAT_EQ(rec_.calls[1].lineWidth, 5);
   EXPECT_FLOAT_EQ(rec_.calls[1].alpha, 1);

@@ -44,7 +44,7 @@ void ExpectQuad(const DrawCall& c, float x, float y, float w, float h) {
   EXPECT_NEAR(c.xy[5] - c.xy[1], h, 1e-3);
 }
 
-void ExpectSource(const DrawCall& c, float x, float y, float w, float h) {
+void ExpectSourceNear(const DrawCall& c, float x, float y, float w, float h) {
   EXPECT_NEAR(c.src[0], x, 1e-3);
   EXPECT_NEAR(c.src[1], y, 1e-3);
   EXPECT_NEAR(c.src[2], w, 1e-3);
@@ -103,19 +103,19 @@ TEST_F(ImageCache, FramesBandsAndTheOrigin) {
   SetDrawOrigin(100, 100);
   cache_.drawFramePart(0, 0, 8, 40, slot, 1, 0, 0.5f);  // top half into the top half, origin added
   ExpectQuad(rec_.calls[0], 100, 100, 8, 20);
-  ExpectSource(rec_.calls[0], 10, 0, 10, 10);
+  ExpectSourceNear(rec_.calls[0], 10, 0, 10, 10);
   cache_.drawCustomFramePart(0, 0, 8, 40, 10, 10, slot, 1, 0, 0.5f);  // stretched over all of it
   ExpectQuad(rec_.calls[1], 100, 100, 8, 40);
-  ExpectSource(rec_.calls[1], 10, 0, 10, 10);
+  ExpectSourceNear(rec_.calls[1], 10, 0, 10, 10);
   cache_.drawFrameLine(5, 5, 8, 8, slot, 2, 1);  // a grid cell; no origin
   ExpectQuad(rec_.calls[2], 5, 5, 8, 8);
-  ExpectSource(rec_.calls[2], 20, 10, 10, 10);
+  ExpectSourceNear(rec_.calls[2], 20, 10, 10, 10);
   cache_.drawFrameLinePart(5, 5, 8, 8, slot, 2, 1, 0.25f);
   ExpectQuad(rec_.calls[3], 5, 5, 8, 5);
-  ExpectSource(rec_.calls[3], 20, 10, 10, 5);
+  ExpectSourceNear(rec_.calls[3], 20, 10, 10, 5);
   cache_.drawFrameCenter(50, 50, 11, 9, slot, 3);  // full image height
   ExpectQuad(rec_.calls[4], 145, 146, 11, 9);
-  ExpectSource(rec_.calls[4], 30, 0, 10, 20);
+  ExpectSourceNear(rec_.calls[4], 30, 0, 10, 20);
 }
 
 TEST_F(ImageCache, ImagesByNameKeepTheSlotProtocol) {
@@ -144,6 +144,6 @@ TEST_F(ImageCache, ImagesByNameKeepTheSlotProtocol) {
   SetDrawColor(10, 20, 30);
   MImageFrameCol(0, 0, 8, 8, slot, name, 4, 1);  // tinted, frame width recorded
   EXPECT_EQ(rec_.calls[0].r, 10);
-  ExpectSource(rec_.calls[0], 4, 0, 4, 8);
+  ExpectSourceNear(rec_.calls[0], 4, 0, 4, 8);
   EXPECT_EQ(Images->nFWidth[slot], 4);
 }

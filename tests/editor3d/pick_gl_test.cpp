@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kW = 320, kH = 240;
+constexpr int kPickW = 320, kPickH = 240;
 
 // A flat grid of cols x rows cells of two triangles each in the plane
 // z = depth, from (-w/2, -h/2) to (w/2, h/2), face 2c the lower triangle of
@@ -40,7 +40,7 @@ int Grid(int cols, int rows, float w, float h, float depth = 0.0f) {
   return BuildMesh(p, t);
 }
 
-IdImage Ids(bool byDepth = true) { return ReadIds(kW, kH, byDepth); }
+IdImage Ids(bool byDepth = true) { return ReadIds(kPickW, kPickH, byDepth); }
 
 class Pick : public ::testing::Test {
  protected:
@@ -49,9 +49,9 @@ class Pick : public ::testing::Test {
     InitModelGL();
     ResetModelStore();
     ResetModelData();
-    window = CreateAppWindow("pick", 40, 40, kW, kH);
+    window = CreateAppWindow("pick", 40, 40, kPickW, kPickH);
     ASSERT_NE(window, nullptr);
-    canvas = CreateCanvas(window, 0, 0, kW, kH, CANVAS_GL);
+    canvas = CreateCanvas(window, 0, 0, kPickW, kPickH, CANVAS_GL);
     ASSERT_TRUE(SelectCanvas(canvas));
     // Eye on +z looking at the origin, 4.24 units away.
     Camera->SetCamera(0, 3, 3, 0, 0, 0);
@@ -92,7 +92,7 @@ TEST_F(Pick, FacesReadBackAsTheirIdsAcrossTheByteBoundary) {
     ASSERT_GE(x, 0) << id;
     EXPECT_EQ(Pick3d(x, y, m), id);
     unsigned char rgb[4] = {};
-    glReadPixels(x, kH - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    glReadPixels(x, kPickH - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     EXPECT_EQ(rgb[0] + 256 * rgb[1] + 65536 * rgb[2], id);
     EXPECT_EQ(rgb[0], id == 255 ? 255 : 0);
     EXPECT_EQ(rgb[1], id == 255 ? 0 : 1);
@@ -104,10 +104,10 @@ TEST_F(Pick, ReadsThePixelUnderTheMouseAndNothingOutsideTheCanvas) {
   const float zoom = 2.0f;  // the grid covers the whole canvas
   Pick3d(0, 0, m, zoom);
   const IdImage img = Ids();
-  for (int y = 0; y < kH; y++) ASSERT_EQ(Pick3d(101, y, m, zoom), img[size_t(y)][101]) << "row " << y;
-  for (int x = 0; x < kW; x += 7) ASSERT_EQ(Pick3d(x, 0, m, zoom), img[0][size_t(x)]) << "column " << x;
+  for (int y = 0; y < kPickH; y++) ASSERT_EQ(Pick3d(101, y, m, zoom), img[size_t(y)][101]) << "row " << y;
+  for (int x = 0; x < kPickW; x += 7) ASSERT_EQ(Pick3d(x, 0, m, zoom), img[0][size_t(x)]) << "column " << x;
   EXPECT_NE(img[0][101], 0);
-  const int outside[][2] = {{-1, 10}, {kW, 10}, {10, -1}, {10, kH}, {-5000, 5000}};
+  const int outside[][2] = {{-1, 10}, {kPickW, 10}, {10, -1}, {10, kPickH}, {-5000, 5000}};
   for (const auto& p : outside) EXPECT_EQ(Pick3d(p[0], p[1], m, zoom), 0) << p[0] << "," << p[1];
   EXPECT_EQ(Pick3d(160, 120, 9999), 0) << "no such model";
   EXPECT_EQ(Pick3d(160, 120, -1), 0) << "no model";

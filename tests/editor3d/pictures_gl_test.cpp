@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kW = 640, kH = 480;
+constexpr int kPictureW = 640, kPictureH = 480;
 const char* kOut = "test-output/editor3d/";
 
 int Colours(const TPixmap& p) {
@@ -33,9 +33,9 @@ int Colours(const TPixmap& p) {
 
 // Each id its own bright hue; 0 black.
 TPixmap FalseColours(const IdImage& ids) {
-  TPixmap p(kW, kH, PixelFormat::RGBA8);
-  for (int y = 0; y < kH; y++)
-    for (int x = 0; x < kW; x++) {
+  TPixmap p(kPictureW, kPictureH, PixelFormat::RGBA8);
+  for (int y = 0; y < kPictureH; y++)
+    for (int x = 0; x < kPictureW; x++) {
       const uint32_t id = uint32_t(ids[size_t(y)][size_t(x)]);
       const uint32_t h = id * 2654435761u;
       uint8_t* q = p.Row(y) + x * 4;
@@ -52,9 +52,9 @@ class Pictures : public ::testing::Test {
   void SetUp() override {
     if (!VideoInit()) GTEST_SKIP() << "no display";
     InitModelGL();
-    window = CreateAppWindow("editor 3d", 40, 40, kW, kH);
+    window = CreateAppWindow("editor 3d", 40, 40, kPictureW, kPictureH);
     ASSERT_NE(window, nullptr);
-    canvas = CreateCanvas(window, 0, 0, kW, kH, CANVAS_GL);
+    canvas = CreateCanvas(window, 0, 0, kPictureW, kPictureH, CANVAS_GL);
     ASSERT_TRUE(SelectCanvas(canvas));
     testing::internal::CaptureStdout();
     scene = BuildEditScene(RESOURCE_DIR);
@@ -67,7 +67,7 @@ class Pictures : public ::testing::Test {
     if (window) FreeAppWindow(window);
   }
   TPixmap Save(const char* name) {
-    TPixmap p = ReadFrame(kW, kH);
+    TPixmap p = ReadFrame(kPictureW, kPictureH);
     EXPECT_TRUE(SavePixmapPNG(p, std::string(kOut) + name));
     return p;
   }
@@ -103,7 +103,7 @@ TEST_F(Pictures, EditorThumbnailPlainTestAndPickViews) {
 
   SelectCanvas(canvas);
   DrawGL3dPick(0, 0, scene.box, canvas, 2, 0, 0, 0, 0, zoom, highlight, 1, gizmoAt);
-  const IdImage ids = ReadIds(kW, kH);
+  const IdImage ids = ReadIds(kPictureW, kPictureH);
   EXPECT_TRUE(SavePixmapPNG(FalseColours(ids), std::string(kOut) + "pick-image.png"));
   std::set<int> seen;
   for (const auto& row : ids) seen.insert(row.begin(), row.end());

@@ -7,7 +7,7 @@ namespace {
 
 using PureDraw = ObjectsGL;
 
-using Drawer = int (*)(int, float, float, float, float, int, int, int, int, int, float, float,
+using PureDrawer = int (*)(int, float, float, float, float, int, int, int, int, int, float, float,
                        float, float);
 
 GLint BlendFunc(GLenum which) {
@@ -21,7 +21,7 @@ TEST_F(PureDraw, CodeAndStateByMaterial) {
   const int empty = MakeModel(MODEL_MESH, {{0, 0, 0}}, {});  // no face: still state and code
   struct Case {
     const char* name;
-    Drawer draw;
+    PureDrawer draw;
     int isLight, isGlass, isFauxLight, reflect, shine;
     float code;  // -7: no set 1 sent
     GLenum src, dst;
@@ -124,7 +124,7 @@ TEST_F(PureDraw, ShadowLeafIsBareTrianglesInTheCurrentColour) {
 
 TEST_F(PureDraw, IndexNamingNoModelTouchesNothing) {
   for (int model : {-1, 5000}) {
-    for (Drawer draw : {DrawGLModelPure, DrawGLModelPureInv, DrawGLModelPureShadow}) {
+    for (PureDrawer draw : {DrawGLModelPure, DrawGLModelPureInv, DrawGLModelPureShadow}) {
       EXPECT_TRUE(Capture([&] { draw(model, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1); }).empty());
       EXPECT_FALSE(glIsEnabled(GL_BLEND));
       EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));

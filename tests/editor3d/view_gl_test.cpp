@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kW = 160, kH = 120;
+constexpr int kViewW = 160, kViewH = 120;
 const TVertex kNoAxis{0, 0, 0};
 
 // A program that declares every uniform of the editor views and uses each,
@@ -53,9 +53,9 @@ class ViewGL : public EditorStore {
     if (!VideoInit()) GTEST_SKIP() << "no display";
     InitModelGL();  // first: its start-up empties the model store
     EditorStore::SetUp();
-    window = CreateAppWindow("editor view", 30, 30, kW, kH);
+    window = CreateAppWindow("editor view", 30, 30, kViewW, kViewH);
     ASSERT_NE(window, nullptr);
-    canvas = CreateCanvas(window, 0, 0, kW, kH, CANVAS_GL);
+    canvas = CreateCanvas(window, 0, 0, kViewW, kViewH, CANVAS_GL);
     ASSERT_TRUE(SelectCanvas(canvas));
     *nFullrot = TTransform{};
     // The camera takes the tilt negated, held to 1..179 degrees from above.
@@ -90,20 +90,20 @@ class ViewGL : public EditorStore {
                  kNoAxis);
   }
   static Pixels Read() {
-    Pixels p(size_t(kW * kH * 3));
+    Pixels p(size_t(kViewW * kViewH * 3));
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+    glReadPixels(0, 0, kViewW, kViewH, GL_RGB, GL_UNSIGNED_BYTE, p.data());
     return p;
   }
   // Pixels that match the test, in the left or right half or everywhere.
   template <class Test>
   static int Count(const Pixels& p, Test test, int half = 0) {
     int n = 0;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        if ((half < 0 && x >= kW / 2) || (half > 0 && x < kW / 2)) continue;
-        const unsigned char* c = &p[size_t((y * kW + x) * 3)];
+    for (int y = 0; y < kViewH; ++y)
+      for (int x = 0; x < kViewW; ++x) {
+        if ((half < 0 && x >= kViewW / 2) || (half > 0 && x < kViewW / 2)) continue;
+        const unsigned char* c = &p[size_t((y * kViewW + x) * 3)];
         if (test(c[0], c[1], c[2])) ++n;
       }
     return n;
@@ -283,7 +283,7 @@ TEST_F(ViewGL, PlainViewRedLightAndTextureSets) {
   glClear(GL_COLOR_BUFFER_BIT);
   DrawGL3d(-1, canvas, 0, 0, 2, 0, 0, 10, 20, 1);
   EXPECT_EQ(Count(Read(), [](int r, int g, int b) { return r == 0 && g == 255 && b == 0; }),
-            kW * kH);
+            kViewW * kViewH);
 }
 
 // ---- The first frame loads the temp program -------------------------------------
@@ -347,15 +347,15 @@ TEST_F(ViewGL, ReloadGuardDrawsAndWritesNothing) {
   GLint vp[4];
   glGetIntegerv(GL_VIEWPORT, vp);
   EXPECT_EQ((std::array<GLint, 4>{vp[0], vp[1], vp[2], vp[3]}), (std::array<GLint, 4>{1, 2, 3, 4}));
-  glViewport(0, 0, kW, kH);
+  glViewport(0, 0, kViewW, kViewH);
   EXPECT_EQ(Count(Read(), [](int r, int g, int b) { return r == 0 && g == 0 && b == 255; }),
-            kW * kH);
+            kViewW * kViewH);
 }
 
 TEST_F(ViewGL, FrameLeavesTheCornerViewportAndDepthTestOff) {
   GLWindPower = 2;
   // The canvas's corner as the platform's selection left it in the viewport.
-  glViewport(7, 5, kW, kH);
+  glViewport(7, 5, kViewW, kViewH);
   Edit();
   GLint vp[4], mode = 0;
   glGetIntegerv(GL_VIEWPORT, vp);
@@ -372,7 +372,7 @@ TEST_F(ViewGL, FrameShowsTheOrbitSetBeforeIt) {
   const auto frame = [&](float turn, int times) {
     nFullrot->y = turn;
     for (int i = 0; i < times; ++i) Edit();
-    glViewport(0, 0, kW, kH);
+    glViewport(0, 0, kViewW, kViewH);
     return Read();
   };
   const Pixels steady = frame(120, 2);
@@ -394,7 +394,7 @@ TEST_F(ViewGL, SelectionMarksGoToEveryModelWhenSelectMatches) {
   const auto yellow = [](int r, int g, int b) { return r > 200 && g > 200 && b < 80; };
   const auto marks = [&](int model, int select, int half) {
     Edit(model, select, 2, 2.5f);
-    glViewport(0, 0, kW, kH);
+    glViewport(0, 0, kViewW, kViewH);
     return Count(Read(), yellow, half);
   };
   EXPECT_GT(marks(left, left, -1), 20);
@@ -409,7 +409,7 @@ TEST_F(ViewGL, HighlightedAxesDrawSolid) {
   // axes as outlines or, highlighted, as filled faces (other pixels).
   const auto axes = [&](TVertex highlight, int gizmo) {
     Edit(-1, -2, 2, 1, highlight, gizmo);
-    glViewport(0, 0, kW, kH);
+    glViewport(0, 0, kViewW, kViewH);
     const Pixels p = Read();
     return std::array<int, 3>{Count(p, [](int r, int g, int b) { return r > 240 && g < 30 && b < 30; }),
                               Count(p, [](int r, int g, int b) { return g > 240 && r < 30 && b < 30; }),
@@ -556,7 +556,7 @@ TEST_F(ViewGL, EditorProgramsBuildAndTheTempProgramLightsByItsUniforms) {
   // and shine, isLight in w).
   const auto shade = [&](float useLight, float ambient, float lx, float ly, float lz, float set4x = 0,
                          float set4w = 0) {
-    glViewport(0, 0, kW, kH);
+    glViewport(0, 0, kViewW, kViewH);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -581,7 +581,7 @@ TEST_F(ViewGL, EditorProgramsBuildAndTheTempProgramLightsByItsUniforms) {
     glEnd();
     GLShader->Disable();
     unsigned char p[3];
-    glReadPixels(kW / 2, kH / 2, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
+    glReadPixels(kViewW / 2, kViewH / 2, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
     return int(p[0]);
   };
   EXPECT_NEAR(shade(0, 1, 0, 0, 5), 204, 2);     // unlit: the colour itself

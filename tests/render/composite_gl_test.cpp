@@ -10,13 +10,9 @@ namespace {
 
 using CompositeDraw = RenderGL;
 
-int Draw(int model, float tintR = 1, float tintG = 1, float tintB = 1, float alpha = 1) {
-  return DrawGL3dModelGame2(model, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, tintR, tintG, tintB, alpha);
-}
-
 TEST_F(CompositeDraw, CoversTheQuadInPaletteColourTimesTint) {
   const int quad = MakeQuad(-2, -2, 2, 2, 0, TestColor(200, 100, 50));
-  Draw(quad, 0.5f, 1, 1);
+  DrawAtOrigin(quad, 0.5f, 1, 1);
   const unsigned inside = PixelAt(1, 1);
   EXPECT_NEAR(Red(inside), 100, 1);
   EXPECT_NEAR(Green(inside), 100, 1);
@@ -62,7 +58,7 @@ TEST_F(CompositeDraw, SendsTheRotationInSetFiveWithoutZ) {
 
 TEST_F(CompositeDraw, CapsTheTintAtOneButNotATintChannel) {
   const int quad = MakeQuad(0, 0, 1, 1, 0, TestColor(255, 255, 255));
-  Draw(quad, 1.5f, 0.5f, -0.25f, 2.0f);
+  DrawAtOrigin(quad, 1.5f, 0.5f, -0.25f, 2.0f);
   TQuad4 c = CurrentColor();
   EXPECT_EQ(c.x, 1.0f);
   EXPECT_EQ(c.y, 0.5f);
@@ -74,7 +70,7 @@ TEST_F(CompositeDraw, CapsTheTintAtOneButNotATintChannel) {
   m.AnimModel[0]->send = 11;
   m.AnimModel[0]->scale = 0;
   m.AnimModel[0]->offset = 2;
-  Draw(quad, 1, 1, 1, 1);
+  DrawAtOrigin(quad, 1, 1, 1, 1);
   c = CurrentColor();
   EXPECT_EQ(c.x, 2.0f);
   EXPECT_EQ(c.w, 1.0f);
@@ -85,7 +81,7 @@ TEST_F(CompositeDraw, TwoSidedMeshSendsEachFaceReversedThenAsStored) {
   const int tri = MakeModel(MODEL_MESH, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}},
                             {{0, 1, 2, white, red, white}});
   Models[size_t(tri)]->is2Sided = 1;
-  auto prims = Capture([&] { Draw(tri); });
+  auto prims = Capture([&] { DrawAtOrigin(tri); });
   ASSERT_EQ(prims.size(), 2u);
   EXPECT_NEAR(prims[0].c[0].x, 2, 1e-4);  // B
   EXPECT_EQ(prims[0].c[0].g, 0.0f);       // with B's colour
@@ -94,10 +90,10 @@ TEST_F(CompositeDraw, TwoSidedMeshSendsEachFaceReversedThenAsStored) {
   EXPECT_EQ(prims[1].c[1].g, 0.0f);
   // Seen from either side, culling lets exactly one of the pair through.
   glEnable(GL_CULL_FACE);
-  EXPECT_EQ(Capture([&] { Draw(tri); }).size(), 1u);
+  EXPECT_EQ(Capture([&] { DrawAtOrigin(tri); }).size(), 1u);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
-  EXPECT_EQ(Capture([&] { Draw(tri); }).size(), 1u);
+  EXPECT_EQ(Capture([&] { DrawAtOrigin(tri); }).size(), 1u);
 }
 
 TEST_F(CompositeDraw, BlendAndCullByTheMaterialFlags) {
@@ -128,7 +124,7 @@ TEST_F(CompositeDraw, BlendAndCullByTheMaterialFlags) {
     glBlendFunc(GL_ZERO, GL_ZERO);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    const auto prims = Capture([&] { Draw(back, 1, 1, 1, c.alpha); });
+    const auto prims = Capture([&] { DrawAtOrigin(back, 1, 1, 1, c.alpha); });
     EXPECT_EQ(prims.size(), c.cullingOffInBatch ? 1u : 0u) << c.name;
     GLint src = -1, dst = -1, cull = -1;
     glGetIntegerv(GL_BLEND_SRC_RGB, &src);
@@ -149,9 +145,9 @@ TEST_F(CompositeDraw, FauxLightAddsAndAlphaMixes) {
   const int faux = MakeQuad(-4, -4, 0, 0, 0, TestColor(128, 64, 0));
   Models[size_t(faux)]->isFauxLight = 1;
   const int half = MakeQuad(0, 0, 4, 4, 0, TestColor(255, 255, 255));
-  Draw(faux);
+  DrawAtOrigin(faux);
   glDisable(GL_CULL_FACE);
-  Draw(half, 1, 1, 1, 0.5f);
+  DrawAtOrigin(half, 1, 1, 1, 0.5f);
   const unsigned added = PixelAt(-2, -2), mixed = PixelAt(2, 2);
   EXPECT_NEAR(Red(added), 64 + 128, 2);
   EXPECT_NEAR(Green(added), 64 + 64, 2);
@@ -168,14 +164,14 @@ TEST_F(CompositeDraw, NoModelNoCallAtAll) {
   glMultiTexCoord4f(GL_TEXTURE5, 9, 9, 9, 9);
   glBlendFunc(GL_ZERO, GL_ZERO);
   for (int model : {-1, -7, masked, emptySlot, ObjectCount + 1, int(Models.size()), 1 << 30}) {
-    EXPECT_TRUE(Capture([&] { EXPECT_EQ(Draw(model), 0); }).empty()) << model;
+    EXPECT_TRUE(Capture([&] { EXPECT_EQ(DrawAtOrigin(model), 0); }).empty()) << model;
   }
   EXPECT_EQ(CurrentTexCoord(5).x, 9.0f);
   EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
   EXPECT_FALSE(glIsEnabled(GL_NORMALIZE));
   // LOD 4 still shares a bit with 127.
   Models[size_t(quad)]->LOD = 4;
-  EXPECT_EQ(Capture([&] { Draw(quad); }).size(), 2u);
+  EXPECT_EQ(Capture([&] { DrawAtOrigin(quad); }).size(), 2u);
 }
 
 TEST_F(CompositeDraw, EveryModelTypeLeavesTheMatrixStackAsFound) {
@@ -207,7 +203,7 @@ TEST_F(CompositeDraw, BentModelFollowsTheWind) {
   for (int i = m.VertexStart; i <= m.VertexEnd; i++) BendVertexes[size_t(i)] = 0.5f;
   GLWindX = 1;
   GLWindZ = 1;
-  auto prims = Capture([&] { Draw(tri); });
+  auto prims = Capture([&] { DrawAtOrigin(tri); });
   ASSERT_EQ(prims.size(), 1u);
   EXPECT_NEAR(prims[0].c[0].x, 0.5f, 1e-4);
   EXPECT_NEAR(prims[0].c[0].z, -1 + 0.5f, 1e-4);
@@ -215,7 +211,7 @@ TEST_F(CompositeDraw, BentModelFollowsTheWind) {
   // bend 0: straight from the model's vertices.
   Models[size_t(tri)]->bend = 0;
   AVertexes[m.VertexStart] = {7, 7, 7};
-  prims = Capture([&] { Draw(tri); });
+  prims = Capture([&] { DrawAtOrigin(tri); });
   EXPECT_NEAR(prims[0].c[0].x, 0, 1e-4);
   EXPECT_EQ(AVertexes[m.VertexStart].x, 7.0f);
 }
@@ -228,10 +224,10 @@ TEST_F(CompositeDraw, FacesThatLeaveThePoolsAreSkipped) {
   const TModel& m = *Models[size_t(model)];
   FaceVerts[m.FaceStart].v2 = Vertexes.Size() + 10;
   FaceCols[m.FaceStart + 1].col3 = Colors.Size();
-  EXPECT_EQ(Capture([&] { Draw(model); }).size(), 1u);
+  EXPECT_EQ(Capture([&] { DrawAtOrigin(model); }).size(), 1u);
   Models[size_t(model)]->FaceStart = -5;
   Models[size_t(model)]->FaceEnd = FaceVerts.Size() + 100;  // a range past the pools
-  Draw(model);
+  DrawAtOrigin(model);
 }
 
 }  // namespace

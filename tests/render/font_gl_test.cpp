@@ -8,8 +8,6 @@
 
 namespace {
 
-double S(double deg) { return std::sin(deg * 3.141592653589793 / 180); }
-double C(double deg) { return std::cos(deg * 3.141592653589793 / 180); }
 
 struct FontDraw : RenderGL {
   int font = 0;
@@ -126,10 +124,10 @@ TEST_F(FontDraw, ArcsStepByWholeDegrees) {
     ASSERT_EQ(prims.size(), c.angles.size()) << c.text;
     for (size_t i = 0; i < prims.size(); i++) {
       const double a = c.angles[i];
-      EXPECT_NEAR(prims[i].c[0].x, 1 + S(a) * 4, 1e-4) << c.text << " #" << i;
-      EXPECT_NEAR(prims[i].c[0].y, -1 + C(a) * 4, 1e-4) << c.text << " #" << i;
+      EXPECT_NEAR(prims[i].c[0].x, 1 + SinDeg(a) * 4, 1e-4) << c.text << " #" << i;
+      EXPECT_NEAR(prims[i].c[0].y, -1 + CosDeg(a) * 4, 1e-4) << c.text << " #" << i;
       // Each glyph turned by -angle about z.
-      EXPECT_NEAR(prims[i].c[2].x - prims[i].c[0].x, 0.1 * S(a), 1e-4) << c.text << " #" << i;
+      EXPECT_NEAR(prims[i].c[2].x - prims[i].c[0].x, 0.1 * SinDeg(a), 1e-4) << c.text << " #" << i;
     }
   }
   EXPECT_TRUE(Text("", 2, 0, 0, 3, -40, 40, 0.1f).empty());
@@ -142,9 +140,9 @@ TEST_F(FontDraw, DrumsShowTheFrontHalfLargerInFrontAndFadeAtTheEdges) {
     ASSERT_EQ(prims.size(), 4u) << mode;
     for (int i = 0; i < 4; i++) {
       const double a = 30.0 * i;
-      EXPECT_NEAR(prims[size_t(i)].c[0].x, 1 + S(a) * 2, 1e-4) << mode << " #" << i;
-      EXPECT_NEAR(prims[size_t(i)].c[2].y, 0.1 * (1 + std::abs(S(a - 90))), 1e-4) << i;
-      EXPECT_NEAR(prims[size_t(i)].c[0].a, mode == 4 ? 1.0 : S(a + 90), 1e-4) << mode << " #" << i;
+      EXPECT_NEAR(prims[size_t(i)].c[0].x, 1 + SinDeg(a) * 2, 1e-4) << mode << " #" << i;
+      EXPECT_NEAR(prims[size_t(i)].c[2].y, 0.1 * (1 + std::abs(SinDeg(a - 90))), 1e-4) << i;
+      EXPECT_NEAR(prims[size_t(i)].c[0].a, mode == 4 ? 1.0 : SinDeg(a + 90), 1e-4) << mode << " #" << i;
     }
   }
   // Starting behind the drum at 91: skipped, yet the angle moves on.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gl_capture.h"
 #include "render_fixture.h"
+#include "source/render/modelgl_draw.h"
 #include "support/gl_context.h"
 
 struct RenderGL : testing::Test {
@@ -34,3 +37,13 @@ struct RenderGL : testing::Test {
 inline int Red(unsigned p) { return int(p >> 24); }
 inline int Green(unsigned p) { return int(p >> 16 & 255); }
 inline int Blue(unsigned p) { return int(p >> 8 & 255); }
+
+// Expected positions are worked out with the C library's trigonometry, apart
+// from the runtime's own degree functions.
+inline double SinDeg(double deg) { return std::sin(deg * 3.141592653589793 / 180); }
+inline double CosDeg(double deg) { return std::cos(deg * 3.141592653589793 / 180); }
+
+// The game's draw of a model at the origin, unturned and unscaled, tinted.
+inline int DrawAtOrigin(int model, float tintR = 1, float tintG = 1, float tintB = 1, float alpha = 1) {
+  return DrawGL3dModelGame2(model, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, tintR, tintG, tintB, alpha);
+}

@@ -13,7 +13,6 @@ namespace {
 
 using MaterialChannels = RenderGL;
 
-void Draw(int model) { DrawGL3dModelGame2(model, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1); }
 
 // A group-part draw with the member fields that matter here; the member
 // angles and the x, y, z, rotY and unit values are given odd values, which
@@ -37,7 +36,7 @@ TEST_F(MaterialChannels, ZeroBlockPacksToTenThousands) {
   const int quad = MakeQuad(0, 0, 1, 1, 0, TestColor(255, 255, 255));
   TModel& m = *Models[size_t(quad)];
   m.image2x = m.image2y = 0;
-  Draw(quad);
+  DrawAtOrigin(quad);
   ExpectSet(1, 0, 0, -1, 0);
   ExpectSet(4, 10000, 10000, -1, 0);
   ExpectSet(6, 10000, 10000, -1, 10000);
@@ -98,7 +97,7 @@ TEST_F(MaterialChannels, EveryFieldReachesItsChannel) {
     m.image2x = m.image2y = 0;
     m.red2 = m.green2 = m.blue2 = 0;
     m.*c.field = 7;
-    Draw(quad);
+    DrawAtOrigin(quad);
     float got[4];
     if (c.channel == kFog) {
       got[0] = CurrentFogCoord();
@@ -118,13 +117,13 @@ TEST_F(MaterialChannels, SetOneIsTexturedOnlyWithAnAtlasAndAnImage) {
   const int quad = MakeQuad(0, 0, 1, 1, 0, TestColor(255, 255, 255));
   TModel& m = *Models[size_t(quad)];
   m.image1x = 0;
-  Draw(quad);
+  DrawAtOrigin(quad);
   ExpectSet(1, 0, 0, -1, 0, "no atlas");
   TextureMapImage = LoadDrawImage(TPixmap(1, 1, PixelFormat::RGBA8));
-  Draw(quad);
+  DrawAtOrigin(quad);
   ExpectSet(1, 10000, 19999, -1, 10000, "atlas");
   m.image1x = -1;
-  Draw(quad);
+  DrawAtOrigin(quad);
   ExpectSet(1, 0, 0, -1, 0, "image1x -1");
   TextureMapImage.reset();
 }
@@ -134,10 +133,10 @@ TEST_F(MaterialChannels, SetSevenWByDrawer) {
   TModel& m = *Models[size_t(quad)];
   m.smooth = 1;
   m.SSBounce = 7;
-  Draw(quad);
+  DrawAtOrigin(quad);
   EXPECT_EQ(CurrentTexCoord(7).w, 10107.0f);
   m.is2Sided = 1;
-  Draw(quad);
+  DrawAtOrigin(quad);
   EXPECT_EQ(CurrentTexCoord(7).w, 1.0f);
   // The group-part drawers send smooth alone, one-sided too.
   DrawMember(quad, 0.5f, 0.5f, /*isLight*/ 1, /*smooth*/ 1, /*SSBounce*/ 7, 10, 2, 3, 255);

@@ -50,8 +50,6 @@ float Plant(bool twoSided, int tree, float treeScale, int age, int partIndex,
               0, 0, 0);
 }
 
-double S(double deg) { return std::sin(deg * 3.141592653589793 / 180); }
-double C(double deg) { return std::cos(deg * 3.141592653589793 / 180); }
 
 TEST_F(TreeDraw, TrunkStretchesWithAgeAndBendsByItsCappedHeight) {
   const int tree = MakeTree(50);
@@ -72,11 +70,11 @@ TEST_F(TreeDraw, TrunkStretchesWithAgeAndBendsByItsCappedHeight) {
   trunk.xbend = 10;  // 5 degrees per unit of height at age 50
   FlatJitter();
   prims = Capture([&] { Plant(false, tree, 9, 50, 0, trunk, model); });
-  EXPECT_NEAR(prims[0].c[0].x, 0.32 * C(5) - 0.8 * S(5), 1e-5);
-  EXPECT_NEAR(prims[0].c[0].y, 0.8 * C(5) + 0.32 * S(5), 1e-5);
+  EXPECT_NEAR(prims[0].c[0].x, 0.32 * CosDeg(5) - 0.8 * SinDeg(5), 1e-5);
+  EXPECT_NEAR(prims[0].c[0].y, 0.8 * CosDeg(5) + 0.32 * SinDeg(5), 1e-5);
   // The vertex at height 2 bends with the lever 1.5.
-  EXPECT_NEAR(prims[0].c[1].x, -1.6 * S(7.5), 1e-5);
-  EXPECT_NEAR(prims[0].c[1].y, 1.6 * C(7.5), 1e-5);
+  EXPECT_NEAR(prims[0].c[1].x, -1.6 * SinDeg(7.5), 1e-5);
+  EXPECT_NEAR(prims[0].c[1].y, 1.6 * CosDeg(7.5), 1e-5);
 }
 
 TEST_F(TreeDraw, TakesAFixedNumberOfJitterValues) {
@@ -162,7 +160,7 @@ TEST_F(TreeDraw, BranchVertexTurnedToNegativeXStopsAtZero) {
   const auto prims = Capture([&] { Plant(false, tree, 1, 10, 1, part, model); });
   ASSERT_EQ(prims.size(), 1u);
   EXPECT_EQ(prims[0].c[0].x, 0.0f);
-  EXPECT_NEAR(prims[0].c[0].y, 0.2 * S(130), 1e-5);
+  EXPECT_NEAR(prims[0].c[0].y, 0.2 * SinDeg(130), 1e-5);
 }
 
 TEST_F(TreeDraw, TwoSidedTwinMirrorsLayersAndKeepsTheTrunk) {

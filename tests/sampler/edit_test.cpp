@@ -6,17 +6,12 @@
 
 #include "source/sampler/voicefilter.h"
 #include "source/sound/soundio.h"
+#include "tests/sampler/sample_words.h"
 #include "tests/sampler/sampler_fixture.h"
 
 namespace {
 
 using V = std::vector<int16_t>;
-
-V Ramp(int n, int from = 0, int step = 1) {
-  V v(static_cast<size_t>(n));
-  for (int i = 0; i < n; i++) v[size_t(i)] = int16_t(from + i * step);
-  return v;
-}
 
 // Stereo frames of a left ramp from 0 and a right ramp from 100.
 V StereoRamp(int frames) {

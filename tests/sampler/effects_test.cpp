@@ -2,22 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <numeric>
+#include <limits>
 #include <vector>
 
 #include "platform/system/runtime.h"
 #include "source/sampler/samplefx.h"
+#include "tests/sampler/sample_words.h"
 
 using namespace samplefx;
-using V = std::vector<int16_t>;
 
 namespace {
 
-V Ramp(int n, int from = 0) {
-  V v(static_cast<size_t>(n));
-  std::iota(v.begin(), v.end(), int16_t(from));
-  return v;
-}
+using V = std::vector<int16_t>;
 
 }  // namespace
 

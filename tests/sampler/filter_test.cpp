@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "source/sampler/voicefilter.h"
+#include "tests/sampler/sample_words.h"
 #include "tests/sampler/sampler_fixture.h"
 
 namespace {
@@ -28,12 +29,6 @@ class FilterTest : public SamplerTest {
   }
   TFilter filter;
 };
-
-V Ramp(int n) {
-  V v(static_cast<size_t>(n));
-  for (int i = 0; i < n; i++) v[size_t(i)] = int16_t(i);
-  return v;
-}
 
 }  // namespace
 

@@ -42,20 +42,20 @@ class LFOViewTest : public ViewTest {
 };
 
 // x 10, y 20, w 200, h 200: mid 120, amp 98.
-constexpr int kX = 10, kY = 20, kW = 200, kH = 200, kMid = 120;
+constexpr int kLfoX = 10, kLfoY = 20, kLfoW = 200, kLfoH = 200, kLfoMid = 120;
 double Height(int c, int point, double scale = 1) { return c + 98 * (-(point - 500) / 1000.0) * scale; }
 
 TEST_F(LFOViewTest, EmptyPairAndTheOneFillOfTheShapeTable) {
-  EXPECT_EQ(bank.DisplayLFO(2, 2, 0, kX, kY, kW, kH), 0);
+  EXPECT_EQ(bank.DisplayLFO(2, 2, 0, kLfoX, kLfoY, kLfoW, kLfoH), 0);
   EXPECT_EQ(Lines().size(), 5u);  // the frame and the panel's centre line
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(LFOHasBeenSetup, 0);
 
   LFOSound& first = Lfo(1, 1);
-  bank.DisplayLFO(1, 1, 0, kX, kY, kW, kH);
-  bank.DisplayLFO(1, 1, 0, kX, kY, kW, kH);
+  bank.DisplayLFO(1, 1, 0, kLfoX, kLfoY, kLfoW, kLfoH);
+  bank.DisplayLFO(1, 1, 0, kLfoX, kLfoY, kLfoW, kLfoH);
   LFOSound& second = Lfo(1, 2);
-  bank.DisplayLFO(1, 2, 0, kX, kY, kW, kH);
+  bank.DisplayLFO(1, 2, 0, kLfoX, kLfoY, kLfoW, kLfoH);
   EXPECT_EQ(first.fills, 1);
   EXPECT_EQ(second.fills, 0);
   EXPECT_EQ(LFOHasBeenSetup, 1);
@@ -66,40 +66,40 @@ TEST_F(LFOViewTest, ColumnsReadTheShapeFromOffsetAtRate) {
   // At a rate equal to the width inner column i reads point i; at rate 0
   // every inner column reads the offset's point. The first column reads
   // point 0 and the last point 999 whatever the offset and rate.
-  for (int rate : {kW, 0}) {
+  for (int rate : {kLfoW, 0}) {
     s.rate[0] = rate, s.offset[0] = rate ? 0 : 300;
     rec.calls.clear();
-    bank.DisplayLFO(1, 1, 0, kX, kY, kW, kH);
+    bank.DisplayLFO(1, 1, 0, kLfoX, kLfoY, kLfoW, kLfoH);
     const auto curve = Curve();
-    ASSERT_EQ(curve.size(), 2u + (kW - 2) + 2);
-    EXPECT_FLOAT_EQ(curve[0].second, float(Height(kMid, 0)));
-    for (int i = 1; i <= kW - 2; i++) {
-      EXPECT_EQ(curve[1 + i].first, kX + i);
-      EXPECT_FLOAT_EQ(curve[1 + i].second, float(Height(kMid, rate ? i : 300))) << rate << " " << i;
+    ASSERT_EQ(curve.size(), 2u + (kLfoW - 2) + 2);
+    EXPECT_FLOAT_EQ(curve[0].second, float(Height(kLfoMid, 0)));
+    for (int i = 1; i <= kLfoW - 2; i++) {
+      EXPECT_EQ(curve[1 + i].first, kLfoX + i);
+      EXPECT_FLOAT_EQ(curve[1 + i].second, float(Height(kLfoMid, rate ? i : 300))) << rate << " " << i;
     }
-    EXPECT_FLOAT_EQ(curve[kW].second, float(Height(kMid, 999)));
-    EXPECT_EQ(curve[kW + 1], std::make_pair(float(kX + kW - 1), float(kMid)));  // back to the centre line
+    EXPECT_FLOAT_EQ(curve[kLfoW].second, float(Height(kLfoMid, 999)));
+    EXPECT_EQ(curve[kLfoW + 1], std::make_pair(float(kLfoX + kLfoW - 1), float(kLfoMid)));  // back to the centre line
   }
 }
 
 TEST_F(LFOViewTest, VerticalOffsetScaleNamesAndLabels) {
   LFOSound& s = Lfo(1, 1);
   s.wave[0] = 1, s.rate[0] = 250, s.vertical[0] = 1000;
-  bank.DisplayLFO(1, 1, 0, kX, kY, kW, kH);
+  bank.DisplayLFO(1, 1, 0, kLfoX, kLfoY, kLfoW, kLfoH);
   // An offset of 1000 lifts the LFO's centre line by half the height, to y.
   const std::vector<DrawCall> grey = LinesIn(105, 105, 105);
   ASSERT_EQ(grey.size(), 6u);
-  EXPECT_TRUE(grey[5].xy[1] == kY && grey[5].xy[3] == kY && grey[5].xy[2] == kX + kW);
+  EXPECT_TRUE(grey[5].xy[1] == kLfoY && grey[5].xy[3] == kLfoY && grey[5].xy[2] == kLfoX + kLfoW);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Triangle", "250 ms"}));
-  EXPECT_TRUE(TextCall("Triangle")->xy[0] == kX + 3 && TextCall("Triangle")->xy[1] == kY);
-  EXPECT_EQ(TextCall("250 ms")->xy[1], kY + kH - 20);
+  EXPECT_TRUE(TextCall("Triangle")->xy[0] == kLfoX + 3 && TextCall("Triangle")->xy[1] == kLfoY);
+  EXPECT_EQ(TextCall("250 ms")->xy[1], kLfoY + kLfoH - 20);
 
   // A scale of 0 lays the curve on the LFO's centre line; an unknown shape
   // has no name.
   s.scale[0] = 0, s.vertical[0] = 0, s.wave[0] = 12;
   rec.calls.clear();
-  bank.DisplayLFO(1, 1, 0, kX, kY, kW, kH);
-  for (const auto& p : Curve()) EXPECT_EQ(p.second, kMid);
+  bank.DisplayLFO(1, 1, 0, kLfoX, kLfoY, kLfoW, kLfoH);
+  for (const auto& p : Curve()) EXPECT_EQ(p.second, kLfoMid);
   EXPECT_EQ(Texts(), std::vector<std::string>{"250 ms"});
 
   // An LFO number out of range shows the active LFO's name and label, and
@@ -107,9 +107,9 @@ TEST_F(LFOViewTest, VerticalOffsetScaleNamesAndLabels) {
   s.wave[2] = 4, s.rate[2] = 77, s.scale[0] = 1000;
   bank.Pair(1, 1)->ActiveLFO = 2;
   rec.calls.clear();
-  bank.DisplayLFO(1, 1, 7, kX, kY, kW, kH);
+  bank.DisplayLFO(1, 1, 7, kLfoX, kLfoY, kLfoW, kLfoH);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Square", "77 ms"}));
-  for (const auto& p : Curve()) EXPECT_EQ(p.second, kMid);
+  for (const auto& p : Curve()) EXPECT_EQ(p.second, kLfoMid);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using SegmentViewsTest = ViewTest;
 
 // Grid 500 x 600: cells of 50 x 50, box n at (50 (n % 10), 50 (n / 10)).
-constexpr int kW = 500, kH = 600, kCell = 50;
+constexpr int kGridW = 500, kGridH = 600, kCell = 50;
 
 // The boxes drawn highlighted, by number.
 std::vector<int> LitBoxes(const RecordingDriver& rec) {
@@ -32,8 +32,8 @@ TEST_F(SegmentViewsTest, GridHighlightsTheBoxAtTheWindowStart) {
     voice->SegmentSize = c.size, voice->SegmentStep = c.step, voice->WindowStart = c.windowStart;
     voice->CurrSegment = -7;
     rec.calls.clear();
-    const int result = c.channels == 2 ? bank.DisplaySegmentsStereo(1, 1, 0, 0, kW, kH, 0, 0, 0, 0, 0)
-                                       : bank.DisplaySegments(1, 1, 0, 0, kW, kH, 0, 0, 0, 0, 0);
+    const int result = c.channels == 2 ? bank.DisplaySegmentsStereo(1, 1, 0, 0, kGridW, kGridH, 0, 0, 0, 0, 0)
+                                       : bank.DisplaySegments(1, 1, 0, 0, kGridW, kGridH, 0, 0, 0, 0, 0);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(LitBoxes(rec), std::vector<int>{c.lit}) << c.windowStart;
     EXPECT_EQ(voice->CurrSegment, c.segment) << c.windowStart;
@@ -45,7 +45,7 @@ TEST_F(SegmentViewsTest, GridDrawsOnlyBoxesThatStartInsideTheSampleAndRunsFlatPa
   TVoice* voice = &Put(1, 1, std::vector<int16_t>(1000, 20000));
   voice->WindowStart = 5000;  // no box lit: CurrSegment kept
   voice->CurrSegment = 9;
-  bank.DisplaySegments(1, 1, 0, 0, kW, kH, 0, 0, 0, 0, 0);
+  bank.DisplaySegments(1, 1, 0, 0, kGridW, kGridH, 0, 0, 0, 0, 0);
   EXPECT_EQ(RectsIn(40, 40, 40).size(), 8u);  // boxes 0 .. 7
   EXPECT_EQ(voice->CurrSegment, 9);
   // Box 7 (frames 896 ..) reaches frame 1000 and ends on its centre row.
@@ -87,7 +87,7 @@ TEST_F(SegmentViewsTest, StereoGridShowsLeftAboveAndRightBelow) {
   for (size_t i = 0; i < words.size(); i++) words[i] = i % 2 ? -32768 : 32767;
   TVoice* voice = &Put(1, 1, words, 2);
   voice->WindowStart = 900;
-  bank.DisplaySegmentsStereo(1, 1, 0, 0, kW, kH, 0, 0, 0, 0, 0);
+  bank.DisplaySegmentsStereo(1, 1, 0, 0, kGridW, kGridH, 0, 0, 0, 0, 0);
   // q = 12, scale 32767 / 4: left peaks 4 rows above row 14, right 4 below row 36.
   const std::vector<DrawCall> trace = LinesIn(160, 160, 160);
   ASSERT_EQ(trace.size(), 2u * 44 * 8);  // 1000 frames: boxes 0 .. 7, two traces of 44 lines each
@@ -98,12 +98,12 @@ TEST_F(SegmentViewsTest, StereoGridShowsLeftAboveAndRightBelow) {
 TEST_F(SegmentViewsTest, PlayMarkerOnceAtTheFirstColumnReachingIt) {
   TVoice* voice = &Silent(1, 1, 10000);
   voice->SegmentSize = 128, voice->SegmentStep = 2, voice->WindowStart = 0;
-  bank.DisplaySegments(1, 1, 0, 0, kW, kH, 0, 0, 0, 0, 0);
+  bank.DisplaySegments(1, 1, 0, 0, kGridW, kGridH, 0, 0, 0, 0, 0);
   EXPECT_TRUE(LinesIn(255, 255, 0).empty());  // not playing
 
   channel->playing = 1, channel->position = 130;  // in the gap after box 0: marked at box 1's first column
   rec.calls.clear();
-  bank.DisplaySegments(1, 1, 0, 0, kW, kH, 0, 0, 0, 0, 0);
+  bank.DisplaySegments(1, 1, 0, 0, kGridW, kGridH, 0, 0, 0, 0, 0);
   std::vector<DrawCall> yellow = LinesIn(255, 255, 0);
   ASSERT_FALSE(yellow.empty());
   EXPECT_EQ(yellow[0].xy[0], kCell + 5);

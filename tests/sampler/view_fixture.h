@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,3 +117,6 @@ class ViewTestOf : public testing::Test {
 };
 
 using ViewTest = ViewTestOf<TVoices>;
+
+// Two view coordinates that are the same but for float rounding.
+inline bool Near(float a, float b) { return std::fabs(a - b) < 1e-5f; }

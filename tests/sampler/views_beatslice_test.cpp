@@ -23,7 +23,7 @@ class SliceBank : public TVoices {
 };
 
 // A view at (10, 20), 102 x 100 with bounds 111 and 119: 100 columns.
-constexpr int kX = 10, kY = 20, kW = 102, kH = 100, kRight = 111, kBottom = 119;
+constexpr int kSliceX = 10, kSliceY = 20, kSliceW = 102, kSliceH = 100, kSliceRight = 111, kSliceBottom = 119;
 
 class SliceView : public ViewTestOf<SliceBank> {
  protected:
@@ -51,7 +51,7 @@ class SliceView : public ViewTestOf<SliceBank> {
   }
   int Draw(int timeFrame = 1 << 30, int zoomed = 0, int framed = 0) {
     rec.calls.clear();
-    return bank.Display2DBeatSlice(1, 1, kX, kY, kW, kH, kRight, kBottom, zoomed, 1, 2, 3, timeFrame, framed);
+    return bank.Display2DBeatSlice(1, 1, kSliceX, kSliceY, kSliceW, kSliceH, kSliceRight, kSliceBottom, zoomed, 1, 2, 3, timeFrame, framed);
   }
   // Filled rectangles of a size, as their left edge, colour and alpha.
   std::vector<DrawCall> RectsOf(float w, float h) const {
@@ -85,20 +85,20 @@ TEST_F(SliceView, MarkersLabelsAndColoursRunInThirtyTwos) {
   EXPECT_EQ(Draw(), 0);
   // Slice k stands in column k: its letter (black under white) at x + k + 4,
   // its number at x + k + 20.
-  EXPECT_TRUE(HasText(kX + 1 + 4, kY + 7, "A"));
-  EXPECT_TRUE(HasText(kX + 1 + 20, kY + 6, "1"));
-  EXPECT_TRUE(HasText(kX + 32 + 4, kY + 7, "A"));
-  EXPECT_TRUE(HasText(kX + 32 + 20, kY + 6, "32"));
-  EXPECT_TRUE(HasText(kX + 33 + 4, kY + 7, "B"));
-  EXPECT_TRUE(HasText(kX + 33 + 20, kY + 6, "1"));
-  EXPECT_TRUE(HasText(kX + 34 + 20, kY + 6, "2"));
+  EXPECT_TRUE(HasText(kSliceX + 1 + 4, kSliceY + 7, "A"));
+  EXPECT_TRUE(HasText(kSliceX + 1 + 20, kSliceY + 6, "1"));
+  EXPECT_TRUE(HasText(kSliceX + 32 + 4, kSliceY + 7, "A"));
+  EXPECT_TRUE(HasText(kSliceX + 32 + 20, kSliceY + 6, "32"));
+  EXPECT_TRUE(HasText(kSliceX + 33 + 4, kSliceY + 7, "B"));
+  EXPECT_TRUE(HasText(kSliceX + 33 + 20, kSliceY + 6, "1"));
+  EXPECT_TRUE(HasText(kSliceX + 34 + 20, kSliceY + 6, "2"));
   for (int k = 1; k <= 34; ++k) {
     EXPECT_EQ(BeatSliceStart[k], k);
     EXPECT_EQ(BeatSliceEnd[k], k + 24);
   }
   // Label tabs: slice 5 in interface colour 5, slice 32 in the waveform's grey.
   std::map<int, DrawCall> tabs;
-  for (const DrawCall& c : RectsOf(16, 30)) tabs[int(c.xy[0]) - kX - 1] = c;
+  for (const DrawCall& c : RectsOf(16, 30)) tabs[int(c.xy[0]) - kSliceX - 1] = c;
   ASSERT_EQ(tabs.size(), 34u);
   EXPECT_EQ((std::array{tabs[5].r, tabs[5].g, tabs[5].b}), (std::array{230, 10, 0}));
   EXPECT_EQ((std::array{tabs[32].r, tabs[32].g, tabs[32].b}), (std::array{170, 170, 170}));
@@ -107,7 +107,7 @@ TEST_F(SliceView, MarkersLabelsAndColoursRunInThirtyTwos) {
   // spanning 3000 / 682 = 4 rows each side of the middle row 70.
   bool seen = false;
   for (const DrawCall& c : Lines())
-    if (c.xy[0] == kX + 6 && c.xy[2] == kX + 6 && c.alpha == 0.3f) {
+    if (c.xy[0] == kSliceX + 6 && c.xy[2] == kSliceX + 6 && c.alpha == 0.3f) {
       EXPECT_EQ((std::array{c.r, c.g, c.b}), (std::array{230, 10, 0}));
       EXPECT_EQ(c.xy[1], 74.0f);
       EXPECT_EQ(c.xy[3], 66.0f);
@@ -117,8 +117,8 @@ TEST_F(SliceView, MarkersLabelsAndColoursRunInThirtyTwos) {
   // Each marker draws the remove box picture, tinted 250 grey.
   const auto images = rec.Of(DrawCall::Image);
   ASSERT_EQ(images.size(), 34u);
-  EXPECT_EQ(images[0].xy[0], float(kX + 1 + 4));
-  EXPECT_EQ(images[0].xy[1], float(kY + kH - 24));
+  EXPECT_EQ(images[0].xy[0], float(kSliceX + 1 + 4));
+  EXPECT_EQ(images[0].xy[1], float(kSliceY + kSliceH - 24));
   EXPECT_EQ(images[0].xy[4] - images[0].xy[0], 16.0f);
   EXPECT_EQ(images[0].xy[5] - images[0].xy[1], 18.0f);
   EXPECT_EQ(images[0].r, 250);
@@ -127,7 +127,7 @@ TEST_F(SliceView, MarkersLabelsAndColoursRunInThirtyTwos) {
 TEST_F(SliceView, MouseAndCursorHighlightAMarker) {
   Ramp(1000);
   Slices({0, 500});  // slice 2 in column 51
-  const int col = kX + 51;
+  const int col = kSliceX + 51;
   struct Case {
     const char* why;
     int mx, my;
@@ -135,11 +135,11 @@ TEST_F(SliceView, MouseAndCursorHighlightAMarker) {
     float tabAlpha, boxAlpha;
   };
   const Case cases[] = {
-      {"tab", col + 3, kY + 35, true, true, 1.0f, 0.5f},
-      {"remove box", col + 21, kBottom, true, false, 0.5f, 1.0f},
-      {"band between", col + 3, kY + 50, false, false, 0.8f, 0.8f},
-      {"left of the marker", col - 1, kY + 5, false, false, 0.8f, 0.8f},
-      {"outside the view", col + 3, kBottom + 1, false, false, 0.8f, 0.8f},
+      {"tab", col + 3, kSliceY + 35, true, true, 1.0f, 0.5f},
+      {"remove box", col + 21, kSliceBottom, true, false, 0.5f, 1.0f},
+      {"band between", col + 3, kSliceY + 50, false, false, 0.8f, 0.8f},
+      {"left of the marker", col - 1, kSliceY + 5, false, false, 0.8f, 0.8f},
+      {"outside the view", col + 3, kSliceBottom + 1, false, false, 0.8f, 0.8f},
   };
   for (const Case& c : cases) {
     SetMousePosition(c.mx, c.my);
@@ -149,9 +149,9 @@ TEST_F(SliceView, MouseAndCursorHighlightAMarker) {
     EXPECT_EQ(RectsOf(22, 36).size(), c.wideTab ? 1u : 0u) << c.why;
     // The hovered marker: a 3-pixel bar, a 17 x 31 tab and a 24 x 30 box;
     // a plain one a 16 x 30 tab and a 22 x 30 box.
-    EXPECT_EQ(RectAt(col - 1, kY, 3, kH) != nullptr, c.over) << c.why;
-    const DrawCall* tab = RectAt(col + 1, kY, c.over ? 17 : 16, c.over ? 31 : 30);
-    const DrawCall* box = RectAt(col + 1, kY + kH - 30, c.over ? 24 : 22, 30);
+    EXPECT_EQ(RectAt(col - 1, kSliceY, 3, kSliceH) != nullptr, c.over) << c.why;
+    const DrawCall* tab = RectAt(col + 1, kSliceY, c.over ? 17 : 16, c.over ? 31 : 30);
+    const DrawCall* box = RectAt(col + 1, kSliceY + kSliceH - 30, c.over ? 24 : 22, 30);
     ASSERT_TRUE(tab && box) << c.why;
     EXPECT_FLOAT_EQ(tab->alpha, c.tabAlpha) << c.why;
     EXPECT_FLOAT_EQ(box->alpha, c.boxAlpha) << c.why;
@@ -180,11 +180,11 @@ TEST_F(SliceView, PlayLineCursorAndWhatTheViewLeaves) {
   // Columns show frames 0, 10, ...: the play line at the first column
   // reaching 255 (column 27, drawn at x + 28), the cursor at the first
   // reaching 401 (column 42: white at x + 41, black at x + 42).
-  EXPECT_EQ(Marks(255, 255, 0), (std::vector<float>{kX + 28}));
-  EXPECT_EQ(Marks(255, 255, 255), (std::vector<float>{kX + 41}));
-  EXPECT_EQ(Marks(0, 0, 0), (std::vector<float>{kX + 42}));
-  EXPECT_TRUE(HasText(kX + 42 + 5, kBottom - 32, "Pos:410"));
-  EXPECT_TRUE(HasText(kX + 42 + 5, kBottom - 16, "Val:410"));
+  EXPECT_EQ(Marks(255, 255, 0), (std::vector<float>{kSliceX + 28}));
+  EXPECT_EQ(Marks(255, 255, 255), (std::vector<float>{kSliceX + 41}));
+  EXPECT_EQ(Marks(0, 0, 0), (std::vector<float>{kSliceX + 42}));
+  EXPECT_TRUE(HasText(kSliceX + 42 + 5, kSliceBottom - 32, "Pos:410"));
+  EXPECT_TRUE(HasText(kSliceX + 42 + 5, kSliceBottom - 16, "Val:410"));
   EXPECT_EQ(bank.ActualTimeFrame, 410);
   EXPECT_EQ(bank.ActualTimeFramePos, 41);
   EXPECT_EQ(bank.GetTimeFrame(1, 1), 410);
@@ -197,7 +197,7 @@ TEST_F(SliceView, PlayLineCursorAndWhatTheViewLeaves) {
   Draw(100, 1);
   EXPECT_TRUE(Marks(255, 255, 255).empty());
   EXPECT_EQ(bank.ActualTimeFrame, 410);
-  EXPECT_EQ(Marks(255, 255, 0), (std::vector<float>{kX + 2}));
+  EXPECT_EQ(Marks(255, 255, 0), (std::vector<float>{kSliceX + 2}));
   EXPECT_EQ(v.WindowStart, 500);
   EXPECT_EQ(v.WindowEnd, 1000);
   channel->playing = 0;
@@ -215,11 +215,11 @@ TEST_F(SliceView, FirstSegmentAtSevenTenthsAndTheFrame) {
   EXPECT_FLOAT_EQ(alphas[0], 0.7f);
   EXPECT_FLOAT_EQ(alphas[1], 1.0f);
   // Overview: grey 90 behind, the dark panel at 0.1.
-  const auto whole = RectsOf(kW, kH);
+  const auto whole = RectsOf(kSliceW, kSliceH);
   ASSERT_EQ(whole.size(), 1u);
   EXPECT_EQ(whole[0].r, 90);
-  ASSERT_EQ(RectsOf(kW - 2, kH - 5).size(), 1u);
-  EXPECT_FLOAT_EQ(RectsOf(kW - 2, kH - 5)[0].alpha, 0.1f);
+  ASSERT_EQ(RectsOf(kSliceW - 2, kSliceH - 5).size(), 1u);
+  EXPECT_FLOAT_EQ(RectsOf(kSliceW - 2, kSliceH - 5)[0].alpha, 0.1f);
 }
 
 TEST_F(SliceView, StereoThroughTheMonoEntry) {
@@ -234,24 +234,24 @@ TEST_F(SliceView, StereoThroughTheMonoEntry) {
   // Two wave lines a column, the left channel about the first quarter.
   int upper = 0, lower = 0;
   for (const DrawCall& c : Lines())
-    if (c.r == 170 && c.xy[2] == c.xy[0] + 1) (c.xy[3] < kY + kH / 2 ? upper : lower)++;
+    if (c.r == 170 && c.xy[2] == c.xy[0] + 1) (c.xy[3] < kSliceY + kSliceH / 2 ? upper : lower)++;
   EXPECT_EQ(upper, 100);
   EXPECT_EQ(lower, 100);
 
   // Empty pairs: the mono view answers 0 and leaves the hover, the stereo 1.
   BeatSliceOver = 9;
-  EXPECT_EQ(bank.Display2DBeatSlice(1, 2, kX, kY, kW, kH, kRight, kBottom, 0, 0, 0, 0, 0, 1), 0);
+  EXPECT_EQ(bank.Display2DBeatSlice(1, 2, kSliceX, kSliceY, kSliceW, kSliceH, kSliceRight, kSliceBottom, 0, 0, 0, 0, 0, 1), 0);
   EXPECT_EQ(BeatSliceOver, 9);
-  EXPECT_EQ(bank.TVoices::Display2DBeatSliceStereo(1, 2, kX, kY, kW, kH, kRight, kBottom, 0, 0, 0, 0, 0, 1), 1);
+  EXPECT_EQ(bank.TVoices::Display2DBeatSliceStereo(1, 2, kSliceX, kSliceY, kSliceW, kSliceH, kSliceRight, kSliceBottom, 0, 0, 0, 0, 0, 1), 1);
   bank.Channel[1][1].reset();  // no channel: drawn as an empty pair
-  EXPECT_EQ(bank.TVoices::Display2DBeatSliceStereo(1, 1, kX, kY, kW, kH, kRight, kBottom, 0, 0, 0, 0, 0, 1), 1);
+  EXPECT_EQ(bank.TVoices::Display2DBeatSliceStereo(1, 1, kSliceX, kSliceY, kSliceW, kSliceH, kSliceRight, kSliceBottom, 0, 0, 0, 0, 0, 1), 1);
 }
 
 TEST_F(SliceView, MovedSliceFollowsTheMouse) {
   Ramp(1020);  // 10 frames a pixel over the full width
   Slices({0, 500});
   BeatSliceMove = 2;
-  SetMousePosition(kX + 25, -100);
+  SetMousePosition(kSliceX + 25, -100);
   Draw();
   EXPECT_EQ(BeatSlicePlayhead, 250);
   BeatSliceRatio = 4;
@@ -272,7 +272,7 @@ TEST_F(SliceView, HitTestsFindEveryMarkerTheViewDraws) {
   struct Case {
     int channels, editStart, editEnd, width;
   };
-  const Case cases[] = {{1, 0, -1, kW}, {2, 0, -1, kW}, {1, 190, 400, kW}, {2, 190, 400, kW}, {1, 0, -1, 37},
+  const Case cases[] = {{1, 0, -1, kSliceW}, {2, 0, -1, kSliceW}, {1, 190, 400, kSliceW}, {2, 190, 400, kSliceW}, {1, 0, -1, 37},
                         {2, 30, 900, 61}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.channels << " channels, edit " << c.editStart << ".." << c.editEnd
@@ -288,11 +288,11 @@ TEST_F(SliceView, HitTestsFindEveryMarkerTheViewDraws) {
     };
     SetMousePosition(-100, -100);
     const auto drawn = extents([&] {
-      bank.Display2DBeatSlice(1, 1, kX, kY, c.width, kH, kRight, kBottom, 1, 0, 0, 0, 1 << 30, 0);
+      bank.Display2DBeatSlice(1, 1, kSliceX, kSliceY, c.width, kSliceH, kSliceRight, kSliceBottom, 1, 0, 0, 0, 1 << 30, 0);
     });
-    SetMousePosition(kX, kY + 60);  // inside the view, over no tab or box
+    SetMousePosition(kSliceX, kSliceY + 60);  // inside the view, over no tab or box
     const auto hit =
-        extents([&] { EXPECT_EQ(bank.Check2DBeatSlice(1, 1, kX, kY, c.width, kH, kRight, kBottom), 0); });
+        extents([&] { EXPECT_EQ(bank.Check2DBeatSlice(1, 1, kSliceX, kSliceY, c.width, kSliceH, kSliceRight, kSliceBottom), 0); });
     EXPECT_EQ(drawn, hit);
     EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](int i) { return i > 0; }), 0);
   }

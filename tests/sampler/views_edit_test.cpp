@@ -6,8 +6,6 @@
 
 namespace {
 
-bool Near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
-
 class StereoEditBank : public TVoices {
  public:
   int Display2DEditStereo(int, int, int x, int, int, int, int, int, int zoomed, int, int, int, int timeFrame,

@@ -112,12 +112,6 @@ TEST_F(WaveView, SegmentOverviewMarksGridAndCurrentSegment) {
   EXPECT_EQ(v.WindowEnd, -1);
 }
 
-}  // namespace
-
-namespace {
-
-bool Near(float a, float b) { return std::fabs(a - b) < 1e-5f; }
-
 // Rows of values: positive values rise above the centre, the scale is an
 // integer quotient, and the words read as signed.
 TEST_F(WaveView, RowsOfValues) {

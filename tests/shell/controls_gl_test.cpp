@@ -238,7 +238,7 @@ TEST_F(ControlsGL, PageOfEveryPicture) {
   const std::string fontDir = TestTempDir();
   TBitmapFont dots;
   dots.Init(WriteDotFont(fontDir));
-  for (int i = 0; i < kFXUnits; ++i) FXColor[i] = std::vector<int>{4, 9, 11, 17, 1, 26, 2, 18}[size_t(i)];
+  for (int i = 0; i < kFXUnitsShown; ++i) FXColor[i] = std::vector<int>{4, 9, 11, 17, 1, 26, 2, 18}[size_t(i)];
   FXName[2] = "Echo";
   FXDecal[2] = 3;
   FXDecalColor[2] = 16;
@@ -461,5 +461,5 @@ TEST_F(ControlsGL, PageOfEveryPicture) {
                                       << listing;
   std::error_code ec;
   std::filesystem::remove_all(fontDir, ec);
-  for (int i = 0; i < kFXUnits; ++i) FXColor[i] = FXDecal[i] = FXDecalColor[i] = FXBase[i] = 0, FXName[i].clear();
+  for (int i = 0; i < kFXUnitsShown; ++i) FXColor[i] = FXDecal[i] = FXDecalColor[i] = FXBase[i] = 0, FXName[i].clear();
 }

@@ -30,3 +30,6 @@ class TestGLContext {
   int width_, height_;
   std::string error_;
 };
+
+// The colour of a pixel read as RGBA8, without its alpha: 0xRRGGBB.
+inline unsigned Rgb(unsigned pixel) { return pixel >> 8; }

@@ -1,0 +1,2 @@
+// The translation unit that the suites' shared precompiled header is built
+// from; it has no code of its own.
