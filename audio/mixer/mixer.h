@@ -34,8 +34,7 @@ int fa_AllocChannel();
 int fa_FreeChannel(int h);
 // Starts a voice of `s` on channel h (0: on a new channel, freed when the
 // voice ends), paused when `paused` is not 0. Answers the channel the voice
-// plays on; h when nothing started; 0 when a new channel was needed and none
-// was free.
+// plays on, or h when nothing started (0 for h = 0: no new channel is kept).
 int fa_PlaySound(sample* s, int paused, int h);
 int fa_StopChannel(int h);
 int fa_ChannelRestart(int h);

@@ -96,7 +96,11 @@ int fa_PlaySound(sample* smp, int paused, int h) {
   if (!settings) return h;
   const int mode = (smp->loop ? kStateLooping : kStateOnce) | (paused ? kStatePaused : 0);
   sound* voice = Mixer()->play(smp, settings, mode);
-  if (!voice) return h;
+  if (!voice) {
+    if (!fresh) return h;
+    fa_FreeChannel(h);  // nothing plays on it: the handle goes back
+    return 0;
+  }
   const int s = Slot(h);
   if (voice != settings) {
     settings->endstate();

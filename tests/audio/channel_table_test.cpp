@@ -9,6 +9,13 @@ namespace {
 
 using ChannelTable = MixerTest;
 
+// The length of the channel table's free list.
+int FreeHandles() {
+  int n = 0;
+  for (int s = io->nextfree[0]; s != 0 && n < 4096; s = io->nextfree[s]) n++;
+  return n;
+}
+
 TEST_F(ChannelTable, HandleNumbersCarryTheSlotAndItsGeneration) {
   const int a = fa_AllocChannel();
   const int b = fa_AllocChannel();
@@ -190,8 +197,10 @@ TEST_F(ChannelTable, AFullPendingRingStartsNothing) {
   for (int k = 0; k < 4095; k++) ASSERT_EQ(fa_PlaySound(smp, 0, h), h);
   EXPECT_EQ(smp->holders.load(), 1 + 4095);
   EXPECT_EQ(fa_PlaySound(smp, 0, h), h);
-  const int fresh = fa_PlaySound(smp, 0, 0);  // a new channel, but no voice
-  EXPECT_EQ(fa_ChannelStatus(fresh), 1);
+  // No voice, so no channel either: the handle taken for it goes back.
+  const int handles = FreeHandles();
+  EXPECT_EQ(fa_PlaySound(smp, 0, 0), 0);
+  EXPECT_EQ(FreeHandles(), handles);
   EXPECT_EQ(smp->holders.load(), 1 + 4095);
   Pull(4096);
   EXPECT_EQ(fa_ChannelStatus(fa_PlaySound(smp, 0, h)), 2);
