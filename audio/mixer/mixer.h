@@ -31,6 +31,7 @@ int fa_Close();
 // ---- Channels ----------------------------------------------------------------------
 
 int fa_AllocChannel();
+// The channel's voice plays on to its end; a paused one is let go at once.
 int fa_FreeChannel(int h);
 // Starts a voice of `s` on channel h (0: on a new channel, freed when the
 // voice ends), paused when `paused` is not 0. Answers the channel the voice

@@ -31,12 +31,17 @@ sound* Held(int s) {
   return o;
 }
 
-// The slot lets its object go: a voice is released once it has ended, a
-// settings object goes back to the mixer.
+// The slot lets its object go: a voice is released once it has ended (a
+// paused one at once, since no handle can resume it now), a settings object
+// goes back to the mixer.
 void Drop(int s) {
   if (sound* o = Held(s)) {
-    if (o->isvoice) o->freewhendone = 1;
-    else Mixer()->spare(o);
+    if (o->isvoice) {
+      o->freewhendone = 1;
+      if (o->state & kStatePaused) o->endstate();
+    } else {
+      Mixer()->spare(o);
+    }
   }
   Hold(s, nullptr);
 }

@@ -16,6 +16,13 @@ int FreeHandles() {
   return n;
 }
 
+// The voices on the render thread's list.
+int ActiveVoices() {
+  int n = 0;
+  for (const sound* v = audio->mix()->active; v; v = v->next) n++;
+  return n;
+}
+
 TEST_F(ChannelTable, HandleNumbersCarryTheSlotAndItsGeneration) {
   const int a = fa_AllocChannel();
   const int b = fa_AllocChannel();
@@ -204,6 +211,21 @@ TEST_F(ChannelTable, AFullPendingRingStartsNothing) {
   EXPECT_EQ(smp->holders.load(), 1 + 4095);
   Pull(4096);
   EXPECT_EQ(fa_ChannelStatus(fa_PlaySound(smp, 0, h)), 2);
+}
+
+// Freeing a channel lets go of its paused voice, which no handle can resume
+// or stop any more; a playing one would still play out.
+TEST_F(ChannelTable, FreeingAChannelReleasesItsPausedVoice) {
+  sample* smp = Mono16(Ramp(50000));
+  for (int k = 0; k < 10000; k++) {
+    const int h = fa_PlaySound(smp, 0, 0);
+    Pull(64);
+    fa_SetChannelPaused(h, 1);
+    fa_FreeChannel(h);
+    Pull(64);
+    ASSERT_EQ(ActiveVoices(), 0) << "round " << k;
+  }
+  EXPECT_LE(audio->mix()->objectcount(), 2);
 }
 
 // Voices a newer start replaced go back to the free ring once ended, so a
