@@ -27,20 +27,18 @@ int TMLightMap::GLDrawGet(TMControl* control) {
 
   // Nothing on offer, nothing to buy.
   if (!card) return 0;
-  std::string label;
-  if (GameMouseOver != ITEM_BUY) {
+  const bool pointed = GameMouseOver == ITEM_BUY, affordable = meegg >= card->cost;
+  if (!pointed) {
     const float pulse = 0.6f + 0.2f * float(Sin(double(MilliSecs() / 2)));
     pen.Model(gModelCard, 0.5f, -0.475f, 0.5f, 0.3f, 0.2f, 0.8f, 0.2f, pulse);
-    label = std::to_string(card->cost);
-  } else if (meegg >= card->cost) {
+  } else if (affordable) {
     pen.Model(gModelCard, 0.5f, -0.475f, 0.6f, 0.3f, 0.2f, 0.8f, 0.2f, 1);
-    label = "get";
   } else {
     pen.Model(gModelCard, 0.5f, -0.475f, 0.6f, 0.3f, 1, 0.2f, 0.2f, 1);
-    label = "x";
   }
-  // The price is a little smaller than the answers on the pointed button.
-  const float scale = GameMouseOver != ITEM_BUY ? 0.09f : 0.1f;
+  // The price, or the pointed button's answer; the price a little smaller.
+  const std::string label = !pointed ? std::to_string(card->cost) : affordable ? "get" : "x";
+  const float scale = pointed ? 0.1f : 0.09f;
   pen.Text(label, 1, 1, 0.515f, -0.52f, scale, 1, 0, 0, 0, 1);
   pen.Text(label, 0, 1, 0.515f, -0.52f, scale, 1, 1, 1, 0.7f, 0.8f);
   return 0;

@@ -31,11 +31,11 @@ int fa_Close();
 // ---- Channels ----------------------------------------------------------------------
 
 int fa_AllocChannel();
+// The channel's voice plays on to its end; a paused one is let go at once.
 int fa_FreeChannel(int h);
 // Starts a voice of `s` on channel h (0: on a new channel, freed when the
 // voice ends), paused when `paused` is not 0. Answers the channel the voice
-// plays on; h when nothing started; 0 when a new channel was needed and none
-// was free.
+// plays on, or h when nothing started (0 for h = 0: no new channel is kept).
 int fa_PlaySound(sample* s, int paused, int h);
 int fa_StopChannel(int h);
 int fa_ChannelRestart(int h);

@@ -31,12 +31,17 @@ sound* Held(int s) {
   return o;
 }
 
-// The slot lets its object go: a voice is released once it has ended, a
-// settings object goes back to the mixer.
+// The slot lets its object go: a voice is released once it has ended (a
+// paused one at once, since no handle can resume it now), a settings object
+// goes back to the mixer.
 void Drop(int s) {
   if (sound* o = Held(s)) {
-    if (o->isvoice) o->freewhendone = 1;
-    else Mixer()->spare(o);
+    if (o->isvoice) {
+      o->freewhendone = 1;
+      if (o->state & kStatePaused) o->endstate();
+    } else {
+      Mixer()->spare(o);
+    }
   }
   Hold(s, nullptr);
 }
@@ -96,7 +101,11 @@ int fa_PlaySound(sample* smp, int paused, int h) {
   if (!settings) return h;
   const int mode = (smp->loop ? kStateLooping : kStateOnce) | (paused ? kStatePaused : 0);
   sound* voice = Mixer()->play(smp, settings, mode);
-  if (!voice) return h;
+  if (!voice) {
+    if (!fresh) return h;
+    fa_FreeChannel(h);  // nothing plays on it: the handle goes back
+    return 0;
+  }
   const int s = Slot(h);
   if (voice != settings) {
     settings->endstate();

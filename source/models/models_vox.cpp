@@ -37,7 +37,7 @@ constexpr int kGridZ = 128;
 // bits 0-4, green 5-9, blue 10-14). The published table is a 6 x 6 x 6 cube
 // of the steps FF, CC, 99, 66, 33, 00 (blue fastest, red slowest, black left
 // out), then ramps of ten steps EE, DD, BB, AA, 88, 77, 55, 44, 22, 11 in
-// blue, green, red and grey.
+// red, green, blue and grey.
 constexpr std::array<uint16_t, 255> MakeDefaultPalette() {
   std::array<uint16_t, 255> words{};
   auto word = [](int r, int g, int b) {
@@ -49,9 +49,9 @@ constexpr std::array<uint16_t, 255> MakeDefaultPalette() {
   constexpr int kRamp[10] = {0xEE, 0xDD, 0xBB, 0xAA, 0x88, 0x77, 0x55, 0x44, 0x22, 0x11};
   for (int k = 0; k < 10; k++) {
     const int v = kRamp[k];
-    words[size_t(215 + k)] = word(0, 0, v);
+    words[size_t(215 + k)] = word(v, 0, 0);
     words[size_t(225 + k)] = word(0, v, 0);
-    words[size_t(235 + k)] = word(v, 0, 0);
+    words[size_t(235 + k)] = word(0, 0, v);
     words[size_t(245 + k)] = word(v, v, v);
   }
   return words;

@@ -55,8 +55,20 @@ class TPresetList : public TMultiList {
   int changed = 0;
 
  private:
+  // "M<folder>S<entry>" names a preset, "M<folder>C" a folder's last entry.
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal
+  // prepended to a temporary string.
   static std::string Key(int folder, int entry) {
-    return "M" + std::to_string(folder) + "S" + std::to_string(entry);
+    std::string k = FolderKey(folder, 'S');
+    k += std::to_string(entry);
+    return k;
+  }
+  static std::string CountKey(int folder) { return FolderKey(folder, 'C'); }
+  static std::string FolderKey(int folder, char kind) {
+    std::string k(1, 'M');
+    k += std::to_string(folder);
+    k += kind;
+    return k;
   }
 };
 

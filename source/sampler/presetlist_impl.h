@@ -101,7 +101,7 @@ int TPresetList<R>::SaveData() {
   if (!changed) return 0;
   Print(R::kSaveLine);
   for (int f = 0; f < kWritten; f++) {
-    File->SetKey("Main", "M" + std::to_string(f) + "C", std::to_string(SubSectionCount[f] - 1));
+    File->SetKey("Main", CountKey(f), std::to_string(SubSectionCount[f] - 1));
     for (int j = 0; j < SubSectionCount[f]; j++) {
       const std::string k = Key(f, j);
       File->SetKey("Sub", k, CoreSubEffect[f][j]);
@@ -136,7 +136,7 @@ int TPresetList<R>::Fill() {
     if (f == 0) AddFolder("Defaults");
     else if (f < kWritten) AddFolder("User " + std::to_string(f));
     // A count from the file is held to the folder's 50 places.
-    const int n = std::min(PresetInt(File->GetKey("Main", "M" + std::to_string(f) + "C", "-1")), kEntries - 1);
+    const int n = std::min(PresetInt(File->GetKey("Main", CountKey(f), "-1")), kEntries - 1);
     for (int j = 0; j <= n; j++) {
       CoreSubSelected[f] = j;
       const std::string k = Key(f, j);

@@ -43,8 +43,17 @@ int TVoices::CollectForExport(const std::string& folder) {
   if (folder.empty()) return 0;
   for (int v = 1; v <= 32; v++)
     for (int sv = 1; sv <= 32; sv++)
-      if (TVoice* voice = Pair(v, sv); voice && voice->GotSound)
-        ExportOne(voice, folder, "v" + std::to_string(v) + ":" + std::to_string(sv) + "-" + voice->strAlias);
+      if (TVoice* voice = Pair(v, sv); voice && voice->GotSound) {
+        // "v<voice>:<sub-voice>-<alias>", appended: GCC 12 warns falsely
+        // (-Wrestrict) on a literal prepended to a temporary string.
+        std::string name(1, 'v');
+        name += std::to_string(v);
+        name += ':';
+        name += std::to_string(sv);
+        name += '-';
+        name += voice->strAlias;
+        ExportOne(voice, folder, name);
+      }
   return 0;
 }
 

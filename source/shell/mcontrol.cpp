@@ -14,6 +14,19 @@ TVarnixControl::TVarnixControl()
 
 TVarnixControl::~TVarnixControl() = default;
 
+namespace {
+
+// A page button's caption: lead, page number, name. Appended: GCC 12 warns
+// falsely (-Wrestrict) on a literal prepended to a temporary string.
+std::string PageCaption(char lead, int number, const std::string& name) {
+  std::string caption(1, lead);
+  caption += std::to_string(number);
+  caption += name;
+  return caption;
+}
+
+}  // namespace
+
 int TVarnixControl::Init() {
   std::fill(std::begin(gGroupStatus), std::end(gGroupStatus), 1);
   for (int page = 0; page <= MaxPages; ++page) {
@@ -237,14 +250,14 @@ int TVarnixControl::AddControl(int drawType, int type, int style, int align, int
       const std::string name = mainValid ? strMainPage[id] : "";
       if (name.empty()) c->bShown = 0;
       help = mainValid ? strMainPageHelp[id] : "";
-      caption = "F" + std::to_string(id + 1) + name;
+      caption = PageCaption('F', id + 1, name);
       break;
     }
     case 18: {
       const std::string name = subValid ? strSubPage[CurrentMainPage][id] : "";
       if (name.empty()) c->bShown = 0;
       help = subValid ? strSubPageHelp[CurrentMainPage][id] : "";
-      caption = " " + std::to_string(id + 1) + name;
+      caption = PageCaption(' ', id + 1, name);
       break;
     }
     default: break;

@@ -9,6 +9,20 @@ namespace {
 
 using ChannelTable = MixerTest;
 
+// The length of the channel table's free list.
+int FreeHandles() {
+  int n = 0;
+  for (int s = io->nextfree[0]; s != 0 && n < 4096; s = io->nextfree[s]) n++;
+  return n;
+}
+
+// The voices on the render thread's list.
+int ActiveVoices() {
+  int n = 0;
+  for (const sound* v = audio->mix()->active; v; v = v->next) n++;
+  return n;
+}
+
 TEST_F(ChannelTable, HandleNumbersCarryTheSlotAndItsGeneration) {
   const int a = fa_AllocChannel();
   const int b = fa_AllocChannel();
@@ -190,11 +204,28 @@ TEST_F(ChannelTable, AFullPendingRingStartsNothing) {
   for (int k = 0; k < 4095; k++) ASSERT_EQ(fa_PlaySound(smp, 0, h), h);
   EXPECT_EQ(smp->holders.load(), 1 + 4095);
   EXPECT_EQ(fa_PlaySound(smp, 0, h), h);
-  const int fresh = fa_PlaySound(smp, 0, 0);  // a new channel, but no voice
-  EXPECT_EQ(fa_ChannelStatus(fresh), 1);
+  // No voice, so no channel either: the handle taken for it goes back.
+  const int handles = FreeHandles();
+  EXPECT_EQ(fa_PlaySound(smp, 0, 0), 0);
+  EXPECT_EQ(FreeHandles(), handles);
   EXPECT_EQ(smp->holders.load(), 1 + 4095);
   Pull(4096);
   EXPECT_EQ(fa_ChannelStatus(fa_PlaySound(smp, 0, h)), 2);
+}
+
+// Freeing a channel lets go of its paused voice, which no handle can resume
+// or stop any more; a playing one would still play out.
+TEST_F(ChannelTable, FreeingAChannelReleasesItsPausedVoice) {
+  sample* smp = Mono16(Ramp(50000));
+  for (int k = 0; k < 10000; k++) {
+    const int h = fa_PlaySound(smp, 0, 0);
+    Pull(64);
+    fa_SetChannelPaused(h, 1);
+    fa_FreeChannel(h);
+    Pull(64);
+    ASSERT_EQ(ActiveVoices(), 0) << "round " << k;
+  }
+  EXPECT_LE(audio->mix()->objectcount(), 2);
 }
 
 // Voices a newer start replaced go back to the free ring once ended, so a

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -58,6 +59,28 @@ class CapturingApp : public TVoiceBankApp {
   bool capture = false;
   TPixmap frame{1, 1, PixelFormat::RGBA8};
 };
+
+// The runs of rows [first, last] of a panel that hold anything other than
+// the colour of its bottom right corner: the lines of text drawn in it.
+std::vector<std::pair<int, int>> InkedRows(const TPixmap& frame, const TMControl& c) {
+  const uint32_t bg = frame.ReadPixel(c.nX + c.nWidth - 1, c.nY + c.nHeight - 1);
+  auto inked = [&](int y) {
+    for (int x = c.nX; x < c.nX + c.nWidth; x++) {
+      const uint32_t p = frame.ReadPixel(x, y);
+      int d = 0;
+      for (int shift : {0, 8, 16}) d += std::abs(int((p >> shift) & 255) - int((bg >> shift) & 255));
+      if (d > 30) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<int, int>> runs;
+  for (int y = c.nY; y < c.nY + c.nHeight; y++) {
+    if (!inked(y)) continue;
+    if (!runs.empty() && runs.back().second == y - 1) runs.back().second = y;
+    else runs.push_back({y, y});
+  }
+  return runs;
+}
 
 class VoiceBankApp : public ::testing::Test {
  protected:
@@ -435,6 +458,25 @@ TEST_F(VoiceBankApp, PageShowsTheSubVoiceInItsViews) {
     }
   EXPECT_GT(grey, 50);
   EXPECT_GT(yellow, 20);
+}
+
+// Every line of the help shows, whole, inside its panel on both pages.
+TEST_F(VoiceBankApp, HelpFitsItsPanel) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  for (int page : {TVoiceBankApp::kSamplePage, TVoiceBankApp::kVoicePage}) {
+    if (app->CurrentPage != page) Tap(SDL_SCANCODE_F6);
+    ASSERT_EQ(app->CurrentPage, page);
+    app->capture = true;
+    app->RedrawUI();
+    app->capture = false;
+    const TMControl& help = Panel(TVoiceBankApp::kHelp);
+    const auto lines = TVoiceBankApp::HelpLines(page);
+    const auto rows = InkedRows(app->frame, help);
+    EXPECT_EQ(rows.size(), size_t(std::count_if(lines.begin(), lines.end(), [](const char* l) { return *l; })))
+        << "page " << page;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.back().second, help.nY + help.nHeight - 2) << "page " << page << ": the last line is cut";
+  }
 }
 
 }  // namespace

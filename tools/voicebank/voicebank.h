@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ class TVoiceBankApp : public TVarnix2 {
   int VoiceRowHeight(int panelHeight) const;
   // The edit window as the edit views show it: the whole sample while none is set.
   void EditRange(int& first, int& end) const;
+  // The help panel's lines on a page; an empty line parts two sections.
+  static std::span<const char* const> HelpLines(int page);
 
   std::unique_ptr<TVoices> bank;
   int TimeFrame = 0;        // frame of the edit views' time-frame cursor

@@ -63,6 +63,11 @@ const char* const kVoiceHelp[] = {
 
 }  // namespace
 
+std::span<const char* const> TVoiceBankApp::HelpLines(int page) {
+  if (page == kVoicePage) return kVoiceHelp;
+  return kSampleHelp;
+}
+
 void TVoiceBankApp::DrawEmpty(const TMControl& c, const std::string& text) {
   SetDrawAlpha(1.0f);
   SetDrawColor(24, 26, 30);
@@ -95,20 +100,20 @@ void TVoiceBankApp::DrawHeader(const TMControl& c) {
 
 void TVoiceBankApp::DrawHelp(const TMControl& c) {
   SetDrawAlpha(1.0f);
+  const auto lines = HelpLines(CurrentPage);
+  // The sample page's list is long for its panel: its lines close up so
+  // that the last one still shows whole.
+  const float step = std::min(14.0f, float(c.nHeight - 8) / float(lines.size()));
   float y = float(c.nY + 4);
-  auto draw = [&](const char* line) {
+  for (const char* line : lines) {
     const bool heading = line == std::string("Keys") || line == std::string("Mouse");
     if (heading)
       SetDrawColor(200, 204, 212);
     else
       SetDrawColor(150, 154, 162);
     DrawText(line, float(c.nX + 4), y);
-    y += 14;
-  };
-  if (CurrentPage == kVoicePage)
-    for (const char* line : kVoiceHelp) draw(line);
-  else
-    for (const char* line : kSampleHelp) draw(line);
+    y += step;
+  }
 }
 
 void TVoiceBankApp::DrawVoices(const TMControl& c) {
