@@ -74,10 +74,13 @@ int Grid(int cols, int rows, float w, float h) {
 
 int main(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-  if (!VideoInit()) return 1;
   InitModelGL();
   TWindow* window = CreateAppWindow("bench", 0, 0, kW, kH);
-  TCanvas* canvas = window ? CreateCanvas(window, 0, 0, kW, kH, CANVAS_GL) : nullptr;
+  if (!window) {
+    std::printf("cannot open the window: %s\n", VideoError().c_str());
+    return 1;
+  }
+  TCanvas* canvas = CreateCanvas(window, 0, 0, kW, kH, CANVAS_GL);
   if (!canvas || !SelectCanvas(canvas)) return 1;
   ShaderDir = std::string(RESOURCE_DIR) + "/shaders/";
   SetShaders("edittempvert.c", "edittempfrag.c");

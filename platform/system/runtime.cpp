@@ -116,23 +116,34 @@ float ScriptedRandom::Rnd(float a, float b) {
 
 namespace {
 const auto g_start = std::chrono::steady_clock::now();
+// Other threads read the clock (the audio mixer on every buffer) while a
+// test puts its own in or takes it out: the swap and every call of the
+// source are one at a time, so no thread calls half a source or one that
+// is already gone.
+std::mutex g_clockMutex;
 std::function<int()> g_clock;
 }  // namespace
 
 int MilliSecs() {
-  if (g_clock) return g_clock();
+  {
+    std::lock_guard lock(g_clockMutex);
+    if (g_clock) return g_clock();
+  }
   auto elapsed = std::chrono::steady_clock::now() - g_start;
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-void SetClockSource(std::function<int()> source) { g_clock = std::move(source); }
+void SetClockSource(std::function<int()> source) {
+  std::lock_guard lock(g_clockMutex);
+  g_clock.swap(source);
+}
 
 void Delay(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 FakeClock::FakeClock(int start) : now_(start) {
-  SetClockSource([this] { return now_; });
+  SetClockSource([this] { return now_.load(); });
 }
 
 FakeClock::~FakeClock() { SetClockSource({}); }

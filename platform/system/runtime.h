@@ -2,6 +2,7 @@
 // degree maths, numeric conversions, text helpers and the log line.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -71,7 +72,8 @@ int MilliSecs();
 void SetClockSource(std::function<int()> source);
 void Delay(int ms);
 
-// A clock that only moves when told; installed for its lifetime.
+// A clock that only moves when told; installed for its lifetime. Other
+// threads (the audio mixer) may read it while a test moves it.
 class FakeClock {
  public:
   explicit FakeClock(int start = 0);
@@ -83,7 +85,7 @@ class FakeClock {
   int Now() const { return now_; }
 
  private:
-  int now_;
+  std::atomic<int> now_;
 };
 
 // ---- Maths in degrees -------------------------------------------------------

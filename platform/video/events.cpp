@@ -28,6 +28,30 @@ int g_nextHook = 1;
 
 std::atomic<int> g_nextUserId{0x20000};
 
+struct Poster {
+  int handle;
+  void (*stop)(void*);
+  void* context;
+};
+std::mutex g_posterMutex;
+std::vector<Poster> g_posters;
+int g_nextPoster = 1;
+
+// Defined after the queue's state and initialised at run time (its own
+// constructor), so it is destroyed before that state: at the program's end
+// it stops every posting thread while the queue is still whole.
+struct StopPostersAtEnd {
+  StopPostersAtEnd() {}
+  ~StopPostersAtEnd() {
+    std::vector<Poster> posters;
+    {
+      std::lock_guard lock(g_posterMutex);
+      posters.swap(g_posters);
+    }
+    for (const Poster& p : posters) p.stop(p.context);
+  }
+} g_stopPostersAtEnd;
+
 std::array<std::atomic<bool>, 4> g_buttons{};
 std::array<std::atomic<bool>, 256> g_keys{};
 // Packed so that a reader on another thread never sees half of a move.
@@ -160,6 +184,25 @@ void FlushEvents() {
 int AllocUserEventId(const std::string& description) {
   (void)description;
   return g_nextUserId++;
+}
+
+int AddQueuePoster(void (*stop)(void*), void* context) {
+  std::lock_guard lock(g_posterMutex);
+  g_posters.push_back({g_nextPoster, stop, context});
+  return g_nextPoster++;
+}
+
+void RemoveQueuePoster(int handle) {
+  std::lock_guard lock(g_posterMutex);
+  std::erase_if(g_posters, [handle](const Poster& p) { return p.handle == handle; });
+}
+
+void JoinPosterThread(std::thread& thread) {
+  if (!thread.joinable()) return;
+  if (thread.get_id() == std::this_thread::get_id())
+    thread.detach();
+  else
+    thread.join();
 }
 
 int AddEmitHook(TEmitHook hook, void* context) {

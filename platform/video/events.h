@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 
 // Ids of the queue's own events.
 enum : int {
@@ -75,6 +76,18 @@ void FlushEvents();
 // A new user event id, distinct from every other id; description is kept
 // for the log only.
 int AllocUserEventId(const std::string& description);
+
+// A thread that posts into the queue (a timer) registers how to stop it.
+// When the program ends, exit runs the static destructors while such threads
+// still run (Xlib calls exit when the display goes away): the queue stops
+// every registered poster before it is taken down. stop may be called on
+// any thread, the poster's own included, and more than once.
+int AddQueuePoster(void (*stop)(void* context), void* context);
+void RemoveQueuePoster(int handle);
+// For a poster's stop: joins its thread, or lets it go when called on that
+// thread itself (Xlib ends the program from whichever thread finds the
+// display gone).
+void JoinPosterThread(std::thread& thread);
 
 // Hooks that see every event as it is emitted, before it is queued. They may
 // run on any posting thread.

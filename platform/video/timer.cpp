@@ -11,7 +11,10 @@
 
 class TTimer {
  public:
-  explicit TTimer(float hz) : rate(hz), thread([this] { Run(); }) {}
+  explicit TTimer(float hz)
+      : rate(hz),
+        thread([this] { Run(); }),
+        poster(AddQueuePoster([](void* timer) { static_cast<TTimer*>(timer)->Stop(); }, this)) {}
   ~TTimer() { Stop(); }
 
   void Stop() {
@@ -20,7 +23,8 @@ class TTimer {
       stopping = true;
     }
     wake.notify_all();
-    if (thread.joinable()) thread.join();
+    JoinPosterThread(thread);
+    RemoveQueuePoster(poster);
     PurgeEvents(this);
   }
 
@@ -37,7 +41,12 @@ class TTimer {
       TEvent e;
       e.id = EVENT_TIMERTICK;
       e.source = this;
-      if (PostEventOnce(e)) ++ticks;
+      // Posted unlocked: a stop from within the post (the program ending
+      // there) must not wait for this thread's own lock.
+      lock.unlock();
+      const bool posted = PostEventOnce(e);
+      lock.lock();
+      if (posted) ++ticks;
       // After a stall, skip the deadlines already past instead of bursting.
       const auto now = Clock::now();
       n = std::max(n + 1, (long long)((now - start) / period) + 1);
@@ -59,6 +68,7 @@ class TTimer {
   std::condition_variable wake;
   bool stopping = false;
   std::thread thread;
+  const int poster;
 };
 
 TTimer* CreateTimer(float hz) {

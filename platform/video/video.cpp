@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
@@ -34,6 +35,12 @@ SDL_GLContext g_pageContext = nullptr;
 SDL_GLContext g_glContext = nullptr;
 TCanvas* g_selected = nullptr;
 TCanvas* g_focused = nullptr;
+std::string g_error;
+
+bool Fail(const std::string& reason) {
+  g_error = reason;
+  return false;
+}
 
 SDL_GLContext ContextOf(const TCanvas* c) { return c->kind == CANVAS_GL ? g_glContext : g_pageContext; }
 
@@ -49,23 +56,47 @@ TCanvas* PartialGLCanvas(TWindow* w) {
   return nullptr;
 }
 
-bool CreateContexts(SDL_Window* sdl) {
+void DeleteContexts() {
+  SDL_GL_MakeCurrent(nullptr, nullptr);
+  if (g_glContext) SDL_GL_DeleteContext(g_glContext);
+  if (g_pageContext) SDL_GL_DeleteContext(g_pageContext);
+  g_glContext = g_pageContext = nullptr;
+}
+
+bool MakeContexts(SDL_Window* sdl) {
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
   g_pageContext = SDL_GL_CreateContext(sdl);
-  if (!g_pageContext) return false;
+  if (!g_pageContext) return Fail(std::string("no OpenGL context: ") + SDL_GetError());
   glewExperimental = GL_TRUE;
-  if (glewInit() != GLEW_OK) {
-    Print("glewInit failed");
-    return false;
+  if (const GLenum error = glewInit(); error != GLEW_OK) {
+    // GLEW has no text of its own for this one: a context not made through
+    // GLX (SDL's offscreen driver makes them through EGL).
+    const char* why = error == GLEW_ERROR_NO_GLX_DISPLAY ? "the context has no GLX display"
+                                                           : reinterpret_cast<const char*>(glewGetErrorString(error));
+    return Fail(std::string("no OpenGL functions: ") + why);
   }
   glGetError();  // glewInit can leave an enum error behind
   SDL_GL_SetSwapInterval(0);
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
   g_glContext = SDL_GL_CreateContext(sdl);
-  if (!g_glContext) return false;
+  if (!g_glContext) return Fail(std::string("no second OpenGL context: ") + SDL_GetError());
   SDL_GL_SetSwapInterval(0);
   SDL_GL_MakeCurrent(sdl, g_pageContext);
   return true;
+}
+
+// Both contexts or none, so that a later window tries afresh.
+bool CreateContexts(SDL_Window* sdl) {
+  if (MakeContexts(sdl)) return true;
+  DeleteContexts();
+  return false;
+}
+
+// When no display answers, SDL falls back to its offscreen driver, whose
+// windows nobody sees; unless asked for by name, that is no display.
+bool ShowsNothing(const char* driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !(asked && *asked) && driver && std::string_view(driver) == "offscreen";
 }
 
 // Draws the kept page image over the whole back buffer (page context).
@@ -118,9 +149,10 @@ void FreeUnderlay(TWindow* w) {
 
 bool VideoInit() {
   if (g_active) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Print(std::string("VideoInit failed: ") + SDL_GetError());
-    return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError());
+  if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return Fail("no display (SDL found none and fell back to its offscreen driver, whose windows nobody sees)");
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -135,16 +167,15 @@ bool VideoInit() {
 void VideoShutdown() {
   if (!g_active) return;
   while (!g_windows.empty()) FreeAppWindow(g_windows.back());
-  SDL_GL_MakeCurrent(nullptr, nullptr);
-  if (g_glContext) SDL_GL_DeleteContext(g_glContext);
-  if (g_pageContext) SDL_GL_DeleteContext(g_pageContext);
-  g_glContext = g_pageContext = nullptr;
+  DeleteContexts();
   StopWindowEvents();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   g_active = false;
 }
 
 bool VideoActive() { return g_active; }
+
+std::string VideoError() { return g_error; }
 
 int DesktopWidth() {
   SDL_DisplayMode mode;
@@ -163,11 +194,10 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
   SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, std::max(width, 1), std::max(height, 1),
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!sdl) {
-    Print(std::string("CreateWindow failed: ") + SDL_GetError());
+    Fail(SDL_GetError());
     return nullptr;
   }
   if (!g_pageContext && !CreateContexts(sdl)) {
-    Print(std::string("GL context failed: ") + SDL_GetError());
     SDL_DestroyWindow(sdl);
     return nullptr;
   }

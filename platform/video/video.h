@@ -18,9 +18,12 @@
 struct SDL_Window;
 class TWindow;
 
-// Starts SDL's video and reads its events into the queue. False (and a
-// printed line) when no display can be had. Safe to call again.
+// Starts SDL's video and reads its events into the queue. False when no
+// display can be had (VideoError tells why). Safe to call again.
 bool VideoInit();
+// Why the last VideoInit or CreateAppWindow failed (SDL's reason, where it
+// gives one).
+std::string VideoError();
 // Closes every window and the GL contexts.
 void VideoShutdown();
 bool VideoActive();
@@ -30,8 +33,8 @@ int DesktopHeight();
 
 // ---- Windows ------------------------------------------------------------
 
-// A resizable OpenGL window at (x, y) with the given client size; null (and
-// a printed line) when it cannot be made.
+// A resizable OpenGL window at (x, y) with the given client size; null when
+// it cannot be made (VideoError tells why).
 TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height);
 void FreeAppWindow(TWindow* window);
 // The window created last that still exists, or null.

@@ -21,7 +21,14 @@ constexpr AxisCode kAxes[8] = {
     {'H', JoyAxis::X, true},  {'W', JoyAxis::Wheel, false},
 };
 
-float AxisValue(int port, const AxisCode& axis) { return axis.hat ? JoyHat(port) : JoyAxisValue(port, axis.axis); }
+// The joystick service reads a centred hat as -1, which would pass for the
+// hat pushed to its low side; a centred hat is no input, so it reads as an
+// axis at rest.
+float AxisValue(int port, const AxisCode& axis) {
+  if (!axis.hat) return JoyAxisValue(port, axis.axis);
+  const float hat = JoyHat(port);
+  return hat < 0.0f ? 0.0f : hat;
+}
 
 // The pairs GetButton scans, in order (Z and R are left out).
 constexpr int kScanned[] = {0, 1, 4, 5, 6, 7};

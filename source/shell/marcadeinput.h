@@ -3,7 +3,8 @@
 // and the one numbering of joystick inputs ("input codes") with their names.
 //
 // Input codes: 0..63 buttons; 64..79 the low and high side of the X, Y, Z,
-// R, U and V axes, the hat and the wheel, in pairs; -1 nothing.
+// R, U and V axes, the hat and the wheel, in pairs (a centred hat is
+// neither side of it); -1 nothing.
 #pragma once
 
 #include <string>

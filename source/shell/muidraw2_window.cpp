@@ -1,5 +1,6 @@
 // TMUIDraw2: the main window, its canvases and menus, and the graphics reset.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
@@ -42,13 +43,17 @@ int TMUIDraw2::SetGraphicsResize(int width, int height, int minWidth, int minHei
     AppCanvas = nullptr;
   }
   AppWindow = CreateAppWindow(ApplicationTitle(), AppXPos, AppYPos, AppWidth, AppHeight);
-  if (AppWindow) {
-    SetMinWindowSize(AppWindow, AppMinWidth, AppMinHeight);
-    AppCanvas = CreateCanvas(AppWindow, 0, 0, AppWidth, AppHeight, CANVAS_PAGE);
-    LockCanvasLayout(AppCanvas);
-    FocusCanvas(AppCanvas);
-    BuildMenus();
+  if (!AppWindow) {
+    // Without its window the program could only wait for events that never
+    // come: it ends, saying why.
+    Print("Cannot open the window: " + VideoError());
+    std::exit(1);
   }
+  SetMinWindowSize(AppWindow, AppMinWidth, AppMinHeight);
+  AppCanvas = CreateCanvas(AppWindow, 0, 0, AppWidth, AppHeight, CANVAS_PAGE);
+  LockCanvasLayout(AppCanvas);
+  FocusCanvas(AppCanvas);
+  BuildMenus();
   if (AppStarted == 0 && AppFullScreen != 0) ToggleFullScreen(AppWindow);
   AppStarted = 1;
   ResetGraphics();

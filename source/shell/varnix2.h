@@ -60,10 +60,13 @@ class TThreadTimer {
 
  private:
   static void ThreadMain(TThreadTimer* record);
+  // Ends the worker; again does nothing more.
+  void End();
   std::mutex mutex_;
   std::condition_variable wake_;
   bool ending_ = false;
   std::thread thread;
+  const int poster_;
 };
 
 class TVarnix2 : public TMUIDraw2 {

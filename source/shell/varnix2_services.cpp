@@ -37,15 +37,20 @@ int TVarnix2::GetTimer(int timer) { return timer < 0 || timer >= kTimers ? -1 : 
 
 // ---- Song timer -----------------------------------------------------------------
 
-TThreadTimer::TThreadTimer() : thread(ThreadMain, this) {}
+TThreadTimer::TThreadTimer()
+    : thread(ThreadMain, this),
+      poster_(AddQueuePoster([](void* record) { static_cast<TThreadTimer*>(record)->End(); }, this)) {}
 
-TThreadTimer::~TThreadTimer() {
+TThreadTimer::~TThreadTimer() { End(); }
+
+void TThreadTimer::End() {
   {
     std::lock_guard lock(mutex_);
     ending_ = true;
   }
   wake_.notify_all();
-  thread.join();
+  JoinPosterThread(thread);
+  RemoveQueuePoster(poster_);
 }
 
 void TThreadTimer::Start(int milliSecs) {
@@ -70,7 +75,11 @@ void TThreadTimer::ThreadMain(TThreadTimer* record) {
     if (record->Working != 0) {
       TEvent e;
       e.id = EVENT_CUSTOMEVENT;
+      // Posted unlocked: an end from within the post must not wait for
+      // this thread's own lock.
+      lock.unlock();
       PostEvent(e);
+      lock.lock();
       // A period under 1 ms would flood the queue.
       const auto period = std::chrono::milliseconds(std::max(int(record->MilliSecTime), 1));
       record->wake_.wait_for(lock, period, [record] { return record->ending_; });

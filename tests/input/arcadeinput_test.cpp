@@ -98,15 +98,18 @@ TEST(ArcadeInput, ButtonDownPassesOtherCodesToTheButtonTest) {
   EXPECT_EQ(ButtonDown(0, 80), 0);
 }
 
-TEST(ArcadeInput, CentredHatReadsAsTheLowSide) {
+TEST(ArcadeInput, CentredHatIsNoInput) {
   FakeJoystick joystick;  // hat centred: -1
-  EXPECT_EQ(ButtonDown(0, 76), 1);
+  EXPECT_EQ(ButtonDown(0, 76), 0);
   EXPECT_EQ(ButtonDown(0, 77), 0);
-  EXPECT_EQ(GetButton(0), 76);
+  EXPECT_EQ(GetButton(0), -1);
   joystick.SetHat(0.875f);  // the last position
   EXPECT_EQ(GetButton(0), 77);
+  EXPECT_EQ(ButtonDown(0, 77), 1);
   joystick.SetHat(0.75f);
   EXPECT_EQ(GetButton(0), -1);
+  EXPECT_EQ(ButtonDown(0, 77), 1);  // past 0.4
+  EXPECT_EQ(ButtonDown(0, 76), 0);
 }
 
 TEST(ArcadeInput, GetButtonScansButtonsFirstThenAxesPastPointEight) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 TEST(Random, SeedRepeatsTheSameDraws) {
@@ -79,6 +82,29 @@ TEST(Clock, FakeClockReplacesTheRealOne) {
   int after = MilliSecs();
   EXPECT_GE(after, real);
   EXPECT_LT(after, real + 60000);
+}
+
+// The audio thread reads the clock while a test puts its fake clock in and
+// takes it out again: that thread must never call half a clock, nor one
+// already gone.
+TEST(Clock, ReadOnAnotherThreadWhileFakeClocksComeAndGo) {
+  std::atomic<bool> done{false};
+  std::atomic<long> reads{0};
+  std::thread reader([&] {
+    while (!done) {
+      const int now = MilliSecs();
+      EXPECT_GE(now, 0);
+      ++reads;
+    }
+  });
+  while (reads == 0) std::this_thread::yield();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+    FakeClock clock(i);
+    clock.Advance(1);
+  }
+  done = true;
+  reader.join();
 }
 
 TEST(Maths, DegreesAndTruncation) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/video/events.h"
@@ -157,6 +158,20 @@ TEST(Timers, ExtremeRatesTickAndStopSafely) {
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
     EXPECT_EQ(QueuedEventCount(), 0);
   }
+}
+
+// A program may end (exit, or Xlib's exit when the display goes away) with
+// its timers still ticking: they must stop before the queue they post into
+// is taken down, or they post into freed memory.
+TEST(Timers, TheProgramEndsCleanlyWhileTimersTick) {
+  EXPECT_EXIT(
+      {
+        static TTimer* ticking[4];  // reachable: not a leak at the end
+        for (TTimer*& timer : ticking) timer = CreateTimer(1e6f);
+        std::this_thread::sleep_for(20ms);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

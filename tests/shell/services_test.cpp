@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,19 @@ TEST(SongTimer, EndingBeforeStartingOnlyCallsTheHook) {
   app.SetSongTimer(-1.0f);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(app.threadTime, nullptr);
+}
+
+// The song timer's thread posts into the queue too: a program that ends
+// (exit) with it ticking must stop it before the queue is taken down.
+TEST(SongTimer, TheProgramEndsCleanlyWhileItTicks) {
+  EXPECT_EXIT(
+      {
+        static RecordingApp* app = new RecordingApp;  // reachable: not a leak at the end
+        app->SetSongTimer(1000.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 double ProcessCpuMs() {

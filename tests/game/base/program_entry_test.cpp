@@ -1,6 +1,6 @@
 // The program entry on the real shell: the set-up of the application object
 // in this process, and the game program itself, run until its window is
-// closed the way a person closes it.
+// closed the way a person closes it, and both programs without a display.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -105,16 +105,19 @@ bool WaitForExit(pid_t pid, int* status, std::chrono::seconds limit) {
   return false;
 }
 
-// The game program, started with its output into a file; killed when the
-// test leaves before it has ended.
+// A program, started with its output into a file, on the display of the
+// test or, withoutDisplay, on none (SDL choosing its video driver itself);
+// killed when the test leaves before it has ended.
 struct Child {
-  explicit Child(const std::string& log) {
+  explicit Child(const std::string& log, const char* program = PECKLON_EXE, bool withoutDisplay = false) {
     pid = fork();
     if (pid == 0) {
       int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(fd, STDOUT_FILENO);
       dup2(fd, STDERR_FILENO);
-      execl(PECKLON_EXE, PECKLON_EXE, static_cast<char*>(nullptr));
+      if (withoutDisplay)
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+      execl(program, program, static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -171,6 +174,34 @@ TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
   std::vector<std::string> want = kProgress;
   want.push_back("ParticleMap OK");
   EXPECT_EQ(Progress(output), want) << output;
+}
+
+// Without a display neither program can open its window: each says so in
+// one line with the reason and ends with a failure status, instead of
+// running on without a window.
+TEST(ProgramEntry, WithoutADisplayTheProgramsSayWhyAndEnd) {
+  for (const char* program : {PECKLON_EXE, VOICEBANK_EXE}) {
+    SCOPED_TRACE(program);
+    const std::string log = TestTempDir() + "nodisplay.txt";
+    Child child(log, program, true);
+    ASSERT_GT(child.pid, 0);
+    int status = 0;
+    ASSERT_TRUE(child.ended = WaitForExit(child.pid, &status, std::chrono::seconds(5)))
+        << "still running 5 seconds later";
+    std::ifstream in(log);
+    const std::string output{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_NE(WEXITSTATUS(status), 0) << output;
+    // The reason closes the output, and no line of the window's making
+    // stands before it.
+    const std::vector<std::string> lines = Lines(output);
+    const std::string head = "Cannot open the window: ";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind(head, 0), 0u) << output;
+    EXPECT_GT(lines.back().size(), head.size()) << output;
+    for (const char* old : {"glewInit", "GL context", "CreateWindow", "VideoInit"})
+      EXPECT_EQ(output.find(old), std::string::npos) << output;
+  }
 }
 
 }  // namespace

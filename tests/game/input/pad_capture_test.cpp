@@ -55,16 +55,20 @@ TEST_F(InputTest, PadCaptureWaitsForAnInputOnAMappedPad) {
   EXPECT_EQ(in._joy_left, 13);
 }
 
-// A raw pad's centred hat reads as the hat's low side (the framework's
-// reading), so it drives no default binding but a capture takes it at
-// once. Pads SDL knows are read through its mapping and have no hat.
-TEST_F(InputTest, CentredHatOfARawPad) {
+// A raw pad (one SDL knows no mapping for) reports its hat, centred while
+// untouched: that is no input, so a capture waits for the player; a hat
+// pushed to its last position is taken.
+TEST_F(InputTest, CentredHatOfARawPadIsNoInput) {
   FakeJoystick pad;  // hat centred
   game->GetGameInput();
   EXPECT_EQ(game->GameInput.aInput, 0);
   game->GameMouseEdit = 543;
   game->CapturePadBinding();
-  EXPECT_EQ(game->GameInput._joy_down, 76);
+  EXPECT_EQ(game->GameInput._joy_down, -1);
+  EXPECT_EQ(game->GameMouseEdit, 543);  // still waiting
+  pad.SetHat(0.875f);
+  game->CapturePadBinding();
+  EXPECT_EQ(game->GameInput._joy_down, 77);
   EXPECT_EQ(game->GameMouseEdit, -1);
 }
 
