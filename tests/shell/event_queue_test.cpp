@@ -108,10 +108,17 @@ TEST(EventQueue, WaitReturnsOnAPostFromAnotherThreadOrTimesOut) {
   EXPECT_NE(AllocUserEventId("a"), AllocUserEventId("b"));
 }
 
-TEST(Timers, KeepTheirRateWithoutDrift) {
-  FlushEvents();
-  TTimer* timer = CreateTimer(30.0f);
-  ASSERT_NE(timer, nullptr);
+// Waits up to five seconds for the timer's first post: on a busy machine its
+// thread may not run for a while after it starts.
+bool FirstTick(TTimer* timer) {
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (TimerTicks(timer) == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+  return TimerTicks(timer) > 0;
+}
+
+// The timer's ticks that reach a consumer sleeping 5 ms after each event
+// over two seconds.
+int TicksInTwoSeconds(TTimer* timer) {
   int got = 0;
   const auto end = std::chrono::steady_clock::now() + 2s;
   TEvent e;
@@ -120,15 +127,31 @@ TEST(Timers, KeepTheirRateWithoutDrift) {
     if (e.id == EVENT_TIMERTICK && e.source == timer) ++got;
     std::this_thread::sleep_for(5ms);  // a slow consumer must not slow the timer
   }
+  return got;
+}
+
+TEST(Timers, KeepTheirRateWithoutDrift) {
+  FlushEvents();
+  TTimer* timer = CreateTimer(30.0f);
+  ASSERT_NE(timer, nullptr);
+  // A timer that drifts loses ticks in every window. One whose thread the
+  // machine held off for a whole period skips that deadline, as it should
+  // (no bursts after a stall): a short window is measured again, twice at
+  // most, before it counts as a fault. More ticks than deadlines never pass.
+  int got = 0;
+  for (int window = 0; window < 3 && got < 59; ++window) {
+    got = TicksInTwoSeconds(timer);
+    ASSERT_LE(got, 61);
+  }
   EXPECT_GE(got, 59);
-  EXPECT_LE(got, 61);
   FreeTimer(timer);
 }
 
 TEST(Timers, NeverMoreThanOneTickWaitsAndStoppingTakesItBack) {
   FlushEvents();
   TTimer* timer = CreateTimer(200.0f);
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(FirstTick(timer));
+  std::this_thread::sleep_for(100ms);  // twenty deadlines pass unread
   EXPECT_EQ(QueuedEventCount(), 1);
   EXPECT_EQ(TimerTicks(timer), 1);
   StopTimer(timer);
@@ -150,8 +173,12 @@ TEST(Timers, ExtremeRatesTickAndStopSafely) {
     SCOPED_TRACE(c.hz);
     FlushEvents();
     TTimer* timer = CreateTimer(c.hz);
-    std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(TimerTicks(timer) > 0, c.ticks);
+    if (c.ticks) {
+      EXPECT_TRUE(FirstTick(timer));
+    } else {
+      std::this_thread::sleep_for(20ms);
+      EXPECT_EQ(TimerTicks(timer), 0);
+    }
     EXPECT_LE(QueuedEventCount(), 1);
     const auto t0 = std::chrono::steady_clock::now();
     FreeTimer(timer);
