@@ -47,7 +47,7 @@ TEST_F(PicturesTest, EveryZoneUnderTheSkyRim) {
   for (int zone = 0; zone <= 7; ++zone) {
     SCOPED_TRACE(names[zone]);
     LayZone(zone);
-    Frame();  // the renderer settles
+    Draw();  // the renderer settles
     Picture p = Frame();
     Save(p, std::string("zone-") + names[zone] + ".png");
     // The sky's rim colour (0.11, 0.22, 0.26) in the top left corner; the
@@ -64,29 +64,30 @@ TEST_F(PicturesTest, EveryZoneUnderTheSkyRim) {
 
 TEST_F(PicturesTest, StormIsDarkerAndLightningInverts) {
   LayZone(2);
-  Frame();
+  Draw();
   Picture clear = Frame();
   game().mapWeather = 4;
   game().mapWeatherFloat = 4;
-  for (int i = 0; i < 60; ++i) Frame();  // the rain builds up
+  for (int i = 0; i < 60; ++i) Draw();  // the rain builds up
   // The bolt on this frame; a frame whose own roll (one in a hundred) also
   // flashed is drawn again, so the storm shows dark.
-  Picture storm;
   for (int i = 0; i < 20 && (i == 0 || game().maplightning == 1); ++i) {
     game().maplightning = 1;
-    storm = Frame();
+    Draw();
   }
+  const Picture storm = Read();
   ASSERT_EQ(0, game().maplightning);
   Save(storm, "weather-storm.png");
   EXPECT_LT(storm.Brightness(), clear.Brightness() * 0.8);
 
   // A flash, one roll in a hundred: the composite inverts its frame only.
-  Picture flash;
-  for (int i = 0; i < 3000 && game().maplightning == 0; ++i) flash = Frame();
+  for (int i = 0; i < 3000 && game().maplightning == 0; ++i) Draw();
   ASSERT_EQ(1, game().maplightning);
+  const Picture flash = Read();
   Save(flash, "weather-flash.png");
-  Picture after = Frame();
-  for (int i = 0; i < 50 && game().maplightning == 1; ++i) after = Frame();
+  Draw();
+  for (int i = 0; i < 50 && game().maplightning == 1; ++i) Draw();
+  const Picture after = Read();
   EXPECT_GT(flash.Brightness(), after.Brightness() * 1.2);
 }
 
@@ -94,7 +95,7 @@ TEST_F(PicturesTest, GiantBannerAndTheStateAFrameLeaves) {
   LayZone(1);
   TPlayerData& me = *game().players.Data[size_t(game().me)];
   me.transition = MilliSecs() + 8000;
-  Frame();
+  Draw();
   Picture giant = Frame();
   Save(giant, "giant.png");
 

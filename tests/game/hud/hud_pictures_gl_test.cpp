@@ -28,7 +28,7 @@ class HudPicturesTest : public GamePicturesTest {
   void Shoot(int page, const std::string& name, int settle = 2) {
     game().GamePage = page;
     const int death = game().mapDeath;
-    for (int i = 0; i < settle; ++i) Frame();  // the renderer and the page's animations settle
+    for (int i = 0; i < settle; ++i) Draw();  // the renderer and the page's animations settle
     const float settled = game().mapDeathAward;
     shot = Frame();
     Save(shot, name);

@@ -28,7 +28,7 @@ class PagePicturesTest : public GamePicturesTest {
   void Shoot(int page, const std::string& name) {
     game().GamePage = page;
     SetGLFont(gModelFont1);  // as the menu page leaves it
-    Frame();                 // the renderer settles
+    Draw();                  // the renderer settles
     shot = Frame();
     Save(shot, name);
     GLFontModel = -1;

@@ -75,14 +75,24 @@ void GamePicturesTest::TearDownTestSuite() {
 }
 
 Picture GamePicturesTest::Frame() {
+  Draw();
+  return Read();
+}
+
+void GamePicturesTest::Draw() {
   TMControl* canvas = game().Control(game().AppGLDraw);
   EXPECT_NE(canvas, nullptr);
   EXPECT_TRUE(SelectCanvas(game().AppGlCanvas));
   glViewport(0, 0, kPictureWidth, kPictureHeight);
   game().MGLDraw(canvas);
+}
+
+Picture GamePicturesTest::Read() {
   Picture p;
   p.rgb.resize(size_t(kPictureWidth * kPictureHeight));
-  std::vector<unsigned char> px(size_t(kPictureWidth * kPictureHeight * 4));
+  // Kept from frame to frame: a fresh block of this size costs more in page
+  // faults and clearing than the read itself.
+  static std::vector<unsigned char> px(size_t(kPictureWidth * kPictureHeight * 4));
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, kPictureWidth, kPictureHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   for (int y = 0; y < kPictureHeight; ++y)

@@ -37,6 +37,10 @@ class GamePicturesTest : public testing::Test {
   void LayClearHub(uint32_t seed, float pos);
   // One frame of the page, read back from the window before the flip.
   Picture Frame();
+  // One frame of the page, not read back (a frame only drawn to move time on).
+  void Draw();
+  // The frame drawn last, read back from the window before the flip.
+  Picture Read();
   static void Save(const Picture& p, const std::string& name);
   static void ExpectNear(unsigned p, int r, int g, int b, int tolerance);
 
