@@ -1,5 +1,6 @@
 // The big-endian chunked sample files: AIFF and AIFC, and IFF 8SVX and
 // 16SV with headerless 8-bit data beside them.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/system/runtime.h"
@@ -73,8 +74,10 @@ int TSoundIO::LoadAif(TReadStream& s) {
     } else if (id == "SSND") {
       sound = true;
       if (bits == 16 && (channels == 1 || channels == 2) && size >= 8 && !compressed) {
-        s.Skip(8);
-        result = LoadAifData(s, frames, size - 8, channels, littleEndian);
+        // The frames start `offset` bytes after the block size, within the chunk.
+        const int64_t offset = std::min(SampleReadLong(s), size - 8);
+        s.Skip(4 + offset);
+        result = LoadAifData(s, frames, size - 8 - offset, channels, littleEndian);
       }
     }
     // INST, MARK and every other chunk are not used: their bodies are skipped.
