@@ -49,20 +49,23 @@ int TSoundIO::ReadByExtension(const std::string& ext, TReadStream& s, const std:
 }
 
 int TSoundIO::LoadTemp(const std::string& path) {
-  // Only a sample still loaded is kept; after a reset or a failed load the
-  // same path is read again.
+  // Only a sample still loaded is kept, with its loop and name; after a reset
+  // or a failed load the same path is read again. A voice of the open CMI
+  // image is known by its name, whatever the folder.
   if (GotSound == 1 && path == TempSound) return 0;
+  const bool folder = FileType(path) == FILETYPE_DIR;
+  const bool image = !folder && !CMIDisk.empty();
+  const std::string name = image ? StripDir(path) : std::string();
+  if (image && GotSound == 1 && name == TempSound) return 0;
   OldTempSound = path;
   LpStart = 0;
   LpEnd = -1;
   aliasName = "";
-  if (FileType(path) == FILETYPE_DIR) {
+  if (folder) {
     ResetTempData();
     return LoadFailed();
   }
-  if (!CMIDisk.empty()) {
-    const std::string name = StripDir(path);
-    if (GotSound == 1 && name == TempSound) return 0;
+  if (image) {
     for (int i = 0; i < CMIFileCount; i++) {
       if (CMIFileStructure[size_t(i)]->Name != name) continue;
       TempSound = name;
