@@ -39,7 +39,7 @@ int TSoundIO::ReadByExtension(const std::string& ext, TReadStream& s, const std:
   if (ext == "eb2") return as(16, LoadAs16Bit(s, 29000, 0));
   if (ext == "ipa") return as(8, LoadAs8Bit2(s));
   if (ext == "wav") return LoadWav(s);
-  if (ext == "aif") {
+  if (ext == "aif" || ext == "aiff") {
     Print("aif load, " + path);
     return LoadAif(s);
   }

@@ -25,7 +25,7 @@ TEST(Dispatch, ByExtension) {
   } cases[] = {
       {"a.WAV", wav, 1, 0, 16, 10, Ramp(1)[0]},
       {"a.aif", aif, 1, 0, 16, 4, 1},
-      {"a.aiff", aif, 0, 0, 8, -1, 0},
+      {"a.AIFF", aif, 1, 0, 16, 4, 1},
       {"noext", wav, 0, 0, 8, -1, 0},
       {"a.mp3", wav, 0, 0, 8, -1, 0},
       {"a.krz", framed(0, 8, 0), 1, 3, 16, 4, 0x1234},
