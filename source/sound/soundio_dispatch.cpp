@@ -130,7 +130,7 @@ int TSoundIO::LoadCMIDisk(int index, int frames, int, int, int) {
   LpStart = 0;
   LpEnd = -1;
   aliasName = "";
-  auto sample = NewSample(frames, SF_MONO16);
+  auto sample = NewSampleForOverwrite(frames, SF_MONO16);
   if (!sample) return 0;
   TempSample = sample;
   CurrLoad = 1;
