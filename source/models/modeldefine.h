@@ -86,6 +86,29 @@ struct TAnim {
   void copy(const TAnim* src);
 };
 
+// The five anim channels of a model or group member, held in the record
+// itself: loading a model made five allocations for them before. A channel
+// is present or absent, and an absent one reads as null. ModelBegin makes
+// all five of a model; a member has none until its table names them.
+class TAnimChannels {
+ public:
+  // Channel k (0..4), or null while it is absent.
+  TAnim* operator[](size_t k) { return Has(k) ? &anims_[k] : nullptr; }
+  const TAnim* operator[](size_t k) const { return Has(k) ? &anims_[k] : nullptr; }
+  // Makes channel k present with the defaults and returns it.
+  TAnim& Make(size_t k) {
+    anims_[k] = TAnim();
+    present_ = uint8_t(present_ | 1u << k);
+    return anims_[k];
+  }
+  void Drop(size_t k) { present_ = uint8_t(present_ & ~(1u << k)); }
+
+ private:
+  bool Has(size_t k) const { return (present_ >> k & 1u) != 0; }
+  std::array<TAnim, kAnimChannels> anims_;
+  uint8_t present_ = 0;  // bit k: channel k is present
+};
+
 // A de-duplicating point list.
 struct TTempVertex {
   int count = -1;  // index of the last point
@@ -146,7 +169,7 @@ struct TGroup {
   TGroup();
   int Model = 0;
   int AnimCount = -1;
-  std::array<std::unique_ptr<TAnim>, kAnimChannels> AnimGroup;
+  TAnimChannels AnimGroup;
   TVertex Scale, Rotate, BRotate, Move;
   int StormLastEmit = 0;  // the clock at creation
   int Visible = 1;
@@ -205,7 +228,7 @@ class TModel {
   int modified = 0;
   int nType = 0;
   int AnimCount = -1;  // channels 0..AnimCount are applied
-  std::array<std::unique_ptr<TAnim>, kAnimChannels> AnimModel;
+  TAnimChannels AnimModel;
   std::shared_ptr<TAnimTimeline> TimeLine;
   std::shared_ptr<TPose> Pose;
   TVertex Axis;  // pivot

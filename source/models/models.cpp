@@ -33,7 +33,7 @@ int TmodelData::ModelBegin(int index, const std::string& name, int nType) {
   }
   model->Axis = {0.0f, 0.0f, 0.0f};
   model->bend = 1.0f;
-  for (auto& channel : model->AnimModel) channel = std::make_unique<TAnim>();
+  for (size_t k = 0; k < kAnimChannels; k++) model->AnimModel.Make(k);
   Models[size_t(index)] = std::move(model);
   return 0;
 }

@@ -233,12 +233,8 @@ void TModelFileRead::ReadChannel(TAnim& channel, bool withScale) {
 }
 
 // Channels 0..count-1 become new channels filled from the file.
-void TModelFileRead::ReadChannels(std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
-                                  int count, bool withScale) {
-  for (int k = 0; k < count; k++) {
-    channels[size_t(k)] = std::make_unique<TAnim>();
-    ReadChannel(*channels[size_t(k)], withScale);
-  }
+void TModelFileRead::ReadChannels(TAnimChannels& channels, int count, bool withScale) {
+  for (int k = 0; k < count; k++) ReadChannel(channels.Make(size_t(k)), withScale);
 }
 
 bool TModelFileRead::ReadAnimation(Chunk id) {
@@ -256,7 +252,7 @@ bool TModelFileRead::ReadAnimation(Chunk id) {
   const int bytes = full ? 140 : 100;
   if (!Need(bytes)) return false;
   if (!m) return in_.Skip(bytes);
-  for (auto& channel : m->AnimModel) channel = std::make_unique<TAnim>();
+  for (size_t k = 0; k < kAnimChannels; k++) m->AnimModel.Make(k);
   m->AnimCount = 2;
   if (full && reuse_) return in_.Skip(bytes);
   ReadChannels(m->AnimModel, kAnimChannels, full);

@@ -64,8 +64,7 @@ class TModelFileRead {
   bool ReadTree(Chunk id);
   bool ReadFont();
   void ReadChannel(TAnim& channel, bool withScale);
-  void ReadChannels(std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels, int count,
-                    bool withScale);
+  void ReadChannels(TAnimChannels& channels, int count, bool withScale);
   bool ObjectNumber(int number) const { return number >= 0 && number < int(objects_.size()); }
   int CloseCompound(const std::string& name, int nType);
   void Closed(int index);

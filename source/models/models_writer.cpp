@@ -175,7 +175,7 @@ void WriteGroupTable(TWriteStream& out, const TModel& m) {
       p.WriteInt(g->Visible);
       const int last = ChannelsLast(g->AnimCount);
       p.WriteInt(last);
-      for (int c = 0; c <= last; c++) WriteChannel(p, g->AnimGroup[size_t(c)].get());
+      for (int c = 0; c <= last; c++) WriteChannel(p, g->AnimGroup[size_t(c)]);
       WriteMaterial(p, *g, mat::kGr12);
       for (const TVertex* v : {&g->Scale, &g->Rotate, &g->BRotate, &g->Move}) {
         p.WriteFloat(v->x);
@@ -386,7 +386,7 @@ int SaveModelObject(TWriteStream& out, int model) {
     const int last = ChannelsLast(m.AnimCount);
     WriteChunk(out, "ani3", [&](TWriteStream& p) {
       p.WriteInt(last);
-      for (int c = 0; c <= last; c++) WriteChannel(p, m.AnimModel[size_t(c)].get());
+      for (int c = 0; c <= last; c++) WriteChannel(p, m.AnimModel[size_t(c)]);
     });
   }
   WriteChunk(out, "mat7", [&](TWriteStream& p) { WriteMaterial(p, m, mat::kMat7); });
