@@ -381,8 +381,11 @@ inline TModel* ModelAt(int index) {
 
 // Puts the colour (components 0..255) into the palette and returns its slot:
 // the lowest entry that reads back the same, else the first free entry,
-// else a new one.
+// else a new one. The palette keeps an index over its entries, so they
+// change only through AddColor, Colors.Drop and ResetModelStore.
 int AddColor(int r, int g, int b, int a);
+// Forgets the palette's index: the palette is empty.
+void ClearPaletteIndex();
 
 // ---- Models by GUID -----------------------------------------------------------
 // A file's "moid" names a model that an earlier load may hold; the store keeps
