@@ -7,6 +7,7 @@
 // file left open is dropped, so that the next load does not land on the
 // last completed model.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "source/models/models_reader.h"
@@ -302,15 +303,18 @@ bool TModelFileRead::ReadVertices(Chunk id, int size) {
   if (!Need(int64_t(count) * record)) return false;
   if (reuse_) return in_.Skip(int64_t(count) * record);
   if (open_ < 0) return count == 0;  // vertices of no object
+  if (int64_t(md_.VertexPos) + count > INT_MAX) return false;  // beyond any slot number
   // Even an empty chunk sets the range, so that an object without vertices
   // owns none (not the default 0..0).
   md_.VertexBegin();
-  for (int i = 0; i < count; i++) {
-    float x = in_.ReadFloat(), y = in_.ReadFloat(), z = in_.ReadFloat();
-    md_.AddVertex(md_.VertexPos, x, y, z);
-    if (record == 16) BendVertexes[size_t(md_.VertexPos)] = in_.ReadFloat();
+  if (count > 0) md_.GrowVertexPools(md_.VertexPos + count - 1);
+  const uint8_t* p = Here();
+  for (int i = 0; i < count; i++, p += record) {
+    md_.PutVertex(md_.VertexPos, Field<float>(p, 0), Field<float>(p, 4), Field<float>(p, 8));
+    if (record == 16) BendVertexes[size_t(md_.VertexPos)] = Field<float>(p, 12);
     md_.IncVertex();
   }
+  in_.Skip(int64_t(count) * record);
   md_.VertexEnd();
   return true;
 }
@@ -331,6 +335,19 @@ bool TModelFileRead::ReadFaceColour(int number, bool numberRules, int& slot) con
   return true;
 }
 
+// A face record is checked whole before any face of its chunk is stored: its
+// corners must be the object's own vertices and its colours entries of the
+// colour map.
+bool TModelFileRead::FaceRecord(const uint8_t* p, bool uv, const TModel& m, int slot[3]) const {
+  for (int k = 0; k < 3; k++) {
+    const int v = Field<int32_t>(p, 4 * k);
+    const int64_t vertex = int64_t(md_.VertexPtr) + v;
+    if (v < 0 || vertex < m.VertexStart || vertex > m.VertexEnd) return false;
+    if (!ReadFaceColour(Field<int32_t>(p, 12 + 4 * k), uv, slot[k])) return false;
+  }
+  return true;
+}
+
 bool TModelFileRead::ReadFaces(Chunk id, int size) {
   const bool uv = id == Chunk::fac2;
   const int record = uv ? 48 : 24;
@@ -345,25 +362,36 @@ bool TModelFileRead::ReadFaces(Chunk id, int size) {
   } else {
     TModel* m = Open();
     if (!m) return false;  // faces of no object
+    if (int64_t(md_.FacePos) + count > INT_MAX) return false;  // beyond any slot number
+    // The faces before a bad record are stored, as a record-by-record read
+    // would store them; the chunk then ends the read.
+    const uint8_t* first = Here();
+    int good = 0;
+    int slot[3];
+    while (good < count && FaceRecord(first + int64_t(good) * record, uv, *m, slot)) good++;
     md_.FaceBegin();
-    for (int i = 0; i < count; i++) {
-      int v[3], c[3], slot[3];
-      for (int& k : v) k = in_.ReadInt();
-      for (int& n : c) n = in_.ReadInt();
-      float t[6] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f};
+    if (good > 0) md_.GrowFacePools(md_.FacePos + good - 1);
+    const uint8_t* p = first;
+    for (int i = 0; i < good; i++, p += record) {
+      FaceRecord(p, uv, *m, slot);
+      TFaceVertex& f = md_.PutFace(md_.FacePos, md_.VertexPtr, float(Field<int32_t>(p, 0)),
+                                   float(Field<int32_t>(p, 4)), float(Field<int32_t>(p, 8)),
+                                   slot[0], slot[1], slot[2]);
       if (uv) {
-        for (float& f : t) f = in_.ReadFloat();
+        f.tx1 = Field<float>(p, 24);
+        f.ty1 = Field<float>(p, 28);
+        f.tx2 = Field<float>(p, 32);
+        f.ty2 = Field<float>(p, 36);
+        f.tx3 = Field<float>(p, 40);
+        f.ty3 = Field<float>(p, 44);
       }
-      for (int k = 0; k < 3; k++) {
-        // A corner must be one of the object's own vertices.
-        const int64_t vertex = int64_t(md_.VertexPtr) + v[k];
-        if (v[k] < 0 || vertex < m->VertexStart || vertex > m->VertexEnd) return false;
-        if (!ReadFaceColour(c[k], uv, slot[k])) return false;
-      }
-      md_.AddFaceUV(md_.FacePos, md_.VertexPtr, float(v[0]), float(v[1]), float(v[2]), slot[0],
-                    slot[1], slot[2], t[0], t[1], t[2], t[3], t[4], t[5]);
       md_.IncFace();
     }
+    if (good < count) {
+      in_.Skip(int64_t(good + 1) * record);  // past the bad record, as a read of it goes
+      return false;
+    }
+    in_.Skip(int64_t(count) * record);
     md_.FaceEnd();
     m->Axis = {axis_[0], axis_[1], axis_[2]};
     index = md_.EndNextModel();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ enum class Chunk {
 
 // The twelve group table versions, "gr12" (current) to "grup" (oldest).
 inline bool IsGroupTable(Chunk id) { return id >= Chunk::gr12 && id <= Chunk::grup; }
+
+// A little-endian field at offset of a record that lies within the stream.
+template <class T>
+T Field(const uint8_t* record, int offset) {
+  T v;
+  std::memcpy(&v, record + offset, sizeof v);
+  return v;
+}
 
 // The material values of a model or member, in the version's file order.
 template <class R>
@@ -58,6 +67,7 @@ class TModelFileRead {
   bool ReadVertices(Chunk id, int size);
   bool ReadFaces(Chunk id, int size);
   bool ReadFaceColour(int number, bool numberRules, int& slot) const;
+  bool FaceRecord(const uint8_t* record, bool uv, const TModel& m, int slot[3]) const;
   bool ReadStorm();
   bool ReadStormDefine();
   bool ReadGroup(Chunk id);
@@ -70,6 +80,9 @@ class TModelFileRead {
   void Closed(int index);
 
   bool Need(int64_t bytes) const { return bytes >= 0 && bytes <= in_.Remaining(); }
+  // The bytes not yet read: blocks of records that Need has checked are read
+  // from here and then skipped.
+  const uint8_t* Here() const { return in_.Data() + in_.Pos(); }
   TModel* Open() const { return open_ >= 0 ? ModelAt(open_) : nullptr; }
 
   TmodelData& md_;
