@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -153,12 +152,6 @@ double ATan(double x) { return std::atan(x) * kRadToDeg; }
 double ATan2(double y, double x) { return std::atan2(y, x) * kRadToDeg; }
 
 double FloatMod(double a, double b) { return std::fmod(a, b); }
-
-int Int(double v) {
-  // The range test also fails for NaN.
-  if (!(v > double(INT_MIN) - 1.0 && v < double(INT_MAX) + 1.0)) return INT_MIN;
-  return int(v);
-}
 
 // ---- Text --------------------------------------------------------------------
 

@@ -76,8 +76,7 @@ int TmodelData::AddColori(int red, int green, int blue, int alpha) {
   return AddColor(red, green, blue, alpha);
 }
 
-void TmodelData::GrowVertexPools(int last) {
-  if (last < MAX_VERTEXES) return;
+void TmodelData::ResizeVertexPools(int last) {
   while (last >= MAX_VERTEXES) MAX_VERTEXES += 300;
   Vertexes.Resize(MAX_VERTEXES);
   TVertexes.Resize(MAX_VERTEXES);
@@ -103,8 +102,7 @@ int TmodelData::VertexEnd() {
   return 0;
 }
 
-void TmodelData::GrowFacePools(int last) {
-  if (last < MAX_FACES) return;
+void TmodelData::ResizeFacePools(int last) {
   while (last >= MAX_FACES) MAX_FACES += 100;
   FaceVerts.Resize(MAX_FACES);
   FaceSelect.Resize(MAX_FACES);

@@ -137,11 +137,14 @@ class TmodelData {
     return 0;
   }
 
-  // A reader that knows how many vertices or faces a block holds grows the
-  // pools once to hold slot `last`, in the steps that AddVertex and AddFace
-  // take, and then puts each record into its slot without a check.
-  void GrowVertexPools(int last);
-  void GrowFacePools(int last);
+  // A reader grows the pools to hold slot `last`, in the steps that AddVertex
+  // and AddFace take, and then puts each record into its slot without a check.
+  void GrowVertexPools(int last) {
+    if (last >= MAX_VERTEXES) ResizeVertexPools(last);
+  }
+  void GrowFacePools(int last) {
+    if (last >= MAX_FACES) ResizeFacePools(last);
+  }
   void PutVertex(int index, float x, float y, float z) {
     TVertexSel& v = Vertexes.Put(index);
     v.x = x;
@@ -178,6 +181,8 @@ class TmodelData {
 
  private:
   TModel* Current() const { return ModelAt(ModelPtr); }
+  void ResizeVertexPools(int last);
+  void ResizeFacePools(int last);
 };
 
 extern TmodelData ModelData;

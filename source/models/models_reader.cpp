@@ -319,41 +319,60 @@ bool TModelFileRead::ReadVertices(Chunk id, int size) {
   return true;
 }
 
-// A file colour number through the colour map to a palette slot. "fac2"
-// takes -1 as 1 and numbers above ColorCount as ColorCount; the number must
-// then be an entry of the map. An entry that names no palette slot was not
-// set by a colour table (a save leaves the writer's numbering in the map,
-// and storm files have no table): such a corner takes slot 0.
-bool TModelFileRead::ReadFaceColour(int number, bool numberRules, int& slot) const {
-  if (numberRules) {
-    if (number == -1) number = 1;
-    if (number > ColorCount) number = ColorCount;
-  }
-  if (number < 0 || number >= kSaveColSize) return false;
-  slot = SaveColRef[size_t(number)];
-  if (slot < 0 || slot >= ColorCount) slot = 0;
-  return true;
-}
+namespace {
 
-// A face record is checked whole before any face of its chunk is stored: its
-// corners must be the object's own vertices and its colours entries of the
-// colour map.
-bool TModelFileRead::FaceRecord(const uint8_t* p, bool uv, const TModel& m, int slot[3]) const {
-  for (int k = 0; k < 3; k++) {
-    const int v = Field<int32_t>(p, 4 * k);
-    const int64_t vertex = int64_t(md_.VertexPtr) + v;
-    if (v < 0 || vertex < m.VertexStart || vertex > m.VertexEnd) return false;
-    if (!ReadFaceColour(Field<int32_t>(p, 12 + 4 * k), uv, slot[k])) return false;
+// The checks of a face chunk's records. What they check against is read once
+// a chunk: as the faces are stored, the compiler would otherwise read the
+// store's counters again for every record.
+class TFaceCheck {
+ public:
+  TFaceCheck(int base, const TModel& m, bool uv)
+      : base_(base), first_(m.VertexStart), last_(m.VertexEnd), uv_(uv),
+        map_(SaveColRef.data()), colours_(ColorCount) {}
+
+  // A face record's corners must be the object's own vertices and its
+  // colours entries of the colour map; slot takes the corners' palette slots.
+  bool Record(const uint8_t* p, int slot[3]) const {
+    for (int k = 0; k < 3; k++) {
+      const int v = Field<int32_t>(p, 4 * k);
+      const int64_t vertex = base_ + v;
+      if (v < 0 || vertex < first_ || vertex > last_) return false;
+      if (!Colour(Field<int32_t>(p, 12 + 4 * k), slot[k])) return false;
+    }
+    return true;
   }
-  return true;
-}
+
+ private:
+  // A file colour number through the colour map to a palette slot. "fac2"
+  // takes -1 as 1 and numbers above ColorCount as ColorCount; the number
+  // must then be an entry of the map. An entry that names no palette slot
+  // was not set by a colour table (a save leaves the writer's numbering in
+  // the map, and storm files have no table): such a corner takes slot 0.
+  bool Colour(int number, int& slot) const {
+    if (uv_) {
+      if (number == -1) number = 1;
+      if (number > colours_) number = colours_;
+    }
+    if (number < 0 || number >= kSaveColSize) return false;
+    slot = map_[number];
+    if (slot < 0 || slot >= colours_) slot = 0;
+    return true;
+  }
+
+  const int64_t base_, first_, last_;
+  const bool uv_;
+  const int* const map_;  // SaveColRef
+  const int colours_;     // ColorCount
+};
+
+}  // namespace
 
 bool TModelFileRead::ReadFaces(Chunk id, int size) {
   const bool uv = id == Chunk::fac2;
   const int record = uv ? 48 : 24;
   const int count = std::max(size / record, 0);
   if (!Need(int64_t(count) * record)) return false;
-  if (int(objects_.size()) >= kMaxObjects) return false;
+  if (objectCount_ >= kMaxObjects) return false;
 
   int index;
   if (reuse_) {
@@ -363,17 +382,17 @@ bool TModelFileRead::ReadFaces(Chunk id, int size) {
     TModel* m = Open();
     if (!m) return false;  // faces of no object
     if (int64_t(md_.FacePos) + count > INT_MAX) return false;  // beyond any slot number
-    // The faces before a bad record are stored, as a record-by-record read
-    // would store them; the chunk then ends the read.
-    const uint8_t* first = Here();
-    int good = 0;
-    int slot[3];
-    while (good < count && FaceRecord(first + int64_t(good) * record, uv, *m, slot)) good++;
     md_.FaceBegin();
-    if (good > 0) md_.GrowFacePools(md_.FacePos + good - 1);
-    const uint8_t* p = first;
-    for (int i = 0; i < good; i++, p += record) {
-      FaceRecord(p, uv, *m, slot);
+    const TFaceCheck check(md_.VertexPtr, *m, uv);
+    const uint8_t* p = Here();
+    for (int i = 0; i < count; i++, p += record) {
+      // The faces before a bad record stay stored; the chunk ends the read.
+      int slot[3];
+      if (!check.Record(p, slot)) {
+        in_.Skip(int64_t(i + 1) * record);  // past the bad record, as reading it went
+        return false;
+      }
+      md_.GrowFacePools(md_.FacePos);
       TFaceVertex& f = md_.PutFace(md_.FacePos, md_.VertexPtr, float(Field<int32_t>(p, 0)),
                                    float(Field<int32_t>(p, 4)), float(Field<int32_t>(p, 8)),
                                    slot[0], slot[1], slot[2]);
@@ -387,17 +406,13 @@ bool TModelFileRead::ReadFaces(Chunk id, int size) {
       }
       md_.IncFace();
     }
-    if (good < count) {
-      in_.Skip(int64_t(good + 1) * record);  // past the bad record, as a read of it goes
-      return false;
-    }
     in_.Skip(int64_t(count) * record);
     md_.FaceEnd();
     m->Axis = {axis_[0], axis_[1], axis_[2]};
     index = md_.EndNextModel();
     open_ = -1;
   }
-  objects_.push_back(index);
+  objects_[size_t(objectCount_++)] = index;
   if (uv && treeCount_ < kTreeListSize) treeList_[treeCount_++] = index;
   Closed(index);
   return true;

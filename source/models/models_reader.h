@@ -66,8 +66,6 @@ class TModelFileRead {
   bool ReadAnimation(Chunk id);
   bool ReadVertices(Chunk id, int size);
   bool ReadFaces(Chunk id, int size);
-  bool ReadFaceColour(int number, bool numberRules, int& slot) const;
-  bool FaceRecord(const uint8_t* record, bool uv, const TModel& m, int slot[3]) const;
   bool ReadStorm();
   bool ReadStormDefine();
   bool ReadGroup(Chunk id);
@@ -75,7 +73,7 @@ class TModelFileRead {
   bool ReadFont();
   void ReadChannel(TAnim& channel, bool withScale);
   void ReadChannels(TAnimChannels& channels, int count, bool withScale);
-  bool ObjectNumber(int number) const { return number >= 0 && number < int(objects_.size()); }
+  bool ObjectNumber(int number) const { return number >= 0 && number < objectCount_; }
   int CloseCompound(const std::string& name, int nType);
   void Closed(int index);
 
@@ -93,7 +91,9 @@ class TModelFileRead {
   int lastClosed_ = -1;  // the last model completed: the call's result
   int open_ = -1;        // the model that "name" or "strm" opened, until its faces close it
   int version_ = -1;
-  std::vector<int> objects_;  // object number -> model index
+  // Object number -> model index; held in the reader, as the list is short.
+  std::array<int, kMaxObjects> objects_;
+  int objectCount_ = 0;
   int treeList_[kTreeListSize] = {};
   int treeCount_ = 0;
   float axis_[3] = {};

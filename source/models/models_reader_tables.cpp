@@ -108,6 +108,7 @@ bool TModelFileRead::ReadGroup(Chunk id) {
   // The whole table is read before the group is made, so a bad record
   // leaves no half-filled group behind.
   std::vector<std::unique_ptr<TGroup>> members;
+  members.reserve(size_t(count));
   for (int k = 0; k < count; k++) {
     auto g = std::make_unique<TGroup>();
     if (!Need(8)) return false;
