@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "source/models/stormdefine.h"
@@ -398,7 +399,7 @@ void SetModelGuid(int index, const std::string& guid);
 void StampModelGuid(int index);
 // The first model from index 5 below ObjectCount, not deleted, whose GUID is
 // guid; -1 when there is none. An empty GUID names no model.
-int FindModelByGuid(const std::string& guid);
+int FindModelByGuid(std::string_view guid);
 // Forgets every entry: the store has no models.
 void ClearGuidIndex();
 

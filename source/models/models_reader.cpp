@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "source/models/models_reader.h"
 
@@ -80,14 +82,11 @@ int TModelFileRead::Run() {
   const int64_t length = in_.Size();
   int counter = 0;
   while (in_.Pos() < length) {
-    uint8_t id[4];
-    int k = 0;
-    for (; k < 4 && !in_.Eof(); k++) id[k] = in_.ReadByte();
-    if (k < 4 || in_.Eof()) break;
+    if (in_.Remaining() <= 4) break;  // an id without a size ends the file
+    const uint32_t tag = uint32_t(in_.ReadInt());
     const int size = in_.ReadInt();
     if (in_.Failed()) break;
-    const Chunk chunk = ChunkOf(uint32_t(id[0]) | uint32_t(id[1]) << 8 | uint32_t(id[2]) << 16 |
-                                uint32_t(id[3]) << 24);
+    const Chunk chunk = ChunkOf(tag);
     // An unknown id is not skipped: its payload is read as further chunks.
     if (chunk != Chunk::Unknown) {
       if (chunk == Chunk::RAMO ? counter > 0
@@ -138,8 +137,10 @@ bool TModelFileRead::Handle(Chunk id, int size) {
       return true;
     }
     case Chunk::moid: {
-      std::string guid;
-      if (!ReadText(size, guid)) return false;
+      if (!Need(size)) return false;
+      // Only looked up, so read in place.
+      const std::string_view guid(reinterpret_cast<const char*>(Here()), size_t(size));
+      in_.Skip(size);
       axis_[0] = axis_[1] = axis_[2] = 0.0f;
       reused_ = FindModelByGuid(guid);
       reuse_ = reused_ >= 0;
@@ -161,7 +162,7 @@ bool TModelFileRead::Handle(Chunk id, int size) {
       if (TModel* m = Open()) {
         if (!reuse_) {
           SetModelGuid(open_, guid);
-          m->GUIDin = guid;
+          m->GUIDin = std::move(guid);
         }
         m->locked = 1;
       }
