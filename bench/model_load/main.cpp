@@ -1,11 +1,14 @@
 // Model file load speed: writes a few thousand model files of every kind with
 // the writer, then loads them all through LoadModel and compares the rate
-// with a plain read of the same bytes (best of five rounds each).
+// with a plain read of the same bytes, in the same order. Both run with the
+// files in the page cache; a read round and a load round take turns, five
+// times, so that whatever else loads the machine weighs on both alike, and
+// each side's best round counts. Times are this thread's CPU time, the
+// kernel's reads included.
 //
 //   bench_model_load [files] [folder]
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +21,8 @@
 #include "source/models/models_writer.h"
 #include "tests/models/sample_models.h"
 
-using bench::Clock;
+using bench::CpuSeconds;
 using bench::Quietly;
-using bench::Seconds;
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 3000;
@@ -42,32 +44,29 @@ int main(int argc, char** argv) {
   ResetModelStore();
   ResetModelData();
 
-  // The same files, read whole with no parsing.
   int64_t bytes = 0;
   uint64_t sum = 0;
-  double readTime = 1e30;
-  for (int round = 0; round < 5; round++) {
-    bytes = 0;
-    const auto start = Clock::now();
-    for (const std::string& p : paths) {
-      const int64_t n = bench::PlainRead(p, &sum);
-      if (n < 0) std::abort();
-      bytes += n;
-    }
-    readTime = std::min(readTime, Seconds(start));
-  }
-
-  // Each round loads into an empty store, as a program does at start.
   int failed = 0;
-  double loadTime = 1e30;
+  double readTime = 1e30, loadTime = 1e30;
   Quietly([&] {
     for (int round = 0; round < 5; round++) {
+      // The files read whole with no parsing.
+      bytes = 0;
+      double start = CpuSeconds();
+      for (const std::string& p : paths) {
+        const int64_t n = bench::PlainRead(p, &sum);
+        if (n < 0) std::abort();
+        bytes += n;
+      }
+      readTime = std::min(readTime, CpuSeconds() - start);
+
+      // Loaded into an empty store, as a program does at start.
       ResetModelStore();
       ResetModelData();
       failed = 0;
-      const auto start = Clock::now();
+      start = CpuSeconds();
       for (const std::string& p : paths) failed += ModelData.LoadModel(p) < 0;
-      loadTime = std::min(loadTime, Seconds(start));
+      loadTime = std::min(loadTime, CpuSeconds() - start);
     }
   });
 

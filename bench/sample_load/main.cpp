@@ -4,7 +4,6 @@
 // new sample must; times are the CPU time of the loading thread, best of five.
 // Usage: bench_sample_load [folder] (default: the system's temporary folder).
 #include <sndfile.h>
-#include <time.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -21,11 +20,7 @@
 
 namespace {
 
-double CpuSeconds() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
+using bench::CpuSeconds;
 
 void Put(std::vector<uint8_t>& b, uint32_t v, int n, bool big = false) {
   for (int i = 0; i < n; i++) b.push_back(uint8_t(v >> (8 * (big ? n - 1 - i : i))));
