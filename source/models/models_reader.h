@@ -42,10 +42,11 @@ T Field(const uint8_t* record, int offset) {
 template <class R>
 void ReadMaterialFields(TReadStream& in, R& rec, MatFields fields) {
   for (MatField f : fields) {
-    if (IsFloatField(f)) {
-      *MaterialFloat(rec, f) = in.ReadFloat();
+    const TMaterialMember<R>& m = kMaterialMembers<R>[size_t(f)];
+    if (m.f) {
+      rec.*m.f = in.ReadFloat();
     } else {
-      *MaterialInt(rec, f) = in.ReadInt();
+      rec.*m.i = in.ReadInt();
     }
   }
 }

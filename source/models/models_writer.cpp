@@ -55,12 +55,13 @@ void WriteChannel(TWriteStream& out, const TAnim* a) {
 }
 
 template <class R>
-void WriteMaterial(TWriteStream& out, R& rec, MatFields fields) {
+void WriteMaterial(TWriteStream& out, const R& rec, MatFields fields) {
   for (MatField f : fields) {
-    if (IsFloatField(f)) {
-      out.WriteFloat(*MaterialFloat(rec, f));
+    const TMaterialMember<R>& m = kMaterialMembers<R>[size_t(f)];
+    if (m.f) {
+      out.WriteFloat(rec.*m.f);
     } else {
-      out.WriteInt(*MaterialInt(rec, f));
+      out.WriteInt(rec.*m.i);
     }
   }
 }
