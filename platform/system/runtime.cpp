@@ -174,9 +174,12 @@ std::string Upper(std::string_view s) {
 }
 
 namespace {
+// A plain walk back: find_last_of with a set of two calls memchr for every
+// character, and loaders split every path they open.
 size_t NameStart(std::string_view path) {
-  size_t slash = path.find_last_of("/\\");
-  return slash == std::string_view::npos ? 0 : slash + 1;
+  size_t start = path.size();
+  while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\') start--;
+  return start;
 }
 size_t ExtDot(std::string_view path) {
   size_t dot = path.find_last_of('.');
