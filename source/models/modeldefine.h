@@ -7,8 +7,10 @@
 // `Colors`. Nothing is ever freed during a run: the pools only grow.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -294,6 +296,13 @@ class TPool {
  public:
   int Size() const { return int(items_.size()); }
   bool Has(int i) const { return i >= 0 && i < Size() && filled_[size_t(i)]; }
+  // The lowest empty slot below n, else n.
+  int FirstEmpty(int n) const {
+    const size_t below = size_t(std::clamp(n, 0, Size()));
+    if (below == 0) return n;
+    const void* empty = std::memchr(filled_.data(), 0, below);
+    return empty ? int(static_cast<const uint8_t*>(empty) - filled_.data()) : n;
+  }
   T& operator[](int i) { return items_[size_t(i)]; }
   const T& operator[](int i) const { return items_[size_t(i)]; }
   // Puts a new record into slot i and returns it.

@@ -6,11 +6,14 @@
 // a request for (0, 0, 0, 0) gets an entry of its own that later colours do
 // not take over.
 //
-// Every model file asks for each of its colours, so a walk of the palette per
-// request made loading slow once the palette grew. An index from a colour's
-// read-back components to its lowest entry answers most requests; an answer
-// is checked against the palette before it is used, and a request that the
-// index cannot answer walks the palette as before.
+// Every model file asks for each of its colours, and a colour that does not
+// read back as given is never found again and takes a new entry each time:
+// the palette grows with every load, and a walk of it per request made
+// loading slow. An index from each entry's read-back components to the lowest
+// entry that has them answers instead. An answer is checked against the
+// palette before it is used; one that no longer holds (its entry was freed or
+// refilled) falls back to the walk. A colour the index does not know is in no
+// entry, since every entry is noted as it is made.
 #include <unordered_map>
 
 #include "platform/system/runtime.h"
@@ -56,31 +59,27 @@ void Note(const TColourKey& key, int slot) {
 
 int AddColor(int r, int g, int b, int a) {
   const TColourKey key{r, g, b, a};
-  auto known = Index().find(key);
-  if (known != Index().end() && Holds(known->second, key)) return known->second;
-
   const int count = ColorCount;
-  int freeSlot = -1;
-  for (int i = 0; i < count; i++) {
-    if (!Colors.Has(i)) {
-      if (freeSlot < 0) freeSlot = i;
-      continue;
-    }
+  auto known = Index().find(key);
+  if (known != Index().end()) {
+    if (Holds(known->second, key)) return known->second;
     // The lowest matching entry wins, even above a free one.
-    if (Holds(i, key)) {
-      Note(key, i);
-      return i;
+    for (int i = 0; i < count; i++) {
+      if (Holds(i, key)) {
+        Note(key, i);
+        return i;
+      }
     }
   }
 
-  int slot = freeSlot >= 0 ? freeSlot : count;
+  const int slot = Colors.FirstEmpty(count);
   while (slot >= MAX_COLORS) {
     MAX_COLORS += 100;
     Colors.Resize(MAX_COLORS);
   }
   TRGBAColor& c = Colors.Put(slot);
   c.SetCol(float(r / 255.0), float(g / 255.0), float(b / 255.0), float(a / 255.0));
-  if (freeSlot < 0) ColorCount++;
+  if (slot == count) ColorCount++;
   // Some components do not read back as given: the entry is noted under what
   // it reads back as, which is what a later request must ask for to find it.
   Note({ReadBack(c.r), ReadBack(c.g), ReadBack(c.b), ReadBack(c.a)}, slot);
