@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/system/blocks.h"
+
 relaxed<int> lfofunction[kLFOShapes * kLFOPoints];
 
 sample::sample() {
@@ -25,7 +27,7 @@ sample::sample() {
 }
 
 sample::~sample() {
-  if (ownedbytes > 0) delete[] data;
+  if (ownedbytes > 0) FreeBlock(data, size_t(ownedbytes));
 }
 
 sample* NewSample() { return new sample(); }
@@ -43,7 +45,9 @@ void sample::init(int frames, int hz, int chans, int bitsPerValue, void* buffer)
     ownedbytes = 0;
   } else {
     ownedbytes = databytes + framebytes;
-    data = new uint8_t[size_t(ownedbytes)]();
+    // A block of 2 MB pages: a long sample's first touch is then cheap.
+    data = static_cast<uint8_t*>(AllocateBlock(size_t(ownedbytes)));
+    std::memset(data, 0, size_t(ownedbytes));
   }
   writeptr = data;
   written = 0;

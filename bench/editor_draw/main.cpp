@@ -38,14 +38,14 @@ int Voxel(float x, float y, float z, int color) {
   return ModelData.EndNextModel();
 }
 
-void Channel(std::unique_ptr<TAnim>& a, int send, float scale, float offset) {
-  a = std::make_unique<TAnim>();
-  a->speed = 1;
-  a->fSpeed = 1;
-  a->wave = 2;
-  a->send = send;
-  a->scale = scale;
-  a->offset = offset;
+void Channel(TAnimChannels& channels, size_t k, int send, float scale, float offset) {
+  TAnim& a = channels.Make(k);
+  a.speed = 1;
+  a.fSpeed = 1;
+  a.wave = 2;
+  a.send = send;
+  a.scale = scale;
+  a.offset = offset;
 }
 
 int Group(const std::vector<int>& parts) {
@@ -59,7 +59,7 @@ int Group(const std::vector<int>& parts) {
     member->BRotate = {0, 0, 0};
     member->Move = {float(i % 5) * 0.3f, float(i / 5) * 0.3f, 0};
     member->AnimCount = 0;
-    Channel(member->AnimGroup[0], 1, 0.2f, 0);
+    Channel(member->AnimGroup, 0, 1, 0.2f, 0);
     Models[size_t(g)]->GroupObjects[i] = std::move(member);
   }
   return g;
@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
     const int b = bench::Box(-0.3f, 0, -0.3f, 0.3f, 0.5f, 0.3f, 60 + i % 190, 200 - i % 150, 90);
     TModel& m = *Models[size_t(b)];
     m.AnimCount = 1;
-    Channel(m.AnimModel[0], 1, 1, 0);
-    Channel(m.AnimModel[1], 11, 0.5f, 0.5f);
+    Channel(m.AnimModel, 0, 1, 1, 0);
+    Channel(m.AnimModel, 1, 11, 0.5f, 0.5f);
     boxes.push_back(b);
   }
   // 10 groups of 20 members.

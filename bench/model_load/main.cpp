@@ -1,25 +1,28 @@
 // Model file load speed: writes a few thousand model files of every kind with
 // the writer, then loads them all through LoadModel and compares the rate
-// with a plain read of the same bytes.
+// with a plain read of the same bytes, in the same order. Both run with the
+// files in the page cache; a read round and a load round take turns, five
+// times, so that whatever else loads the machine weighs on both alike, and
+// each side's best round counts. Times are this thread's CPU time, the
+// kernel's reads included.
 //
 //   bench_model_load [files] [folder]
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/support/plain_read.h"
 #include "bench/support/quiet.h"
-#include "platform/system/stream.h"
 #include "source/models/models.h"
 #include "source/models/models_writer.h"
 #include "tests/models/sample_models.h"
 
-using bench::Clock;
+using bench::CpuSeconds;
 using bench::Quietly;
-using bench::Seconds;
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 3000;
@@ -41,24 +44,30 @@ int main(int argc, char** argv) {
   ResetModelStore();
   ResetModelData();
 
-  // The same files, read whole and touched, with no parsing.
   int64_t bytes = 0;
   uint64_t sum = 0;
-  auto start = Clock::now();
-  for (const std::string& p : paths) {
-    auto s = TReadStream::Open(p);
-    if (!s) std::abort();
-    bytes += s->Size();
-    sum += s->Data()[s->Size() - 1];
-  }
-  const double readTime = Seconds(start);
-
   int failed = 0;
-  double loadTime = 0;
+  double readTime = 1e30, loadTime = 1e30;
   Quietly([&] {
-    start = Clock::now();
-    for (const std::string& p : paths) failed += ModelData.LoadModel(p) < 0;
-    loadTime = Seconds(start);
+    for (int round = 0; round < 5; round++) {
+      // The files read whole with no parsing.
+      bytes = 0;
+      double start = CpuSeconds();
+      for (const std::string& p : paths) {
+        const int64_t n = bench::PlainRead(p, &sum);
+        if (n < 0) std::abort();
+        bytes += n;
+      }
+      readTime = std::min(readTime, CpuSeconds() - start);
+
+      // Loaded into an empty store, as a program does at start.
+      ResetModelStore();
+      ResetModelData();
+      failed = 0;
+      start = CpuSeconds();
+      for (const std::string& p : paths) failed += ModelData.LoadModel(p) < 0;
+      loadTime = std::min(loadTime, CpuSeconds() - start);
+    }
   });
 
   const double mb = double(bytes) / (1024.0 * 1024.0);
@@ -67,6 +76,7 @@ int main(int argc, char** argv) {
   std::printf("plain read: %8.1f MB/s  (%.3f s)\n", mb / readTime, readTime);
   std::printf("LoadModel:  %8.1f MB/s  (%.3f s, %.1f us a file, %d failed)\n", mb / loadTime,
               loadTime, 1e6 * loadTime / count, failed);
+  std::printf("ratio to the plain read: %.2f\n", readTime / loadTime);
   std::printf("models in the store: %d, vertices %d, faces %d, colours %d\n", ObjectCount,
               ModelData.VertexPos, ModelData.FacePos, ColorCount);
   fs::remove_all(dir);

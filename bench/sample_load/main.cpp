@@ -1,22 +1,26 @@
 // Decode speed of the sample loader in MB/s of file bytes, beside libsndfile
 // reading the same files into 16-bit frames and a plain read of the bytes.
+// Every side makes its output fresh in each run, as a load that creates a
+// new sample must; times are the CPU time of the loading thread, best of five.
 // Usage: bench_sample_load [folder] (default: the system's temporary folder).
 #include <sndfile.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/plain_read.h"
+#include "bench/support/quiet.h"
 #include "platform/system/stream.h"
 #include "source/sound/soundio.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::CpuSeconds;
 
 void Put(std::vector<uint8_t>& b, uint32_t v, int n, bool big = false) {
   for (int i = 0; i < n; i++) b.push_back(uint8_t(v >> (8 * (big ? n - 1 - i : i))));
@@ -64,9 +68,9 @@ std::vector<uint8_t> Aiff(int channels, uint32_t bytes) {
 double Speed(int64_t bytes, const std::function<bool()>& run) {
   double best = 1e30;
   for (int i = 0; i < 5; i++) {
-    const auto t0 = Clock::now();
+    const double t0 = CpuSeconds();
     if (!run()) return 0;
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    best = std::min(best, CpuSeconds() - t0);
   }
   return double(bytes) / 1e6 / best;
 }
@@ -84,7 +88,8 @@ int main(int argc, char** argv) {
   } files[] = {{"wav16_mono.wav", Wav(1, 16, data)},  {"wav16_stereo.wav", Wav(2, 16, data)},
                {"wav8_stereo.wav", Wav(2, 8, data)},  {"wav24_stereo.wav", Wav(2, 24, data - data % 6)},
                {"aiff16_stereo.aif", Aiff(2, data)}};
-  std::printf("%-20s %10s %10s %10s %10s %8s\n", "file", "reader", "LoadTemp", "sndfile", "read", "ratio");
+  std::printf("%-20s %10s %10s %10s %10s %8s %8s\n", "file", "reader", "LoadTemp", "sndfile", "read", "reader/", "LoadTemp/");
+  std::printf("%-20s %10s %10s %10s %10s %8s %8s\n", "", "MB/s", "MB/s", "MB/s", "MB/s", "sndfile", "sndfile");
   uint32_t seed = 12345;
   for (File& f : files) {
     const std::string path = dir + f.name;
@@ -97,26 +102,31 @@ int main(int argc, char** argv) {
     const bool wav = f.name[0] == 'w';
 
     TSoundIO io;
-    const double reader = Speed(size, [&] {
-      auto s = TReadStream::Open(path);
-      return s && (wav ? io.LoadWav(*s) : io.LoadAif(*s)) == 1;
+    double reader = 0, whole = 0;
+    bench::Quietly([&] {  // without the loaders' progress lines
+      reader = Speed(size, [&] {
+        auto s = TReadStream::Open(path);
+        return s && (wav ? io.LoadWav(*s) : io.LoadAif(*s)) == 1;
+      });
+      whole = Speed(size, [&] {
+        TSoundIO fresh;  // a loader refuses the path it holds
+        return fresh.LoadTemp(path) == 1;
+      });
     });
-    const double whole = Speed(size, [&] {
-      TSoundIO fresh;  // a loader refuses the path it holds
-      return fresh.LoadTemp(path) == 1;
-    });
-    std::vector<short> frames;
     const double peer = Speed(size, [&] {
       SF_INFO info{};
       SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
       if (!sf) return false;
-      frames.resize(size_t(info.frames * info.channels));
-      const sf_count_t got = sf_readf_short(sf, frames.data(), info.frames);
+      // Left unfilled, as the loader leaves a new sample before its decode.
+      auto frames = std::make_unique_for_overwrite<short[]>(size_t(info.frames * info.channels));
+      const sf_count_t got = sf_readf_short(sf, frames.get(), info.frames);
       sf_close(sf);
       return got == info.frames;
     });
-    const double plain = Speed(size, [&] { return TReadStream::Open(path) != nullptr; });
-    std::printf("%-20s %10.0f %10.0f %10.0f %10.0f %8.2f\n", f.name, reader, whole, peer, plain, reader / peer);
+    uint64_t sum = 0;
+    const double plain = Speed(size, [&] { return bench::PlainRead(path, &sum) == size; });
+    std::printf("%-20s %10.0f %10.0f %10.0f %10.0f %8.2f %8.2f\n", f.name, reader, whole, peer, plain, reader / peer,
+                whole / peer);
     std::filesystem::remove(path);
   }
   std::filesystem::remove_all(dir);

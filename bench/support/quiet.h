@@ -1,7 +1,8 @@
-// What the load benchmarks share: a stopwatch, and running a loader with its
+// What the load benchmarks share: stopwatches, and running a loader with its
 // progress lines sent nowhere.
 #pragma once
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +14,14 @@ using Clock = std::chrono::steady_clock;
 
 inline double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The CPU time of the calling thread, the kernel's work for it included: on
+// a machine that others load too it varies less than the time on the clock.
+inline double CpuSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
 // Runs f with standard output sent nowhere.

@@ -1,5 +1,6 @@
 #include "platform/audio/audiosample.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -9,15 +10,21 @@
 const int AudioFormatBytesPerFrame[7] = {0, 1, 2, 2, 2, 4, 4};
 const int AudioFormatChannels[7] = {0, 1, 1, 1, 2, 2, 2};
 
-std::shared_ptr<TAudioSample> CreateAudioSample(int length, int hertz, int format) {
+std::shared_ptr<TAudioSample> CreateAudioSampleForOverwrite(int length, int hertz, int format) {
   if (format < 1 || format > 6 || length < 0) return nullptr;
   const int64_t bytes = int64_t(length) * AudioFormatBytesPerFrame[format];
   if (bytes > INT_MAX) return nullptr;
   auto s = std::make_shared<TAudioSample>();
-  s->bytes.assign(size_t(bytes), 0);
+  s->bytes.resize(size_t(bytes));
   s->length = length;
   s->hertz = hertz;
   s->format = format;
+  return s;
+}
+
+std::shared_ptr<TAudioSample> CreateAudioSample(int length, int hertz, int format) {
+  auto s = CreateAudioSampleForOverwrite(length, hertz, format);
+  if (s) std::fill(s->bytes.begin(), s->bytes.end(), uint8_t(0));
   return s;
 }
 
@@ -29,7 +36,7 @@ std::shared_ptr<TAudioSample> ConvertAudioSample(const TAudioSample& sample, int
                     (from == SF_STEREO16 && format == SF_STEREO16BE) ||
                     (from == SF_STEREO16BE && format == SF_STEREO16);
   if (!same && !swap) return nullptr;
-  auto out = CreateAudioSample(sample.length, sample.hertz, format);
+  auto out = CreateAudioSampleForOverwrite(sample.length, sample.hertz, format);
   if (!out || sample.bytes.size() < out->bytes.size()) return nullptr;
   if (same) {
     if (!out->bytes.empty()) std::memcpy(out->data(), sample.data(), out->bytes.size());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/blocks.h"
+
 class TReadStream;
 
 // Formats: 1 mono 8-bit (unsigned), 2 mono 16-bit, 3 mono 16-bit big-endian,
@@ -27,7 +29,7 @@ extern const int AudioFormatBytesPerFrame[7];
 extern const int AudioFormatChannels[7];
 
 struct TAudioSample {
-  std::vector<uint8_t> bytes;  // length x bytes per frame
+  TByteBlock bytes;  // length x bytes per frame
   int length = 0;              // frames
   int hertz = 0;
   int format = 0;
@@ -39,6 +41,9 @@ struct TAudioSample {
 // A record of `length` zeroed frames; null for a format outside 1..6 or a
 // negative length, or when the data would not fit in 2^31 - 1 bytes.
 std::shared_ptr<TAudioSample> CreateAudioSample(int length, int hertz, int format);
+// The same with its bytes left unwritten, for a decoder that writes every
+// one of them: a large sample is then touched once, not twice.
+std::shared_ptr<TAudioSample> CreateAudioSampleForOverwrite(int length, int hertz, int format);
 
 // A new record of the same frames in another format of the same channel
 // count and width: 3 <-> 2 and 6 <-> 5 swap bytes; the same format copies.

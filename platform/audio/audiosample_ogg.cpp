@@ -68,7 +68,7 @@ std::shared_ptr<TAudioSample> ReadOggSample(const uint8_t* data, size_t size) {
     // A stream that decodes to nothing (headers only, or cut before its
     // first audio page) is no sample.
     if (bytes.size() < size_t(frameBytes)) ok = false;
-    if (ok) out = CreateAudioSample(int(bytes.size() / size_t(frameBytes)), int(info->rate), channels == 1 ? SF_MONO16 : SF_STEREO16);
+    if (ok) out = CreateAudioSampleForOverwrite(int(bytes.size() / size_t(frameBytes)), int(info->rate), channels == 1 ? SF_MONO16 : SF_STEREO16);
     if (out) std::memcpy(out->data(), bytes.data(), out->bytes.size());
   }
   ov_clear(&file);

@@ -38,7 +38,7 @@ std::shared_ptr<TAudioSample> ReadWavSample(const uint8_t* data, size_t size) {
       if (channels == 0) return nullptr;
       const int format = (channels == 1 ? 0 : 3) + (bits == 8 ? 1 : 2);
       const int frameBytes = AudioFormatBytesPerFrame[format];
-      auto out = CreateAudioSample(int(length / uint64_t(frameBytes)), hertz, format);
+      auto out = CreateAudioSampleForOverwrite(int(length / uint64_t(frameBytes)), hertz, format);
       if (!out) return nullptr;
       if (!out->bytes.empty()) std::memcpy(out->data(), body, out->bytes.size());
       return out;

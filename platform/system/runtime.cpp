@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -165,12 +164,6 @@ double ATan2(double y, double x) { return std::atan2(y, x) * kRadToDeg; }
 
 double FloatMod(double a, double b) { return std::fmod(a, b); }
 
-int Int(double v) {
-  // The range test also fails for NaN.
-  if (!(v > double(INT_MIN) - 1.0 && v < double(INT_MAX) + 1.0)) return INT_MIN;
-  return int(v);
-}
-
 // ---- Text --------------------------------------------------------------------
 
 std::string FloatText(double v) {
@@ -192,9 +185,12 @@ std::string Upper(std::string_view s) {
 }
 
 namespace {
+// A plain walk back: find_last_of with a set of two calls memchr for every
+// character, and loaders split every path they open.
 size_t NameStart(std::string_view path) {
-  size_t slash = path.find_last_of("/\\");
-  return slash == std::string_view::npos ? 0 : slash + 1;
+  size_t start = path.size();
+  while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\') start--;
+  return start;
 }
 size_t ExtDot(std::string_view path) {
   size_t dot = path.find_last_of('.');

@@ -105,8 +105,12 @@ double FloatMod(double a, double b);
 
 // Float to int, truncating toward zero. Values outside the int range and NaN
 // give INT_MIN, as the x86 conversion instruction does, instead of undefined
-// behaviour.
-int Int(double v);
+// behaviour. Inline: the model builder calls it for every face corner.
+inline int Int(double v) {
+  // The range test also fails for NaN.
+  if (!(v > double(INT32_MIN) - 1.0 && v < double(INT32_MAX) + 1.0)) return INT32_MIN;
+  return int(v);
+}
 
 // ---- Text -------------------------------------------------------------------
 

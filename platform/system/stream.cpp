@@ -19,7 +19,7 @@ std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
   if (fd < 0) return nullptr;
   struct stat st;
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  std::vector<uint8_t> bytes;
+  TByteBlock bytes;
   if (ok) {
     bytes.resize(size_t(st.st_size));
     size_t done = 0;
@@ -32,10 +32,12 @@ std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
   }
   ::close(fd);
   if (!ok) return nullptr;
-  return std::make_unique<TReadStream>(std::move(bytes));
+  return std::unique_ptr<TReadStream>(new TReadStream(std::move(bytes)));
 }
 
-TReadStream::TReadStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+TReadStream::TReadStream(TByteBlock bytes) : bytes_(std::move(bytes)) {}
+
+TReadStream::TReadStream(const std::vector<uint8_t>& bytes) : bytes_(bytes.begin(), bytes.end()) {}
 
 TReadStream::TReadStream(const uint8_t* data, size_t size) : bytes_(data, data + size) {}
 
@@ -81,6 +83,27 @@ std::string TReadStream::ReadString(int64_t n) {
 bool TReadStream::ReadBytes(void* out, int64_t n) {
   if (n < 0) return Seek(-1);
   return Take(out, size_t(n));
+}
+
+bool TReadStream::ReadBytesSwapped(void* out, int64_t n) {
+  uint8_t* o = static_cast<uint8_t*>(out);
+  if (n < 0 || n > Remaining()) {
+    // Short: what is there and zeros, as ReadBytes gives them, then swapped.
+    const bool ok = ReadBytes(out, n);
+    for (int64_t i = 0; i + 1 < n; i += 2) std::swap(o[i], o[i + 1]);
+    return ok;
+  }
+  const uint8_t* in = bytes_.data() + pos_;
+  const size_t pairs = size_t(n) / 2;
+  for (size_t i = 0; i < pairs; i++) {
+    uint16_t v;
+    std::memcpy(&v, in + 2 * i, 2);
+    v = __builtin_bswap16(v);
+    std::memcpy(o + 2 * i, &v, 2);
+  }
+  if (n % 2 != 0) o[n - 1] = in[n - 1];
+  pos_ += size_t(n);
+  return true;
 }
 
 std::string TReadStream::ReadLine() {

@@ -5,6 +5,11 @@
 // that remain. A read past the end never reads out of bounds: it returns
 // zeros (or what was left), moves to the end and sets the sticky `Failed`
 // flag that the caller tests.
+//
+// A file is read with one read into an uninitialised block, not mapped: a
+// mapping dies with SIGBUS when another program shrinks the file under it,
+// where a read just fails the load; and the block's 2 MB pages make the
+// reader's pass over it faster than over a mapping of 4 KB pages.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/blocks.h"
+
 class TReadStream {
  public:
   // Null when the file cannot be opened or read.
   static std::unique_ptr<TReadStream> Open(const std::string& path);
-  explicit TReadStream(std::vector<uint8_t> bytes);
+  // Streams over a copy of bytes already in memory.
+  explicit TReadStream(const std::vector<uint8_t>& bytes);
   TReadStream(const uint8_t* data, size_t size);
 
   int64_t Pos() const { return int64_t(pos_); }
@@ -41,6 +49,9 @@ class TReadStream {
   std::string ReadString(int64_t n);
   // Copies n bytes; false (and the rest zeroed) when fewer remain.
   bool ReadBytes(void* out, int64_t n);
+  // As ReadBytes, with the two bytes of every pair swapped: big-endian
+  // 16-bit values read straight into place.
+  bool ReadBytesSwapped(void* out, int64_t n);
   // A text line: up to LF, NUL or the end, with CR dropped.
   std::string ReadLine();
 
@@ -58,8 +69,9 @@ class TReadStream {
     }
     return v;
   }
+  explicit TReadStream(TByteBlock bytes);
   bool Take(void* out, size_t n);
-  std::vector<uint8_t> bytes_;
+  TByteBlock bytes_;
   size_t pos_ = 0;
   bool failed_ = false;
 };

@@ -20,7 +20,7 @@
 
 void SendEditRotation(const TEditDraw& d) { SendObjectRotation(d.rotX, d.rotY, d.rotZ); }
 
-void ApplyEditChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
+void ApplyEditChannels(const TAnimChannels& channels,
                        int count, double t, float& r, float& g, float& b, TMoveSums* sums) {
   if (count < kAnimChannels) ApplyAnimChannels(channels, count, t, r, g, b, sums);
 }

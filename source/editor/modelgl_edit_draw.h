@@ -18,7 +18,7 @@ struct TEditDraw {
 void SendEditRotation(const TEditDraw& d);
 // Channels 0..count of a model or member by the editor's rule: empty slots
 // are passed over and a count above the five slots runs none.
-void ApplyEditChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
+void ApplyEditChannels(const TAnimChannels& channels,
                        int count, double t, float& r, float& g, float& b,
                        TMoveSums* sums = nullptr);
 // A model's own channels.

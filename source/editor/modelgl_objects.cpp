@@ -77,7 +77,7 @@ void ApplySend(int send, double v, double angle, const TTargets& to, TTint& tint
 
 // Channels 0..count, empty slots and those past the fifth passed over.
 template <class Apply>
-void ForEachChannel(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels, int count,
+void ForEachChannel(const TAnimChannels& channels, int count,
                     Apply apply) {
   count = std::min(count, kAnimChannels - 1);
   for (int i = 0; i <= count; i++) {
@@ -94,7 +94,7 @@ void CompositeChannels(const TModel& m, double t, const TTargets& to, TTint& tin
 }
 
 template <class Runs>
-void ClockChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels, int count,
+void ClockChannels(const TAnimChannels& channels, int count,
                    double t, Runs runs, const TTargets& to, TTint& tint,
                    AlphaSend alpha = AlphaSend::AlphaAndTint) {
   ForEachChannel(channels, count, [&](const TAnim& c) {

@@ -103,6 +103,7 @@ void ResetModelStore() {
   SaveColRef.assign(kSaveColSize, 0);
   for (auto& pool : Storm) pool.reset();
   ClearGuidIndex();
+  ClearPaletteIndex();
   ResetEditorState();
 }
 

@@ -7,10 +7,13 @@
 // `Colors`. Nothing is ever freed during a run: the pools only grow.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "source/models/stormdefine.h"
@@ -86,6 +89,29 @@ struct TAnim {
   void copy(const TAnim* src);
 };
 
+// The five anim channels of a model or group member, held in the record
+// itself: loading a model made five allocations for them before. A channel
+// is present or absent, and an absent one reads as null. ModelBegin makes
+// all five of a model; a member has none until its table names them.
+class TAnimChannels {
+ public:
+  // Channel k (0..4), or null while it is absent.
+  TAnim* operator[](size_t k) { return Has(k) ? &anims_[k] : nullptr; }
+  const TAnim* operator[](size_t k) const { return Has(k) ? &anims_[k] : nullptr; }
+  // Makes channel k present with the defaults and returns it.
+  TAnim& Make(size_t k) {
+    anims_[k] = TAnim();
+    present_ = uint8_t(present_ | 1u << k);
+    return anims_[k];
+  }
+  void Drop(size_t k) { present_ = uint8_t(present_ & ~(1u << k)); }
+
+ private:
+  bool Has(size_t k) const { return (present_ >> k & 1u) != 0; }
+  std::array<TAnim, kAnimChannels> anims_;
+  uint8_t present_ = 0;  // bit k: channel k is present
+};
+
 // A de-duplicating point list.
 struct TTempVertex {
   int count = -1;  // index of the last point
@@ -146,7 +172,7 @@ struct TGroup {
   TGroup();
   int Model = 0;
   int AnimCount = -1;
-  std::array<std::unique_ptr<TAnim>, kAnimChannels> AnimGroup;
+  TAnimChannels AnimGroup;
   TVertex Scale, Rotate, BRotate, Move;
   int StormLastEmit = 0;  // the clock at creation
   int Visible = 1;
@@ -205,7 +231,7 @@ class TModel {
   int modified = 0;
   int nType = 0;
   int AnimCount = -1;  // channels 0..AnimCount are applied
-  std::array<std::unique_ptr<TAnim>, kAnimChannels> AnimModel;
+  TAnimChannels AnimModel;
   std::shared_ptr<TAnimTimeline> TimeLine;
   std::shared_ptr<TPose> Pose;
   TVertex Axis;  // pivot
@@ -270,6 +296,13 @@ class TPool {
  public:
   int Size() const { return int(items_.size()); }
   bool Has(int i) const { return i >= 0 && i < Size() && filled_[size_t(i)]; }
+  // The lowest empty slot below n, else n.
+  int FirstEmpty(int n) const {
+    const size_t below = size_t(std::clamp(n, 0, Size()));
+    if (below == 0) return n;
+    const void* empty = std::memchr(filled_.data(), 0, below);
+    return empty ? int(static_cast<const uint8_t*>(empty) - filled_.data()) : n;
+  }
   T& operator[](int i) { return items_[size_t(i)]; }
   const T& operator[](int i) const { return items_[size_t(i)]; }
   // Puts a new record into slot i and returns it.
@@ -358,8 +391,11 @@ inline TModel* ModelAt(int index) {
 
 // Puts the colour (components 0..255) into the palette and returns its slot:
 // the lowest entry that reads back the same, else the first free entry,
-// else a new one.
+// else a new one. The palette keeps an index over its entries, so they
+// change only through AddColor, Colors.Drop and ResetModelStore.
 int AddColor(int r, int g, int b, int a);
+// Forgets the palette's index: the palette is empty.
+void ClearPaletteIndex();
 
 // ---- Models by GUID -----------------------------------------------------------
 // A file's "moid" names a model that an earlier load may hold; the store keeps
@@ -372,7 +408,7 @@ void SetModelGuid(int index, const std::string& guid);
 void StampModelGuid(int index);
 // The first model from index 5 below ObjectCount, not deleted, whose GUID is
 // guid; -1 when there is none. An empty GUID names no model.
-int FindModelByGuid(const std::string& guid);
+int FindModelByGuid(std::string_view guid);
 // Forgets every entry: the store has no models.
 void ClearGuidIndex();
 

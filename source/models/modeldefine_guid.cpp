@@ -1,30 +1,35 @@
 // The index of the store's models by GUID.
 //
-// Each GUID maps to the slots that were given it, in rising order. An entry
-// goes stale when its slot gets another model or another GUID, or its model
-// is deleted; the lookup checks every candidate against the store, so a stale
-// entry is passed over and the answer is always what a walk of the store
-// from index 5 would give.
+// The index maps the hash of each GUID to the slots that were given it: one
+// entry a slot, where keeping the text would cost a model loaded from a file
+// three allocations more. An entry goes stale when its slot gets another
+// model or another GUID, or its model is deleted, and two GUIDs may share a
+// hash; the lookup checks every candidate against the store, so the answer is
+// always what a walk of the store from index 5 would give.
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "source/models/modeldefine.h"
 
 namespace {
 
-std::unordered_map<std::string, std::vector<int>>& Index() {
-  static std::unordered_map<std::string, std::vector<int>> index;
+std::unordered_multimap<size_t, int>& Index() {
+  static std::unordered_multimap<size_t, int> index;
   return index;
 }
 
+size_t Hash(std::string_view guid) { return std::hash<std::string_view>()(guid); }
+
 void Enter(int index, const std::string& guid) {
   if (guid.empty()) return;
-  std::vector<int>& slots = Index()[guid];
-  // Slots are mostly given GUIDs in rising order: the append is the usual case.
-  auto at = std::lower_bound(slots.begin(), slots.end(), index);
-  if (at == slots.end() || *at != index) slots.insert(at, index);
+  const size_t key = Hash(guid);
+  auto [from, to] = Index().equal_range(key);
+  if (std::none_of(from, to, [&](const auto& entry) { return entry.second == index; })) {
+    Index().emplace(key, index);
+  }
 }
 
 }  // namespace
@@ -43,18 +48,18 @@ void StampModelGuid(int index) {
   Enter(index, m->GUID);
 }
 
-int FindModelByGuid(const std::string& guid) {
+int FindModelByGuid(std::string_view guid) {
   if (guid.empty()) return -1;
-  auto found = Index().find(guid);
-  if (found == Index().end()) return -1;
   const int end = std::min(ObjectCount, int(Models.size()));
-  for (int i : found->second) {
-    if (i < 5) continue;
-    if (i >= end) break;
+  int first = -1;
+  auto [from, to] = Index().equal_range(Hash(guid));
+  for (auto at = from; at != to; ++at) {
+    const int i = at->second;
+    if (i < 5 || i >= end || (first >= 0 && i > first)) continue;
     const TModel* m = Models[size_t(i)].get();
-    if (m && m->Deleted == 0 && m->GUID == guid) return i;
+    if (m && m->Deleted == 0 && m->GUID == guid) first = i;
   }
-  return -1;
+  return first;
 }
 
 void ClearGuidIndex() { Index().clear(); }

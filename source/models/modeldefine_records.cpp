@@ -76,14 +76,14 @@ void TFontDefine::copy(const TFontDefine* src) {
 
 namespace {
 
-void CopyChannels(std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels, int& animCount,
-                  int count, const TAnim* a, const TAnim* b, const TAnim* c) {
+void CopyChannels(TAnimChannels& channels, int& animCount, int count, const TAnim* a,
+                  const TAnim* b, const TAnim* c) {
   if (!a || !b || !c) return;
   animCount = count;
   const TAnim* src[3] = {a, b, c};
-  for (int k = 0; k < 3; k++) {
-    if (!channels[k]) channels[k] = std::make_unique<TAnim>();
-    channels[k]->copy(src[k]);
+  for (size_t k = 0; k < 3; k++) {
+    TAnim* channel = channels[k];
+    (channel ? *channel : channels.Make(k)).copy(src[k]);
   }
 }
 

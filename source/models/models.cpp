@@ -33,7 +33,7 @@ int TmodelData::ModelBegin(int index, const std::string& name, int nType) {
   }
   model->Axis = {0.0f, 0.0f, 0.0f};
   model->bend = 1.0f;
-  for (auto& channel : model->AnimModel) channel = std::make_unique<TAnim>();
+  for (size_t k = 0; k < kAnimChannels; k++) model->AnimModel.Make(k);
   Models[size_t(index)] = std::move(model);
   return 0;
 }
@@ -76,29 +76,19 @@ int TmodelData::AddColori(int red, int green, int blue, int alpha) {
   return AddColor(red, green, blue, alpha);
 }
 
-int TmodelData::AddVertex(int index, float px, float py, float pz) {
-  if (index < 0) return -1;
-  while (index >= MAX_VERTEXES) {
-    MAX_VERTEXES += 300;
-    Vertexes.Resize(MAX_VERTEXES);
-    TVertexes.Resize(MAX_VERTEXES);
-    RVertexes.Resize(MAX_VERTEXES);
-    AVertexes.Resize(MAX_VERTEXES);
-    BendVertexes.resize(size_t(MAX_VERTEXES), 0.0f);
-  }
-  TVertexSel& v = Vertexes.Put(index);
-  v.x = px;
-  v.y = py;
-  v.z = pz;
-  TVertexes.Put(index);
-  RVertexes.Put(index);
-  AVertexes.Put(index);
-  return 0;
+void TmodelData::ResizeVertexPools(int last) {
+  while (last >= MAX_VERTEXES) MAX_VERTEXES += 300;
+  Vertexes.Resize(MAX_VERTEXES);
+  TVertexes.Resize(MAX_VERTEXES);
+  RVertexes.Resize(MAX_VERTEXES);
+  AVertexes.Resize(MAX_VERTEXES);
+  BendVertexes.resize(size_t(MAX_VERTEXES), 0.0f);
 }
 
-int TmodelData::IncVertex() {
-  VertexPos++;
-  VertexCount++;
+int TmodelData::AddVertex(int index, float px, float py, float pz) {
+  if (index < 0) return -1;
+  GrowVertexPools(index);
+  PutVertex(index, px, py, pz);
   return 0;
 }
 
@@ -112,30 +102,20 @@ int TmodelData::VertexEnd() {
   return 0;
 }
 
+void TmodelData::ResizeFacePools(int last) {
+  while (last >= MAX_FACES) MAX_FACES += 100;
+  FaceVerts.Resize(MAX_FACES);
+  FaceSelect.Resize(MAX_FACES);
+  FaceCols.Resize(MAX_FACES);
+  Faces.Resize(MAX_FACES);
+  FaceListOpen.resize(size_t(MAX_FACES), 0);
+  FaceVisible.resize(size_t(MAX_FACES), 0);
+}
+
 int TmodelData::AddFace(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3) {
   if (index < 0) return -1;
-  while (index >= MAX_FACES) {
-    MAX_FACES += 100;
-    FaceVerts.Resize(MAX_FACES);
-    FaceSelect.Resize(MAX_FACES);
-    FaceCols.Resize(MAX_FACES);
-    Faces.Resize(MAX_FACES);
-    FaceListOpen.resize(size_t(MAX_FACES), 0);
-    FaceVisible.resize(size_t(MAX_FACES), 0);
-  }
-  TFaceVertex& f = FaceVerts.Put(index);
-  FaceSelect.Put(index);
-  TFaceColor& c = FaceCols.Put(index);
-  FaceListOpen[size_t(index)] = 0;
-  FaceVisible[size_t(index)] = 1;
-  Faces.Put(index);
-  const float fbase = float(base);
-  f.v1 = Int(k1 + fbase);
-  f.v2 = Int(k2 + fbase);
-  f.v3 = Int(k3 + fbase);
-  c.col1 = c1;
-  c.col2 = c2;
-  c.col3 = c3;
+  GrowFacePools(index);
+  PutFace(index, base, k1, k2, k3, c1, c2, c3);
   return 0;
 }
 
@@ -149,12 +129,6 @@ int TmodelData::AddFaceUV(int index, int base, float k1, float k2, float k3, int
   f.ty2 = ty2;
   f.tx3 = tx3;
   f.ty3 = ty3;
-  return 0;
-}
-
-int TmodelData::IncFace() {
-  FacePos++;
-  FaceCount++;
   return 0;
 }
 

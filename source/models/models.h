@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/system/runtime.h"
 #include "source/models/modeldefine.h"
 
 class TReadStream;
@@ -119,14 +120,57 @@ class TmodelData {
   int AddColorf(float red, float green, float blue, float alpha);
   int AddColori(int red, int green, int blue, int alpha);
   int AddVertex(int index, float x, float y, float z);
-  int IncVertex();
+  int IncVertex() {
+    VertexPos++;
+    VertexCount++;
+    return 0;
+  }
   int VertexBegin();
   int VertexEnd();
   // Face slot index with corners k + base (summed as floats, truncated).
   int AddFace(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3);
   int AddFaceUV(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3,
                 float tx1, float ty1, float tx2, float ty2, float tx3, float ty3);
-  int IncFace();
+  int IncFace() {
+    FacePos++;
+    FaceCount++;
+    return 0;
+  }
+
+  // A reader grows the pools to hold slot `last`, in the steps that AddVertex
+  // and AddFace take, and then puts each record into its slot without a check.
+  void GrowVertexPools(int last) {
+    if (last >= MAX_VERTEXES) ResizeVertexPools(last);
+  }
+  void GrowFacePools(int last) {
+    if (last >= MAX_FACES) ResizeFacePools(last);
+  }
+  void PutVertex(int index, float x, float y, float z) {
+    TVertexSel& v = Vertexes.Put(index);
+    v.x = x;
+    v.y = y;
+    v.z = z;
+    TVertexes.Put(index);
+    RVertexes.Put(index);
+    AVertexes.Put(index);
+  }
+  // The face's texture coordinates keep their defaults; the caller sets them.
+  TFaceVertex& PutFace(int index, int base, float k1, float k2, float k3, int c1, int c2, int c3) {
+    TFaceVertex& f = FaceVerts.Put(index);
+    FaceSelect.Put(index);
+    TFaceColor& c = FaceCols.Put(index);
+    FaceListOpen[size_t(index)] = 0;
+    FaceVisible[size_t(index)] = 1;
+    Faces.Put(index);
+    const float fbase = float(base);
+    f.v1 = Int(k1 + fbase);
+    f.v2 = Int(k2 + fbase);
+    f.v3 = Int(k3 + fbase);
+    c.col1 = c1;
+    c.col2 = c2;
+    c.col3 = c3;
+    return f;
+  }
   // Makes room in the pools for that many more vertices and faces, so that a
   // reader that knows its sizes grows them once.
   void ReservePools(int vertices, int faces);
@@ -137,6 +181,8 @@ class TmodelData {
 
  private:
   TModel* Current() const { return ModelAt(ModelPtr); }
+  void ResizeVertexPools(int last);
+  void ResizeFacePools(int last);
 };
 
 extern TmodelData ModelData;

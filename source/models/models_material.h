@@ -2,6 +2,8 @@
 // carries, in file order. Shared by the model file reader and writer.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <type_traits>
 
@@ -64,64 +66,79 @@ inline constexpr MatFields kGrp4 = {
 inline constexpr MatFields kGrp3 = kMat1;
 }  // namespace mat
 
-inline bool IsFloatField(MatField f) {
-  return f == MatField::alpha || f == MatField::red3 || f == MatField::green3 ||
-         f == MatField::blue3;
-}
+constexpr size_t kMatFieldCount = size_t(MatField::blue3) + 1;
 
-// The int field f of a model or member; null for the float fields, which
-// MaterialFloat gives.
+// The member of a model or member record that a field names: an int member,
+// or for the float fields a float member.
 template <class R>
-auto MaterialInt(R& rec, MatField f) -> decltype(&rec.image1x) {
+struct TMaterialMember {
+  int R::*i = nullptr;
+  float R::*f = nullptr;
+};
+
+template <class R>
+constexpr TMaterialMember<R> MaterialMember(MatField f) {
+  constexpr bool member = std::is_same_v<R, TGroup>;
   switch (f) {
-    case MatField::image1x: return &rec.image1x;
-    case MatField::image1y: return &rec.image1y;
-    case MatField::image1width: return &rec.image1width;
-    case MatField::image1height: return &rec.image1height;
-    case MatField::image2x: return &rec.image2x;
-    case MatField::image2y: return &rec.image2y;
-    case MatField::image2width: return &rec.image2width;
-    case MatField::image2height: return &rec.image2height;
-    case MatField::alphaOn: return &rec.alphaOn;
-    case MatField::isLight: return &rec.isLight;
-    case MatField::isFauxLight: return &rec.isFauxLight;
-    case MatField::isGlass: return &rec.isGlass;
-    case MatField::is2Sided: return &rec.is2Sided;
-    case MatField::castShadow: return &rec.castShadow;
-    case MatField::reflect: return &rec.reflect;
-    case MatField::shine: return &rec.shine;
-    case MatField::material: return &rec.material;
-    case MatField::data1: return &rec.data1;
-    case MatField::data2: return &rec.data2;
-    case MatField::data3: return &rec.data3;
-    case MatField::data4: return &rec.data4;
-    case MatField::smooth: return &rec.smooth;
-    case MatField::Invert: return &rec.Invert;
+    case MatField::image1x: return {&R::image1x};
+    case MatField::image1y: return {&R::image1y};
+    case MatField::image1width: return {&R::image1width};
+    case MatField::image1height: return {&R::image1height};
+    case MatField::image2x: return {&R::image2x};
+    case MatField::image2y: return {&R::image2y};
+    case MatField::image2width: return {&R::image2width};
+    case MatField::image2height: return {&R::image2height};
+    case MatField::alphaOn: return {&R::alphaOn};
+    case MatField::isLight: return {&R::isLight};
+    case MatField::isFauxLight: return {&R::isFauxLight};
+    case MatField::isGlass: return {&R::isGlass};
+    case MatField::is2Sided: return {&R::is2Sided};
+    case MatField::castShadow: return {&R::castShadow};
+    case MatField::reflect: return {&R::reflect};
+    case MatField::shine: return {&R::shine};
+    case MatField::material: return {&R::material};
+    case MatField::data1: return {&R::data1};
+    case MatField::data2: return {&R::data2};
+    case MatField::data3: return {&R::data3};
+    case MatField::data4: return {&R::data4};
+    case MatField::smooth: return {&R::smooth};
+    case MatField::Invert: return {&R::Invert};
     case MatField::Raise:
-      if constexpr (std::is_same_v<std::remove_const_t<R>, TGroup>) {
-        return &rec.Raise;
+      if constexpr (member) {
+        return {&R::Raise};
       } else {
-        return &rec.raise;
+        return {&R::raise};
       }
-    case MatField::SAlpha: return &rec.SAlpha;
-    case MatField::SSS: return &rec.SSS;
-    case MatField::SSScatter: return &rec.SSScatter;
-    case MatField::SSBounce: return &rec.SSBounce;
-    case MatField::bump: return &rec.bump;
-    case MatField::fade: return &rec.fade;
-    case MatField::red2: return &rec.red2;
-    case MatField::green2: return &rec.green2;
-    case MatField::blue2: return &rec.blue2;
-    default: return nullptr;
+    case MatField::SAlpha: return {&R::SAlpha};
+    case MatField::SSS: return {&R::SSS};
+    case MatField::SSScatter: return {&R::SSScatter};
+    case MatField::SSBounce: return {&R::SSBounce};
+    case MatField::bump: return {&R::bump};
+    case MatField::fade: return {&R::fade};
+    case MatField::red2: return {&R::red2};
+    case MatField::green2: return {&R::green2};
+    case MatField::blue2: return {&R::blue2};
+    // Only members carry red3 .. blue3; no model block names them.
+    case MatField::red3:
+      if constexpr (member) return {nullptr, &R::red3};
+      break;
+    case MatField::green3:
+      if constexpr (member) return {nullptr, &R::green3};
+      break;
+    case MatField::blue3:
+      if constexpr (member) return {nullptr, &R::blue3};
+      break;
+    case MatField::alpha:
+      break;
   }
+  return {nullptr, &R::alpha};
 }
 
+// Every field's member, indexed by the field: a block is read or written
+// with no search per field.
 template <class R>
-auto MaterialFloat(R& rec, MatField f) -> decltype(&rec.alpha) {
-  if constexpr (std::is_same_v<std::remove_const_t<R>, TGroup>) {
-    if (f == MatField::red3) return &rec.red3;
-    if (f == MatField::green3) return &rec.green3;
-    if (f == MatField::blue3) return &rec.blue3;
-  }
-  return &rec.alpha;
-}
+inline constexpr auto kMaterialMembers = [] {
+  std::array<TMaterialMember<R>, kMatFieldCount> members{};
+  for (size_t k = 0; k < kMatFieldCount; k++) members[k] = MaterialMember<R>(MatField(k));
+  return members;
+}();

@@ -7,7 +7,10 @@
 // file left open is dropped, so that the next load does not land on the
 // last completed model.
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "source/models/models_reader.h"
 
@@ -79,14 +82,11 @@ int TModelFileRead::Run() {
   const int64_t length = in_.Size();
   int counter = 0;
   while (in_.Pos() < length) {
-    uint8_t id[4];
-    int k = 0;
-    for (; k < 4 && !in_.Eof(); k++) id[k] = in_.ReadByte();
-    if (k < 4 || in_.Eof()) break;
+    if (in_.Remaining() <= 4) break;  // an id without a size ends the file
+    const uint32_t tag = uint32_t(in_.ReadInt());
     const int size = in_.ReadInt();
     if (in_.Failed()) break;
-    const Chunk chunk = ChunkOf(uint32_t(id[0]) | uint32_t(id[1]) << 8 | uint32_t(id[2]) << 16 |
-                                uint32_t(id[3]) << 24);
+    const Chunk chunk = ChunkOf(tag);
     // An unknown id is not skipped: its payload is read as further chunks.
     if (chunk != Chunk::Unknown) {
       if (chunk == Chunk::RAMO ? counter > 0
@@ -137,8 +137,10 @@ bool TModelFileRead::Handle(Chunk id, int size) {
       return true;
     }
     case Chunk::moid: {
-      std::string guid;
-      if (!ReadText(size, guid)) return false;
+      if (!Need(size)) return false;
+      // Only looked up, so read in place.
+      const std::string_view guid(reinterpret_cast<const char*>(Here()), size_t(size));
+      in_.Skip(size);
       axis_[0] = axis_[1] = axis_[2] = 0.0f;
       reused_ = FindModelByGuid(guid);
       reuse_ = reused_ >= 0;
@@ -160,7 +162,7 @@ bool TModelFileRead::Handle(Chunk id, int size) {
       if (TModel* m = Open()) {
         if (!reuse_) {
           SetModelGuid(open_, guid);
-          m->GUIDin = guid;
+          m->GUIDin = std::move(guid);
         }
         m->locked = 1;
       }
@@ -233,12 +235,8 @@ void TModelFileRead::ReadChannel(TAnim& channel, bool withScale) {
 }
 
 // Channels 0..count-1 become new channels filled from the file.
-void TModelFileRead::ReadChannels(std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
-                                  int count, bool withScale) {
-  for (int k = 0; k < count; k++) {
-    channels[size_t(k)] = std::make_unique<TAnim>();
-    ReadChannel(*channels[size_t(k)], withScale);
-  }
+void TModelFileRead::ReadChannels(TAnimChannels& channels, int count, bool withScale) {
+  for (int k = 0; k < count; k++) ReadChannel(channels.Make(size_t(k)), withScale);
 }
 
 bool TModelFileRead::ReadAnimation(Chunk id) {
@@ -256,7 +254,7 @@ bool TModelFileRead::ReadAnimation(Chunk id) {
   const int bytes = full ? 140 : 100;
   if (!Need(bytes)) return false;
   if (!m) return in_.Skip(bytes);
-  for (auto& channel : m->AnimModel) channel = std::make_unique<TAnim>();
+  for (size_t k = 0; k < kAnimChannels; k++) m->AnimModel.Make(k);
   m->AnimCount = 2;
   if (full && reuse_) return in_.Skip(bytes);
   ReadChannels(m->AnimModel, kAnimChannels, full);
@@ -306,41 +304,76 @@ bool TModelFileRead::ReadVertices(Chunk id, int size) {
   if (!Need(int64_t(count) * record)) return false;
   if (reuse_) return in_.Skip(int64_t(count) * record);
   if (open_ < 0) return count == 0;  // vertices of no object
+  if (int64_t(md_.VertexPos) + count > INT_MAX) return false;  // beyond any slot number
   // Even an empty chunk sets the range, so that an object without vertices
   // owns none (not the default 0..0).
   md_.VertexBegin();
-  for (int i = 0; i < count; i++) {
-    float x = in_.ReadFloat(), y = in_.ReadFloat(), z = in_.ReadFloat();
-    md_.AddVertex(md_.VertexPos, x, y, z);
-    if (record == 16) BendVertexes[size_t(md_.VertexPos)] = in_.ReadFloat();
+  if (count > 0) md_.GrowVertexPools(md_.VertexPos + count - 1);
+  const uint8_t* p = Here();
+  for (int i = 0; i < count; i++, p += record) {
+    md_.PutVertex(md_.VertexPos, Field<float>(p, 0), Field<float>(p, 4), Field<float>(p, 8));
+    if (record == 16) BendVertexes[size_t(md_.VertexPos)] = Field<float>(p, 12);
     md_.IncVertex();
   }
+  in_.Skip(int64_t(count) * record);
   md_.VertexEnd();
   return true;
 }
 
-// A file colour number through the colour map to a palette slot. "fac2"
-// takes -1 as 1 and numbers above ColorCount as ColorCount; the number must
-// then be an entry of the map. An entry that names no palette slot was not
-// set by a colour table (a save leaves the writer's numbering in the map,
-// and storm files have no table): such a corner takes slot 0.
-bool TModelFileRead::ReadFaceColour(int number, bool numberRules, int& slot) const {
-  if (numberRules) {
-    if (number == -1) number = 1;
-    if (number > ColorCount) number = ColorCount;
+namespace {
+
+// The checks of a face chunk's records. What they check against is read once
+// a chunk: as the faces are stored, the compiler would otherwise read the
+// store's counters again for every record.
+class TFaceCheck {
+ public:
+  TFaceCheck(int base, const TModel& m, bool uv)
+      : base_(base), first_(m.VertexStart), last_(m.VertexEnd), uv_(uv),
+        map_(SaveColRef.data()), colours_(ColorCount) {}
+
+  // A face record's corners must be the object's own vertices and its
+  // colours entries of the colour map; slot takes the corners' palette slots.
+  bool Record(const uint8_t* p, int slot[3]) const {
+    for (int k = 0; k < 3; k++) {
+      const int v = Field<int32_t>(p, 4 * k);
+      const int64_t vertex = base_ + v;
+      if (v < 0 || vertex < first_ || vertex > last_) return false;
+      if (!Colour(Field<int32_t>(p, 12 + 4 * k), slot[k])) return false;
+    }
+    return true;
   }
-  if (number < 0 || number >= kSaveColSize) return false;
-  slot = SaveColRef[size_t(number)];
-  if (slot < 0 || slot >= ColorCount) slot = 0;
-  return true;
-}
+
+ private:
+  // A file colour number through the colour map to a palette slot. "fac2"
+  // takes -1 as 1 and numbers above ColorCount as ColorCount; the number
+  // must then be an entry of the map. An entry that names no palette slot
+  // was not set by a colour table (a save leaves the writer's numbering in
+  // the map, and storm files have no table): such a corner takes slot 0.
+  bool Colour(int number, int& slot) const {
+    if (uv_) {
+      if (number == -1) number = 1;
+      if (number > colours_) number = colours_;
+    }
+    if (number < 0 || number >= kSaveColSize) return false;
+    slot = map_[number];
+    if (slot < 0 || slot >= colours_) slot = 0;
+    return true;
+  }
+
+  const int64_t base_, first_, last_;
+  const bool uv_;
+  const int* const map_;  // SaveColRef
+  const int colours_;     // ColorCount
+};
+
+}  // namespace
 
 bool TModelFileRead::ReadFaces(Chunk id, int size) {
   const bool uv = id == Chunk::fac2;
   const int record = uv ? 48 : 24;
   const int count = std::max(size / record, 0);
   if (!Need(int64_t(count) * record)) return false;
-  if (int(objects_.size()) >= kMaxObjects) return false;
+  if (objectCount_ >= kMaxObjects) return false;
 
   int index;
   if (reuse_) {
@@ -349,31 +382,38 @@ bool TModelFileRead::ReadFaces(Chunk id, int size) {
   } else {
     TModel* m = Open();
     if (!m) return false;  // faces of no object
+    if (int64_t(md_.FacePos) + count > INT_MAX) return false;  // beyond any slot number
     md_.FaceBegin();
-    for (int i = 0; i < count; i++) {
-      int v[3], c[3], slot[3];
-      for (int& k : v) k = in_.ReadInt();
-      for (int& n : c) n = in_.ReadInt();
-      float t[6] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f};
+    const TFaceCheck check(md_.VertexPtr, *m, uv);
+    const uint8_t* p = Here();
+    for (int i = 0; i < count; i++, p += record) {
+      // The faces before a bad record stay stored; the chunk ends the read.
+      int slot[3];
+      if (!check.Record(p, slot)) {
+        in_.Skip(int64_t(i + 1) * record);  // past the bad record, as reading it went
+        return false;
+      }
+      md_.GrowFacePools(md_.FacePos);
+      TFaceVertex& f = md_.PutFace(md_.FacePos, md_.VertexPtr, float(Field<int32_t>(p, 0)),
+                                   float(Field<int32_t>(p, 4)), float(Field<int32_t>(p, 8)),
+                                   slot[0], slot[1], slot[2]);
       if (uv) {
-        for (float& f : t) f = in_.ReadFloat();
+        f.tx1 = Field<float>(p, 24);
+        f.ty1 = Field<float>(p, 28);
+        f.tx2 = Field<float>(p, 32);
+        f.ty2 = Field<float>(p, 36);
+        f.tx3 = Field<float>(p, 40);
+        f.ty3 = Field<float>(p, 44);
       }
-      for (int k = 0; k < 3; k++) {
-        // A corner must be one of the object's own vertices.
-        const int64_t vertex = int64_t(md_.VertexPtr) + v[k];
-        if (v[k] < 0 || vertex < m->VertexStart || vertex > m->VertexEnd) return false;
-        if (!ReadFaceColour(c[k], uv, slot[k])) return false;
-      }
-      md_.AddFaceUV(md_.FacePos, md_.VertexPtr, float(v[0]), float(v[1]), float(v[2]), slot[0],
-                    slot[1], slot[2], t[0], t[1], t[2], t[3], t[4], t[5]);
       md_.IncFace();
     }
+    in_.Skip(int64_t(count) * record);
     md_.FaceEnd();
     m->Axis = {axis_[0], axis_[1], axis_[2]};
     index = md_.EndNextModel();
     open_ = -1;
   }
-  objects_.push_back(index);
+  objects_[size_t(objectCount_++)] = index;
   if (uv && treeCount_ < kTreeListSize) treeList_[treeCount_++] = index;
   Closed(index);
   return true;

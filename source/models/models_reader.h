@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,14 +30,23 @@ enum class Chunk {
 // The twelve group table versions, "gr12" (current) to "grup" (oldest).
 inline bool IsGroupTable(Chunk id) { return id >= Chunk::gr12 && id <= Chunk::grup; }
 
+// A little-endian field at offset of a record that lies within the stream.
+template <class T>
+T Field(const uint8_t* record, int offset) {
+  T v;
+  std::memcpy(&v, record + offset, sizeof v);
+  return v;
+}
+
 // The material values of a model or member, in the version's file order.
 template <class R>
 void ReadMaterialFields(TReadStream& in, R& rec, MatFields fields) {
   for (MatField f : fields) {
-    if (IsFloatField(f)) {
-      *MaterialFloat(rec, f) = in.ReadFloat();
+    const TMaterialMember<R>& m = kMaterialMembers<R>[size_t(f)];
+    if (m.f) {
+      rec.*m.f = in.ReadFloat();
     } else {
-      *MaterialInt(rec, f) = in.ReadInt();
+      rec.*m.i = in.ReadInt();
     }
   }
 }
@@ -57,20 +67,21 @@ class TModelFileRead {
   bool ReadAnimation(Chunk id);
   bool ReadVertices(Chunk id, int size);
   bool ReadFaces(Chunk id, int size);
-  bool ReadFaceColour(int number, bool numberRules, int& slot) const;
   bool ReadStorm();
   bool ReadStormDefine();
   bool ReadGroup(Chunk id);
   bool ReadTree(Chunk id);
   bool ReadFont();
   void ReadChannel(TAnim& channel, bool withScale);
-  void ReadChannels(std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels, int count,
-                    bool withScale);
-  bool ObjectNumber(int number) const { return number >= 0 && number < int(objects_.size()); }
+  void ReadChannels(TAnimChannels& channels, int count, bool withScale);
+  bool ObjectNumber(int number) const { return number >= 0 && number < objectCount_; }
   int CloseCompound(const std::string& name, int nType);
   void Closed(int index);
 
   bool Need(int64_t bytes) const { return bytes >= 0 && bytes <= in_.Remaining(); }
+  // The bytes not yet read: blocks of records that Need has checked are read
+  // from here and then skipped.
+  const uint8_t* Here() const { return in_.Data() + in_.Pos(); }
   TModel* Open() const { return open_ >= 0 ? ModelAt(open_) : nullptr; }
 
   TmodelData& md_;
@@ -81,7 +92,9 @@ class TModelFileRead {
   int lastClosed_ = -1;  // the last model completed: the call's result
   int open_ = -1;        // the model that "name" or "strm" opened, until its faces close it
   int version_ = -1;
-  std::vector<int> objects_;  // object number -> model index
+  // Object number -> model index; held in the reader, as the list is short.
+  std::array<int, kMaxObjects> objects_;
+  int objectCount_ = 0;
   int treeList_[kTreeListSize] = {};
   int treeCount_ = 0;
   float axis_[3] = {};

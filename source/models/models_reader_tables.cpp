@@ -108,6 +108,7 @@ bool TModelFileRead::ReadGroup(Chunk id) {
   // The whole table is read before the group is made, so a bad record
   // leaves no half-filled group behind.
   std::vector<std::unique_ptr<TGroup>> members;
+  members.reserve(size_t(count));
   for (int k = 0; k < count; k++) {
     auto g = std::make_unique<TGroup>();
     if (!Need(8)) return false;
@@ -122,7 +123,7 @@ bool TModelFileRead::ReadGroup(Chunk id) {
         if (!Need(4)) return false;
         const int last = in_.ReadInt();
         if (last < -1 || last >= kAnimChannels || !Need(28 * (last + 1))) return false;
-        for (int c = 0; c < 3; c++) g->AnimGroup[size_t(c)] = std::make_unique<TAnim>();
+        for (size_t c = 0; c < 3; c++) g->AnimGroup.Make(c);
         ReadChannels(g->AnimGroup, last + 1, true);
         g->AnimCount = last;
         break;

@@ -55,12 +55,13 @@ void WriteChannel(TWriteStream& out, const TAnim* a) {
 }
 
 template <class R>
-void WriteMaterial(TWriteStream& out, R& rec, MatFields fields) {
+void WriteMaterial(TWriteStream& out, const R& rec, MatFields fields) {
   for (MatField f : fields) {
-    if (IsFloatField(f)) {
-      out.WriteFloat(*MaterialFloat(rec, f));
+    const TMaterialMember<R>& m = kMaterialMembers<R>[size_t(f)];
+    if (m.f) {
+      out.WriteFloat(rec.*m.f);
     } else {
-      out.WriteInt(*MaterialInt(rec, f));
+      out.WriteInt(rec.*m.i);
     }
   }
 }
@@ -175,7 +176,7 @@ void WriteGroupTable(TWriteStream& out, const TModel& m) {
       p.WriteInt(g->Visible);
       const int last = ChannelsLast(g->AnimCount);
       p.WriteInt(last);
-      for (int c = 0; c <= last; c++) WriteChannel(p, g->AnimGroup[size_t(c)].get());
+      for (int c = 0; c <= last; c++) WriteChannel(p, g->AnimGroup[size_t(c)]);
       WriteMaterial(p, *g, mat::kGr12);
       for (const TVertex* v : {&g->Scale, &g->Rotate, &g->BRotate, &g->Move}) {
         p.WriteFloat(v->x);
@@ -386,7 +387,7 @@ int SaveModelObject(TWriteStream& out, int model) {
     const int last = ChannelsLast(m.AnimCount);
     WriteChunk(out, "ani3", [&](TWriteStream& p) {
       p.WriteInt(last);
-      for (int c = 0; c <= last; c++) WriteChannel(p, m.AnimModel[size_t(c)].get());
+      for (int c = 0; c <= last; c++) WriteChannel(p, m.AnimModel[size_t(c)]);
     });
   }
   WriteChunk(out, "mat7", [&](TWriteStream& p) { WriteMaterial(p, m, mat::kMat7); });

@@ -83,7 +83,7 @@ void ApplyAnimChannel(const TAnim& c, double t, float& r, float& g, float& b, TM
   }
 }
 
-void ApplyAnimChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
+void ApplyAnimChannels(const TAnimChannels& channels,
                        int last, double t, float& r, float& g, float& b, TMoveSums* sums) {
   last = std::min(last, kAnimChannels - 1);
   for (int i = 0; i <= last; i++) {

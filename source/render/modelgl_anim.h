@@ -30,6 +30,6 @@ void ApplyAnimChannel(const TAnim& channel, double t, float& r, float& g, float&
 
 // Channels 0..last of a model or member, in order; empty entries and
 // entries past the fifth are passed over.
-void ApplyAnimChannels(const std::array<std::unique_ptr<TAnim>, kAnimChannels>& channels,
+void ApplyAnimChannels(const TAnimChannels& channels,
                        int last, double t, float& r, float& g, float& b,
                        TMoveSums* sums = nullptr);

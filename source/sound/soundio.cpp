@@ -149,3 +149,8 @@ std::shared_ptr<TAudioSample> TSoundIO::NewSample(int64_t frames, int format) {
   if (frames < 0 || frames > INT32_MAX) return nullptr;
   return CreateAudioSample(int(frames), 44100, format);
 }
+
+std::shared_ptr<TAudioSample> TSoundIO::NewSampleForOverwrite(int64_t frames, int format) {
+  if (frames < 0 || frames > INT32_MAX) return nullptr;
+  return CreateAudioSampleForOverwrite(int(frames), 44100, format);
+}

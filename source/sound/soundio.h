@@ -118,10 +118,13 @@ class TSoundIO {
   // The end of every load: the preview made from TempSample, or reset.
   int LoadEnding(int result, const std::string& path);
   int LoadFailed();
-  // A new 44100 Hz preview sample; null when it cannot be made.
+  // A new 44100 Hz preview sample, zeroed; null when it cannot be made.
   std::shared_ptr<TAudioSample> NewSample(int64_t frames, int format);
-  // A headerless file's body from `header` on, as the new TempSample.
-  TAudioSample* ReadBody(TReadStream& s, int64_t header, int64_t frames, int format);
+  // The same left unwritten, for a decoder that writes every byte of it.
+  std::shared_ptr<TAudioSample> NewSampleForOverwrite(int64_t frames, int format);
+  // A headerless file's body from `header` on, as the new TempSample;
+  // big-endian 16-bit values are swapped on the way.
+  TAudioSample* ReadBody(TReadStream& s, int64_t header, int64_t frames, int format, bool bigEndian);
 
  private:
   int Play(float rate, const float* sends, const float* volume, const float* pan);

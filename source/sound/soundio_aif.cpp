@@ -1,5 +1,6 @@
 // The big-endian chunked sample files: AIFF and AIFC, and IFF 8SVX and
 // 16SV with headerless 8-bit data beside them.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/system/runtime.h"
@@ -73,8 +74,10 @@ int TSoundIO::LoadAif(TReadStream& s) {
     } else if (id == "SSND") {
       sound = true;
       if (bits == 16 && (channels == 1 || channels == 2) && size >= 8 && !compressed) {
-        s.Skip(8);
-        result = LoadAifData(s, frames, size - 8, channels, littleEndian);
+        // The frames start `offset` bytes after the block size, within the chunk.
+        const int64_t offset = std::min(SampleReadLong(s), size - 8);
+        s.Skip(4 + offset);
+        result = LoadAifData(s, frames, size - 8 - offset, channels, littleEndian);
       }
     }
     // INST, MARK and every other chunk are not used: their bodies are skipped.
@@ -115,7 +118,7 @@ namespace {
 // Each signed byte fills four frames, smoothed in two passes.
 std::shared_ptr<TAudioSample> Iff8(const uint8_t* in, int64_t bytes) {
   if (bytes > INT32_MAX / 8) return nullptr;
-  auto sample = CreateAudioSample(int(bytes * 4), 44100, SF_MONO16);
+  auto sample = CreateAudioSampleForOverwrite(int(bytes * 4), 44100, SF_MONO16);
   if (!sample) return nullptr;
   int16_t* out = reinterpret_cast<int16_t*>(sample->data());
   for (int64_t i = 0; i < bytes; i++) {
@@ -149,12 +152,10 @@ int TSoundIO::LoadIFFData(TReadStream& s, int64_t bytes) {
 int TSoundIO::LoadIFF16Data(TReadStream& s, int64_t bytes) {
   const int64_t frames = bytes / 2;
   if (bytes < 0 || 2 * frames > s.Remaining()) return 0;
-  auto sample = NewSample(frames, SF_MONO16);
+  auto sample = NewSampleForOverwrite(frames, SF_MONO16);
   if (!sample) return 0;
   TempSample = sample;
-  s.ReadBytes(sample->data(), 2 * frames);
   // 16SV is big-endian, as the whole IFF family.
-  uint8_t* p = sample->data();
-  for (int64_t i = 0; i + 1 < 2 * frames; i += 2) std::swap(p[i], p[i + 1]);
+  s.ReadBytesSwapped(sample->data(), 2 * frames);
   return sample->length > 0 ? 1 : 0;
 }

@@ -39,7 +39,7 @@ int TSoundIO::ReadByExtension(const std::string& ext, TReadStream& s, const std:
   if (ext == "eb2") return as(16, LoadAs16Bit(s, 29000, 0));
   if (ext == "ipa") return as(8, LoadAs8Bit2(s));
   if (ext == "wav") return LoadWav(s);
-  if (ext == "aif") {
+  if (ext == "aif" || ext == "aiff") {
     Print("aif load, " + path);
     return LoadAif(s);
   }
@@ -49,20 +49,23 @@ int TSoundIO::ReadByExtension(const std::string& ext, TReadStream& s, const std:
 }
 
 int TSoundIO::LoadTemp(const std::string& path) {
-  // Only a sample still loaded is kept; after a reset or a failed load the
-  // same path is read again.
+  // Only a sample still loaded is kept, with its loop and name; after a reset
+  // or a failed load the same path is read again. A voice of the open CMI
+  // image is known by its name, whatever the folder.
   if (GotSound == 1 && path == TempSound) return 0;
+  const bool folder = FileType(path) == FILETYPE_DIR;
+  const bool image = !folder && !CMIDisk.empty();
+  const std::string name = image ? StripDir(path) : std::string();
+  if (image && GotSound == 1 && name == TempSound) return 0;
   OldTempSound = path;
   LpStart = 0;
   LpEnd = -1;
   aliasName = "";
-  if (FileType(path) == FILETYPE_DIR) {
+  if (folder) {
     ResetTempData();
     return LoadFailed();
   }
-  if (!CMIDisk.empty()) {
-    const std::string name = StripDir(path);
-    if (GotSound == 1 && name == TempSound) return 0;
+  if (image) {
     for (int i = 0; i < CMIFileCount; i++) {
       if (CMIFileStructure[size_t(i)]->Name != name) continue;
       TempSound = name;
@@ -127,7 +130,7 @@ int TSoundIO::LoadCMIDisk(int index, int frames, int, int, int) {
   LpStart = 0;
   LpEnd = -1;
   aliasName = "";
-  auto sample = NewSample(frames, SF_MONO16);
+  auto sample = NewSampleForOverwrite(frames, SF_MONO16);
   if (!sample) return 0;
   TempSample = sample;
   CurrLoad = 1;

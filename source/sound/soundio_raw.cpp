@@ -10,10 +10,6 @@
 
 namespace {
 
-void SwapPairs(uint8_t* p, int64_t bytes) {
-  for (int64_t i = 0; i + 1 < bytes; i += 2) std::swap(p[i], p[i + 1]);
-}
-
 uint8_t ReverseBits(uint8_t b) {
   b = uint8_t((b & 0xF0) >> 4 | (b & 0x0F) << 4);
   b = uint8_t((b & 0xCC) >> 2 | (b & 0x33) << 2);
@@ -30,12 +26,16 @@ int TSoundIO::LoadAs16BitRev(const std::string& path, int64_t header) {
   return LoadAs16BitRev(*s, header);
 }
 
-TAudioSample* TSoundIO::ReadBody(TReadStream& s, int64_t header, int64_t frames, int format) {
-  auto sample = NewSample(frames, format);
+TAudioSample* TSoundIO::ReadBody(TReadStream& s, int64_t header, int64_t frames, int format, bool bigEndian) {
+  auto sample = NewSampleForOverwrite(frames, format);
   if (!sample) return nullptr;
   TempSample = sample;
   s.Seek(header);
-  s.ReadBytes(sample->data(), int64_t(sample->bytes.size()));
+  if (bigEndian) {
+    s.ReadBytesSwapped(sample->data(), int64_t(sample->bytes.size()));
+  } else {
+    s.ReadBytes(sample->data(), int64_t(sample->bytes.size()));
+  }
   return sample.get();
 }
 
@@ -44,17 +44,15 @@ int TSoundIO::LoadAs16BitRev(TReadStream& s, int64_t header) {
   if (header < 0 || bytes < 4) return 0;
   const int64_t frames = bytes / 2;
   if (header > 0) Print("load16rev samples=" + std::to_string(frames) + " ignore=" + std::to_string(header));
-  TAudioSample* sample = ReadBody(s, header, frames, SF_MONO16);
-  if (!sample) return 0;
+  if (!ReadBody(s, header, frames, SF_MONO16, true)) return 0;
   CurrLoad = 3;
-  SwapPairs(sample->data(), int64_t(sample->bytes.size()));
   return 1;
 }
 
 int TSoundIO::LoadAs16Bit(TReadStream& s, int64_t header, int64_t trailer) {
   const int64_t bytes = s.Size() - header - trailer;
   if (header < 0 || trailer < 0 || bytes < 0) return 0;
-  if (!ReadBody(s, header, bytes / 2, SF_MONO16)) return 0;
+  if (!ReadBody(s, header, bytes / 2, SF_MONO16, false)) return 0;
   CurrLoad = 2;
   return 1;
 }
@@ -62,21 +60,18 @@ int TSoundIO::LoadAs16Bit(TReadStream& s, int64_t header, int64_t trailer) {
 int TSoundIO::LoadAs16BitStereo(TReadStream& s, int64_t header) {
   const int64_t bytes = s.Size() - header;
   if (header < 0 || bytes < 0) return 0;
-  TAudioSample* sample = ReadBody(s, header, bytes / 4, SF_STEREO16);
-  if (!sample) return 0;
+  if (!ReadBody(s, header, bytes / 4, SF_STEREO16, true)) return 0;
   CurrLoad = 2;
-  SwapPairs(sample->data(), int64_t(sample->bytes.size()));
   return 1;
 }
 
 int TSoundIO::xLoadAs16BitStereo(TReadStream& s, int64_t header) {
   const int64_t bytes = s.Size() - header;
   if (header < 0 || bytes < 0) return 0;
-  TAudioSample* sample = ReadBody(s, header, bytes / 2, SF_MONO16);
+  TAudioSample* sample = ReadBody(s, header, bytes / 2, SF_MONO16, true);
   if (!sample) return 0;
   CurrLoad = 2;
   for (uint8_t& b : sample->bytes) b = ReverseBits(b);
-  SwapPairs(sample->data(), int64_t(sample->bytes.size()));
   return 1;
 }
 
@@ -85,7 +80,7 @@ namespace {
 // One 16-bit sample per byte of the whole stream, by `code`.
 template <class Code>
 std::shared_ptr<TAudioSample> Bytes8(TReadStream& s, Code code) {
-  auto sample = CreateAudioSample(int(std::min<int64_t>(s.Size(), INT32_MAX / 2)), 44100, SF_MONO16);
+  auto sample = CreateAudioSampleForOverwrite(int(std::min<int64_t>(s.Size(), INT32_MAX / 2)), 44100, SF_MONO16);
   if (!sample || sample->length != s.Size()) return nullptr;
   const uint8_t* in = s.Data();
   int16_t* out = Frames(*sample);
@@ -126,7 +121,7 @@ int TSoundIO::LoadAs8BitLog(TReadStream& s, int64_t start, int64_t end) {
   Print("Loadas 8bitlog");
   const int64_t count = end - start;
   if (count <= 0 || start < 0 || end > s.Size()) return 0;
-  auto sample = NewSample(count, SF_MONO16);
+  auto sample = NewSampleForOverwrite(count, SF_MONO16);
   if (!sample) return 0;
   TempSample = sample;
   static const auto curve = [] {
@@ -146,7 +141,7 @@ int TSoundIO::LoadAs12Bit(TReadStream& s, int64_t header) {
   if (header < 0 || bytes < 0) return 0;
   const int64_t frames = bytes * 8 / 12;
   Print("12bit samsize=" + std::to_string(bytes) + " 12bit size=" + std::to_string(frames));
-  auto sample = NewSample(frames, SF_MONO16);
+  auto sample = NewSampleForOverwrite(frames, SF_MONO16);
   if (!sample) return 0;
   TempSample = sample;
   // Two samples in every three bytes, high nibbles first; each a 12-bit
@@ -175,7 +170,7 @@ int TSoundIO::Zero() {
 }
 
 int TSoundIO::CreateNew(int frames) {
-  auto sample = NewSample(frames, SF_MONO16);
+  auto sample = NewSampleForOverwrite(frames, SF_MONO16);  // Zero fills it
   if (!sample) return 0;
   TempSample = sample;
   Zero();

@@ -95,16 +95,16 @@ int TSoundIO::LoadAifData(TReadStream& s, int64_t frames, int64_t bytes, int cha
   if (bytes < 0 || bytes > s.Remaining() || (channels != 1 && channels != 2)) return 0;
   // A frame count from a header is held to the frames the data holds.
   frames = std::min(frames, bytes / (2 * channels));
-  auto sample = NewSample(frames, channels == 1 ? SF_MONO16 : SF_STEREO16);
+  auto sample = NewSampleForOverwrite(frames, channels == 1 ? SF_MONO16 : SF_STEREO16);
   if (!sample) return 0;
   TempSample = sample;
   const int64_t fill = int64_t(sample->bytes.size());
-  s.ReadBytes(sample->data(), fill);
-  s.Skip(bytes - fill);
-  if (!littleEndian) {
-    uint8_t* p = sample->data();
-    for (int64_t i = 0; i + 1 < fill; i += 2) std::swap(p[i], p[i + 1]);
+  if (littleEndian) {
+    s.ReadBytes(sample->data(), fill);
+  } else {
+    s.ReadBytesSwapped(sample->data(), fill);
   }
+  s.Skip(bytes - fill);
   return sample->length > 0 ? 1 : 0;
 }
 
@@ -112,7 +112,7 @@ int TSoundIO::LoadAifData8(TReadStream& s, int64_t frames, int64_t bytes, int ch
   Print("load 8bit aif");
   if (bytes < 0 || bytes > s.Remaining()) return 0;
   const bool stereo = channels == 2;
-  auto sample = NewSample(stereo ? std::min(frames, bytes / 2) : bytes, stereo ? SF_STEREO16 : SF_MONO16);
+  auto sample = NewSampleForOverwrite(stereo ? std::min(frames, bytes / 2) : bytes, stereo ? SF_STEREO16 : SF_MONO16);
   if (!sample) return 0;
   TempSample = sample;
   const uint8_t* in = s.Data() + s.Pos();
@@ -131,7 +131,7 @@ int TSoundIO::LoadAifData24(TReadStream& s, int64_t frames, int64_t bytes, int c
   s.Skip(bytes);
   if (channels != 1 && channels != 2) return 0;
   const int64_t n = std::min(frames, bytes / (3 * channels));
-  auto sample = NewSample(n, channels == 1 ? SF_MONO16 : SF_STEREO16);
+  auto sample = NewSampleForOverwrite(n, channels == 1 ? SF_MONO16 : SF_STEREO16);
   if (!sample) return 0;
   TempSample = sample;
   int16_t* out = Frames(*sample);

@@ -15,7 +15,7 @@ std::shared_ptr<TAudioSample> Load(const std::vector<uint8_t>& bytes) { return L
 TEST(AudioSample, CreateZeroesAndRefusesImpossibleSizes) {
   auto s = CreateAudioSample(10, 22050, SF_STEREO16);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->bytes, std::vector<uint8_t>(40, 0));
+  EXPECT_EQ(s->bytes, TByteBlock(40, 0));
   EXPECT_EQ(s->length, 10);
   EXPECT_EQ(CreateAudioSample(-1, 44100, SF_MONO16), nullptr);
   EXPECT_EQ(CreateAudioSample(0x20000000, 44100, SF_STEREO16), nullptr);
@@ -64,8 +64,9 @@ TEST(AudioSample, WavLayoutsGiveTheirFormats) {
   const auto bytes = WavBytes(1, 16, 44100, LittleEndian(values));
   const std::string path = TestTempDir() + "a.wav";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  ASSERT_NE(LoadAudioSample(path), nullptr);
-  EXPECT_EQ(LoadAudioSample(path)->bytes, LittleEndian(values));
+  const auto loaded = LoadAudioSample(path);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(std::vector<uint8_t>(loaded->bytes.begin(), loaded->bytes.end()), LittleEndian(values));
   TReadStream stream(bytes);
   EXPECT_EQ(LoadAudioSample(stream)->length, 6);
   EXPECT_EQ(LoadAudioSample(TestTempDir() + "missing.wav"), nullptr);

@@ -18,8 +18,7 @@ struct EditGroup : EditGL {
   }
   TModel& Group() { return *Models[size_t(group)]; }
   static TAnim& Channel(TGroup& g, int slot, int send, float offset) {
-    g.AnimGroup[size_t(slot)] = std::make_unique<TAnim>();
-    TAnim& a = *g.AnimGroup[size_t(slot)];
+    TAnim& a = g.AnimGroup.Make(size_t(slot));
     a.send = send;
     a.offset = offset;
     a.scale = 0;
@@ -67,7 +66,7 @@ TEST_F(EditGroup, TranslationSumsAndATintChannelForLaterMembers) {
   Channel(first, 1, 3, 0.5f);
   Channel(first, 2, 5, 0.25f);
   Channel(first, 3, 11, 0.5f);
-  first.AnimGroup[4].reset();  // empty slots are passed over
+  first.AnimGroup.Drop(4);  // empty slots are passed over
   first.AnimCount = 4;
   TGroup& second = AddMember(group, 1, emitter);
   second.Move = {0, 0, 7};

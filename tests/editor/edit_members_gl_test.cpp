@@ -177,7 +177,7 @@ TEST_F(EditMembers, GroupRunDrawsItsSlotsAtAlphaOne) {
   for (int s = 0; s < 4; s++) AddMember(group, s, tri).Move = {float(s), 0, 0};
   TGroup& second = *Models[size_t(group)]->GroupObjects[1];
   second.AnimCount = 0;
-  second.AnimGroup[0] = std::make_unique<TAnim>();
+  second.AnimGroup.Make(0);
   second.AnimGroup[0]->send = 11;  // halves the tint of this member and every later one
   second.AnimGroup[0]->scale = 0;
   second.AnimGroup[0]->offset = 0.5f;
@@ -256,7 +256,7 @@ TEST_F(EditMembers, MemberDrawIgnoresShowingChannelsAndSidedness) {
   m.is2Sided = 1;
   m.Move = {1, 2, 3};
   m.AnimCount = 0;
-  m.AnimGroup[0] = std::make_unique<TAnim>();
+  m.AnimGroup.Make(0);
   m.AnimGroup[0]->send = 3;
   m.AnimGroup[0]->offset = 5;
   auto frame = [&](int slot, float a) {

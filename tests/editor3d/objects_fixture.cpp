@@ -25,10 +25,9 @@ void ExpectAt(const TCorner& c, float x, float y, float z) {
 
 namespace {
 
-TAnim& AddTo(std::array<std::unique_ptr<TAnim>, kAnimChannels>& slots, int& count) {
+TAnim& AddTo(TAnimChannels& slots, int& count) {
   count++;
-  slots[size_t(count)] = std::make_unique<TAnim>();
-  return *slots[size_t(count)];
+  return slots.Make(size_t(count));
 }
 
 }  // namespace

@@ -85,6 +85,28 @@ TEST_F(Palette, BlackTransparentIsAColourNotAFreeEntry) {
   EXPECT_EQ(AddColor(9, 9, 9, 9), 2);
 }
 
+// The lowest live entry answers, however the palette got there: two entries
+// that read back alike, a freed entry, a refilled one, a reset palette.
+TEST_F(Palette, TheLowestLiveEntryAnswersAsThePaletteChanges) {
+  EXPECT_EQ(AddColor(257, 0, 0, 255), 0);  // reads back as 256
+  EXPECT_EQ(AddColor(257, 0, 0, 255), 1);  // so it is never found again
+  EXPECT_EQ(AddColor(256, 0, 0, 255), 0);
+  Colors.Drop(0);
+  EXPECT_EQ(AddColor(256, 0, 0, 255), 1);
+  EXPECT_EQ(AddColor(1, 2, 3, 4), 0);  // refills the free entry
+  EXPECT_EQ(AddColor(256, 0, 0, 255), 1);
+  Colors.Drop(0);
+  EXPECT_EQ(AddColor(256, 0, 0, 255), 1);
+  EXPECT_EQ(AddColor(256, 0, 0, 255), 1);
+  EXPECT_EQ(AddColor(1, 2, 3, 4), 0);
+
+  ResetModelStore();
+  EXPECT_EQ(AddColor(5, 5, 5, 5), 0);
+  EXPECT_EQ(AddColor(256, 0, 0, 255), 1);
+  EXPECT_EQ(AddColor(1, 2, 3, 4), 2);
+  EXPECT_EQ(ColorCount, 3);
+}
+
 TEST_F(Palette, GrowsByAHundredWhenFull) {
   for (int i = 0; i < 100; i++) AddColor(i, i, 0, 255);
   EXPECT_EQ(ColorCount, 100);

@@ -111,6 +111,24 @@ TEST_F(ReaderLimits, BrokenChunksEndTheReadAndKeepWhatCameBefore) {
   }
 }
 
+// A bad record inside a face chunk ends the read there: the faces before it
+// stay in the pools, which grew for those faces alone.
+TEST_F(ReaderLimits, FacesBeforeABadRecordStayStored) {
+  const int first = ModelData.FacePos, maxFaces = MAX_FACES;
+  const int kept = maxFaces - first + 50;  // past the first growth of the face pools
+  Bytes faces;
+  for (int i = 0; i < kept + 150; i++) {
+    faces.Add(i == kept ? Fac2Record(0, 1, 3, 0, 0, 0) : Fac2Record(0, 1, 2, 0, 0, 0));
+  }
+  EXPECT_EQ(Load(FileStart().Chunk("cols", Cols({{1, 2, 3, 255}})).Add(Object("x", faces))), -1);
+  EXPECT_EQ(ModelData.FacePos, first + kept);
+  EXPECT_EQ(MAX_FACES, maxFaces + 100);
+  EXPECT_EQ(FaceVerts.Size(), MAX_FACES);
+  EXPECT_TRUE(FaceVerts.Has(first + kept - 1));
+  EXPECT_EQ(FaceVerts[first + kept - 1].v3 - FaceVerts[first + kept - 1].v1, 2);
+  EXPECT_FALSE(FaceVerts.Has(first + kept));
+}
+
 TEST_F(ReaderLimits, AnUnfinishedObjectAloneFails) {
   std::string printed;
   EXPECT_EQ(Load(FileStart().Chunk("name", Bytes().Text("x")), printed), -1);

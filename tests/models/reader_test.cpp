@@ -201,9 +201,9 @@ TEST_F(Reader, OlderAnimationChunks) {
   EXPECT_EQ(b.AnimModel[3]->send, 9);
   EXPECT_EQ(b.AnimModel[3]->scale, 1.0f);  // a short record keeps scale and offset
   EXPECT_EQ(b.AnimModel[3]->offset, 0.0f);
-  for (const auto& c : b.AnimModel) {
-    EXPECT_GE(c->timeoffset, 0);
-    EXPECT_LE(c->timeoffset, 1000);
+  for (size_t k = 0; k < kAnimChannels; k++) {
+    EXPECT_GE(b.AnimModel[k]->timeoffset, 0);
+    EXPECT_LE(b.AnimModel[k]->timeoffset, 1000);
   }
 }
 

@@ -103,9 +103,9 @@ int BuildSampleGroup(const std::string& name) {
     g->BRotate = {10.0f, 0.0f, 0.0f};
     g->AnimCount = s - 1;
     for (int k = 0; k <= s - 1; k++) {
-      g->AnimGroup[size_t(k)] = std::make_unique<TAnim>();
-      g->AnimGroup[size_t(k)]->speed = 10 + k;
-      g->AnimGroup[size_t(k)]->offset = 0.5f;
+      TAnim& a = g->AnimGroup.Make(size_t(k));
+      a.speed = 10 + k;
+      a.offset = 0.5f;
     }
     g->material = 3 + s;
     g->alpha = 0.5f;

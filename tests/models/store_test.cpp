@@ -41,7 +41,7 @@ TEST_F(StartUp, BuildsTheSixBuiltInModelsAndCounters) {
     EXPECT_EQ(m->Axis.y, 0.0f);
     EXPECT_EQ(m->Axis.z, 0.0f);
     EXPECT_EQ(m->bend, 1.0f);
-    for (const auto& channel : m->AnimModel) EXPECT_NE(channel, nullptr);
+    for (size_t k = 0; k < kAnimChannels; k++) EXPECT_NE(m->AnimModel[k], nullptr);
   }
   EXPECT_EQ(ModelAt(6), nullptr);
 }
@@ -215,7 +215,7 @@ TEST(Records, NewRecordsHaveTheirDefaults) {
   EXPECT_EQ(m.bend, 0.0f);
   EXPECT_EQ(m.LOD, 127);
   EXPECT_EQ(m.AnimCount, -1);
-  for (const auto& c : m.AnimModel) EXPECT_EQ(c, nullptr);
+  for (size_t k = 0; k < kAnimChannels; k++) EXPECT_EQ(m.AnimModel[k], nullptr);
   for (const auto& g : m.GroupObjects) EXPECT_EQ(g, nullptr);
   EXPECT_EQ(m.GroupObjectCount, -1);
   EXPECT_EQ(m.GroupObjectSelect, -1);
@@ -276,7 +276,7 @@ TEST(Records, TreePartSetTruncates) {
 
 TEST(Records, CopyAnimNeedsAllThreeChannels) {
   TModel m;
-  for (auto& c : m.AnimModel) c = std::make_unique<TAnim>();
+  for (size_t k = 0; k < kAnimChannels; k++) m.AnimModel.Make(k);
   TAnim a, b, c;
   a.speed = 1;
   b.fSpeed = 2.5f;

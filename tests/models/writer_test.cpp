@@ -167,7 +167,7 @@ TEST_F(Writer, AnimationChannels) {
   const int m = Mesh("m", {0});
   Models[size_t(m)]->AnimCount = 2;
   Models[size_t(m)]->AnimModel[1]->speed = 9;
-  Models[size_t(m)]->AnimModel[2].reset();  // a missing channel is written as zeros
+  Models[size_t(m)]->AnimModel.Drop(2);  // a missing channel is written as zeros
   auto chunks = Chunks(Save(m));
   EXPECT_EQ(Ids(chunks), "RAMO form cols name guid ani3 mat7 axis vrt2 bend lod1 fac2");
   const Chunk& ani3 = Find(chunks, "ani3");
@@ -449,7 +449,7 @@ void ExpectSameMesh(const TModel& a, const TModel& b) {
   EXPECT_EQ(b.locked, 1);
   EXPECT_EQ(a.nType, b.nType);
   EXPECT_EQ(a.AnimCount, b.AnimCount);
-  for (int k = 0; k <= a.AnimCount; k++) ExpectSameChannel(a.AnimModel[size_t(k)].get(), b.AnimModel[size_t(k)].get());
+  for (int k = 0; k <= a.AnimCount; k++) ExpectSameChannel(a.AnimModel[size_t(k)], b.AnimModel[size_t(k)]);
   for (const auto& [name, field] : ModelMaterial().fields) {
     SCOPED_TRACE(name);
     EXPECT_EQ(field.get(a), field.get(b));
@@ -494,7 +494,7 @@ TEST_F(Writer, GroupRoundTrip) {
     ExpectSameMesh(*Models[size_t(ga.Model)], *Models[size_t(gb.Model)]);
     EXPECT_EQ(ga.Visible, gb.Visible);
     EXPECT_EQ(ga.AnimCount, gb.AnimCount);
-    for (int k = 0; k <= ga.AnimCount; k++) ExpectSameChannel(ga.AnimGroup[size_t(k)].get(), gb.AnimGroup[size_t(k)].get());
+    for (int k = 0; k <= ga.AnimCount; k++) ExpectSameChannel(ga.AnimGroup[size_t(k)], gb.AnimGroup[size_t(k)]);
     for (const auto& [name, field] : GroupMaterial().fields) {
       SCOPED_TRACE(name);
       EXPECT_EQ(field.get(ga), field.get(gb));

@@ -4,8 +4,10 @@
 
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 TEST(Stream, BinaryRoundTripThroughAFile) {
   std::string path = TestTempDir() + "round_trip.bin";
@@ -55,6 +57,10 @@ TEST(Stream, ShortReadsAreReportedNeverOutOfBounds) {
          uint8_t b[8] = {9, 9, 9, 9, 9, 9, 9, 9};
          return !s.ReadBytes(b, 8) && b[2] == 3 && b[7] == 0;
        }},
+      {"swapped bytes", [](TReadStream& s) {
+         uint8_t b[6] = {9, 9, 9, 9, 9, 9};
+         return !s.ReadBytesSwapped(b, 6) && b[0] == 2 && b[1] == 1 && b[2] == 0 && b[3] == 3 && b[5] == 0;
+       }},
   };
   for (const Case& c : cases) {
     TReadStream s(bytes, sizeof bytes);
@@ -67,6 +73,31 @@ TEST(Stream, ShortReadsAreReportedNeverOutOfBounds) {
   EXPECT_TRUE(ok.Seek(3));
   EXPECT_TRUE(ok.Eof());
   EXPECT_FALSE(ok.Failed());
+}
+
+// Files of 2 MB and more are read into blocks of their own; every byte and
+// the byte-swapped read must come through as in a small one.
+TEST(Stream, LargeFiles) {
+  for (size_t size : {size_t(2) << 20, (size_t(5) << 20) + 3}) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; i++) bytes[i] = uint8_t(i * 7 + i / 251);
+    const std::string path = TestTempDir() + "large.bin";
+    auto out = TWriteStream::Create(path);
+    ASSERT_TRUE(out);
+    out->WriteBytes(bytes.data(), bytes.size());
+    ASSERT_TRUE(out->Close());
+    auto in = TReadStream::Open(path);
+    ASSERT_TRUE(in);
+    ASSERT_EQ(in->Size(), int64_t(size));
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), in->Data())) << size;
+    std::vector<uint8_t> swapped(size);
+    EXPECT_TRUE(in->ReadBytesSwapped(swapped.data(), int64_t(size)));
+    EXPECT_EQ(swapped[0], bytes[1]);
+    EXPECT_EQ(swapped[size - 2], size % 2 ? bytes[size - 3] : bytes[size - 1]);
+    EXPECT_EQ(swapped[size - 1], size % 2 ? bytes[size - 1] : bytes[size - 2]);
+    EXPECT_TRUE(in->Eof());
+    EXPECT_FALSE(in->Failed());
+  }
 }
 
 TEST(Stream, TextLines) {

@@ -78,13 +78,12 @@ TEST(AnimChannel, ValueTable) {
 }
 
 TEST(AnimChannel, TintChannelsMultiplyInOrderWithoutCap) {
-  std::array<std::unique_ptr<TAnim>, kAnimChannels> channels;
+  TAnimChannels channels;
   for (float v : {4.0f, 0.5f}) {
-    auto c = std::make_unique<TAnim>();
-    c->send = 11;
-    c->offset = v;
-    c->scale = 0;  // manual phase 0: the value is the offset
-    channels[channels[0] ? 1 : 0] = std::move(c);
+    TAnim& c = channels.Make(channels[0] ? 1 : 0);
+    c.send = 11;
+    c.offset = v;
+    c.scale = 0;  // manual phase 0: the value is the offset
   }
   float r = 1.0f, g = 0.5f, b = 0.25f;
   ApplyAnimChannels(channels, 1, 0, r, g, b);

@@ -79,7 +79,7 @@ TEST_F(GroupDraw, TintChannelCarriesToLaterMembersOfTheSameDraw) {
   AddMember(group, 0, tri);
   TGroup& dimmer = AddMember(group, 3, tri);
   dimmer.AnimCount = 0;
-  dimmer.AnimGroup[0] = std::make_unique<TAnim>();
+  dimmer.AnimGroup.Make(0);
   dimmer.AnimGroup[0]->send = 11;
   dimmer.AnimGroup[0]->scale = 0;
   dimmer.AnimGroup[0]->offset = 0.5f;
@@ -97,7 +97,7 @@ TEST_F(GroupDraw, MemberChannelsActInTheMembersFrame) {
   TGroup& m = AddMember(group, 0, tri);
   m.Rotate = {0, 0, -90};  // turns +90 about z
   m.AnimCount = 0;
-  m.AnimGroup[0] = std::make_unique<TAnim>();
+  m.AnimGroup.Make(0);
   m.AnimGroup[0]->send = 3;  // translate x by the value
   m.AnimGroup[0]->scale = 0;
   m.AnimGroup[0]->offset = 2;

@@ -30,6 +30,11 @@ TEST(Aiff, ByteOrderAndWidth) {
       {"AIFC sowt", AiffBytes(1, 16, 4, Values16(v, false), true, "sowt"), 1, SF_MONO16, ""},
       {"AIFC without FVER", noVersion, -1, SF_MONO16, "error\n"},
       {"frames beyond the data", AiffBytes(1, 16, 1 << 30, Values16(v, true)), 1, SF_MONO16, ""},
+      {"padding before the frames",
+       AiffBytes(1, 16, 4, Cat({Bytes{0xAA, 0xBB, 0xCC, 0xDD}, Values16(v, true)}), false, "NONE", 4), 1, SF_MONO16,
+       ""},
+      {"AIFC padding before the frames",
+       AiffBytes(2, 16, 2, Cat({Bytes{0xAA, 0xBB}, Values16(v, false)}), true, "sowt", 2), 1, SF_STEREO16, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,6 +65,12 @@ TEST(Aiff, ByteOrderAndWidth) {
     Printed([&] { EXPECT_EQ(LoadAif(io, c.file), c.result); });
     EXPECT_FALSE(io.TempSample);
   }
+  // An offset past the end of the sound chunk leaves no frames, and nothing
+  // after the chunk is read as sound.
+  TSoundIO io;
+  const Bytes past = Cat({AiffBytes(1, 16, 4, Values16(v, true), false, "NONE", 10), Chunk("APPL", Bytes(64, 7), true)});
+  EXPECT_EQ(LoadAif(io, past), 0);
+  EXPECT_EQ(io.GetLength(), 0);
 }
 
 TEST(Iff, EightBitBodies) {

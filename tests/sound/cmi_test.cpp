@@ -172,7 +172,11 @@ TEST_F(CmiDisk, ListsAndDecodes) {
   EXPECT_EQ(std::vector<int16_t>(v.begin(), v.begin() + 5), (std::vector<int16_t>{-16129, 0, 0, 16129, -16002}));
   EXPECT_EQ(io.LpStart, 384);
   EXPECT_EQ(io.LpEnd, 5120);
+  // Asked again through another folder: the loaded voice keeps its loop.
   EXPECT_EQ(io.LoadTemp("/other/PIANO.VC"), 0);
+  EXPECT_EQ(io.LpStart, 384);
+  EXPECT_EQ(io.LpEnd, 5120);
+  EXPECT_EQ(io.OldTempSound, "/elsewhere/PIANO.VC");
   EXPECT_EQ(io.LoadTemp("BIGDRUM.VC"), 0);
   EXPECT_EQ(io.LpStart, 128);
   EXPECT_EQ(io.LpEnd, 15938);

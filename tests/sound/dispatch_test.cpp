@@ -25,7 +25,7 @@ TEST(Dispatch, ByExtension) {
   } cases[] = {
       {"a.WAV", wav, 1, 0, 16, 10, Ramp(1)[0]},
       {"a.aif", aif, 1, 0, 16, 4, 1},
-      {"a.aiff", aif, 0, 0, 8, -1, 0},
+      {"a.AIFF", aif, 1, 0, 16, 4, 1},
       {"noext", wav, 0, 0, 8, -1, 0},
       {"a.mp3", wav, 0, 0, 8, -1, 0},
       {"a.krz", framed(0, 8, 0), 1, 3, 16, 4, 0x1234},
@@ -54,7 +54,7 @@ TEST(Dispatch, ByExtension) {
     EXPECT_EQ(io.GotSound, c.result);
     EXPECT_EQ(io.CurrLoad, c.currLoad);
     EXPECT_EQ(io.CurrBits, c.bits);
-    if (c.result != 1) continue;
+    if (c.result != 1 || result != 1) continue;
     EXPECT_EQ(io.DataType, TSoundIO::SOUND_WAVE);
     EXPECT_EQ(io.TempSound, path);
     EXPECT_EQ(io.GetLength(), c.frames);
@@ -113,9 +113,14 @@ TEST(Dispatch, WavNameLine) {
   TSoundIO io;
   const std::string out = Printed([&] { EXPECT_EQ(io.LoadTemp(path), 1); });
   EXPECT_EQ(out, "Start=0 End=100, LoopStart=10 LoopEnd=300\nPad" + std::string(13, ' ') + " " + path + "\n");
-  // Loop points from the file are held within the sample.
+  // Loop points from the file are held within the sample, and asking for
+  // the loaded path again keeps them and the name.
   EXPECT_EQ(io.LpStart, 10);
   EXPECT_EQ(io.LpEnd, 100);
+  EXPECT_EQ(io.LoadTemp(path), 0);
+  EXPECT_EQ(io.LpStart, 10);
+  EXPECT_EQ(io.LpEnd, 100);
+  EXPECT_EQ(io.aliasName, "Pad" + std::string(13, ' '));
 }
 
 TEST(Dispatch, ForcedLoads) {

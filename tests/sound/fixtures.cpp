@@ -34,13 +34,14 @@ Bytes Values16(const std::vector<int16_t>& values, bool bigEndian) {
   return out;
 }
 
-Bytes AiffBytes(int channels, int bits, int64_t frames, const Bytes& sound, bool aifc, const std::string& compression) {
+Bytes AiffBytes(int channels, int bits, int64_t frames, const Bytes& sound, bool aifc, const std::string& compression,
+                int64_t offset) {
   // 44100 as an 80-bit extended float.
   const Bytes rate = {0x40, 0x0E, 0xAC, 0x44, 0, 0, 0, 0, 0, 0};
   Bytes comm = Cat({Be16(channels), Be32(frames), Be16(bits), rate});
   if (aifc) comm = Cat({comm, Text(compression), Bytes{0}});
   Bytes chunks = Cat({aifc ? Chunk("FVER", Be32(0xA2805140), true) : Bytes{}, Chunk("COMM", comm, true),
-                      Chunk("SSND", Cat({Be32(0), Be32(0), sound}), true)});
+                      Chunk("SSND", Cat({Be32(offset), Be32(0), sound}), true)});
   return Cat({Text("FORM"), Be32(int64_t(chunks.size()) + 4), Text(aifc ? "AIFC" : "AIFF"), chunks});
 }
 

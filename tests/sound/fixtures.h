@@ -20,9 +20,10 @@ Bytes Be32(int64_t v);
 Bytes Values16(const std::vector<int16_t>& values, bool bigEndian);
 
 // AIFF (or AIFC with "FVER" and the compression type) of 16-bit data by
-// default; `sound` is the body of "SSND" after its offset and block size.
+// default; `sound` is the body of "SSND" after its offset and block size
+// (the frames start `offset` bytes into it).
 Bytes AiffBytes(int channels, int bits, int64_t frames, const Bytes& sound, bool aifc = false,
-                const std::string& compression = "NONE");
+                const std::string& compression = "NONE", int64_t offset = 0);
 // "FORM", the form type and the chunks as given.
 Bytes IffBytes(const std::string& type, const std::vector<std::pair<std::string, Bytes>>& chunks);
 

@@ -36,7 +36,7 @@ int AddMesh(const std::string& name, const std::string& guid, const Mesh& mesh,
   }
   ModelData.FaceEnd();
   model->AnimCount = int(anims.size()) - 1;
-  for (size_t i = 0; i < anims.size() && i < model->AnimModel.size(); ++i) {
+  for (size_t i = 0; i < anims.size() && i < kAnimChannels; ++i) {
     TAnim& a = *model->AnimModel[i];
     a.speed = 1;
     a.fSpeed = anims[i].fSpeed;
