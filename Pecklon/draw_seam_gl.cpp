@@ -12,7 +12,9 @@
 #include "source/gl/mglsystem.h"
 #include "source/gl/mgltexture.h"
 #include "source/particles/mglstorm3.h"
+#include "source/models/modeldefine.h"
 #include "source/render/modelgl.h"
+#include "source/render/modelgl_buffers.h"
 #include "source/render/modelgl_draw.h"
 #include "source/render/modelgl_font.h"
 
@@ -31,8 +33,19 @@ GLenum CapOf(TDrawCap cap) {
   return GL_DEPTH_TEST;
 }
 
+// Meshes and groups draw only leaves, all of which the buffers take; the
+// other kinds mix in immediate-mode drawing of their own.
+bool Buffered(int model) {
+  const TModel* m = ModelAt(model);
+  return m && (m->nType == MODEL_MESH || m->nType == MODEL_GROUP);
+}
+
 class TGLDrawSeam final : public TDrawSeam {
  public:
+  ~TGLDrawSeam() override {
+    if (stretchFrame_) glDeleteFramebuffers(1, &stretchFrame_);
+    if (stretchColour_) glDeleteRenderbuffers(1, &stretchColour_);
+  }
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) override {
     glewInit();
     auto renderer = std::make_unique<TGLRenderFBO>();
@@ -67,7 +80,24 @@ class TGLDrawSeam final : public TDrawSeam {
   void Composite(TGLRenderFBO* renderer, float ambient, float invert, int dof) override {
     if (!renderer) return;
     renderer->InitFlatRendering();
+    const int w = renderer->renderWidth, h = renderer->renderHeight;
+    if (w == canvasWidth_ && h == canvasHeight_) {
+      renderer->RenderToScreen(ambient, invert, dof);
+      return;
+    }
+    // A scene drawn smaller is composited at its own size and then stretched
+    // over the canvas in one filtered pass: the composite's shading is paid
+    // for a quarter of the pixels.
+    MakeStretchFrame(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
+    glViewport(0, 0, w, h);
     renderer->RenderToScreen(ambient, invert, dof);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stretchFrame_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, viewport_[0], viewport_[1], viewport_[0] + viewport_[2],
+                      viewport_[1] + viewport_[3], GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
   }
   void BindTextureMap(const std::string& name) override {
     if (!Textures && !name.empty()) {
@@ -119,18 +149,29 @@ class TGLDrawSeam final : public TDrawSeam {
   void Color(float r, float g, float b, float a) override { glColor4f(r, g, b, a); }
   void Model(int model, float x, float y, float z, float rotX, float rotY, float rotZ, float scale,
              float yScale, float r, float g, float b, float a) override {
-    DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+    if (!Buffered(model)) {
+      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+      return;
+    }
+    FromBuffers([&] {
+      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+    });
   }
   void Shadow(int model, float x, float y, float z, float rotX, float rotY, float rotZ,
               float scale, float groundY) override {
-    DrawGL3dModelShadow(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, groundY, 0, 0);
+    FromBuffers([&] {
+      DrawGL3dModelShadow(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, groundY, 0, 0);
+    });
   }
   void Font(int model) override { SetGLFont(model); }
   void Text(const std::string& text, int bold, int mode, float x, float y, float z, float rotX,
             float rotY, float rotZ, float spacing, float lineHeight, float scale, float yScale,
             float r, float g, float b, float a) override {
-    DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale, r,
-               g, b, a);
+    // The glyphs of one text share the buffers' program and arrays.
+    FromBuffers([&] {
+      DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale,
+                 r, g, b, a);
+    });
   }
   void Rect(float x, float y, float w, float h) override { TGLX::GLXDrawRect(x, y, w, h); }
   void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
@@ -148,6 +189,35 @@ class TGLDrawSeam final : public TDrawSeam {
   }
 
  private:
+  // The model renderer's leaves draw from the buffers for one call.
+  template <class Draw>
+  void FromBuffers(Draw draw) {
+    gModelBuffers = &buffers_;
+    draw();
+    buffers_.Finish();
+    gModelBuffers = nullptr;
+  }
+  void MakeStretchFrame(int width, int height) {
+    if (stretchFrame_ && stretchWidth_ == width && stretchHeight_ == height) return;
+    if (!stretchFrame_) {
+      glGenFramebuffers(1, &stretchFrame_);
+      glGenRenderbuffers(1, &stretchColour_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, stretchColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              stretchColour_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stretchWidth_ = width;
+    stretchHeight_ = height;
+  }
+
+  TModelBuffers buffers_;
+  // Where a smaller scene is composited before it is stretched.
+  GLuint stretchFrame_ = 0, stretchColour_ = 0;
+  int stretchWidth_ = 0, stretchHeight_ = 0;
   TGLRenderFBO* scene_ = nullptr;  // while the scene pass draws into it
   int canvasWidth_ = 0, canvasHeight_ = 0;
   GLint viewport_[4] = {};
