@@ -86,3 +86,40 @@ TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
   EXPECT_EQ(LiveTextures(), live);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+// The composite lights the scene's colour target and covers the whole canvas
+// with it: left half red, right half blue in the target, and so on screen,
+// edges included, whatever size the scene pass drew at.
+TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  game->MGLResize(&canvas);
+  TGLRenderFBO& r = *game->renderer;
+  glViewport(0, 0, 128, 80);
+  game->draw->BeginScene(&r);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(r.renderWidth / 2, 0, r.renderWidth, r.renderHeight);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  game->draw->EndScene(&r);
+  game->draw->Composite(&r, 0.5f, 0, 0);
+  for (int y : {0, 40, 79}) {
+    SCOPED_TRACE(y);
+    for (int x : {0, 30, 97, 127}) {
+      const unsigned p = context->ReadPixel(x, y);
+      EXPECT_NEAR(Channel(p, 0), x < 64 ? 128 : 0, 2) << x;
+      EXPECT_NEAR(Channel(p, 2), x < 64 ? 0 : 128, 2) << x;
+    }
+  }
+  GLint framebuffer = -1, viewport[4] = {};
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(framebuffer, 0);
+  EXPECT_EQ(viewport[2], 128);
+  EXPECT_EQ(viewport[3], 80);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
