@@ -60,6 +60,7 @@ class TGLDrawSeam final : public TDrawSeam {
     return renderer;
   }
   void BeginScene(TGLRenderFBO* renderer) override {
+    Settle();
     // The composite reads the colour target alone; the software renderer
     // pays for every target written, so the scene pass writes only that.
     if (!renderer) return;
@@ -71,6 +72,7 @@ class TGLDrawSeam final : public TDrawSeam {
     glViewport(0, 0, renderer->renderWidth, renderer->renderHeight);
   }
   void EndScene(TGLRenderFBO* renderer) override {
+    Settle();
     if (!renderer) return;
     renderer->fbo.unbind();
     scene_ = nullptr;
@@ -78,6 +80,7 @@ class TGLDrawSeam final : public TDrawSeam {
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
   }
   void Composite(TGLRenderFBO* renderer, float ambient, float invert, int dof) override {
+    Settle();
     if (!renderer) return;
     renderer->InitFlatRendering();
     const int w = renderer->renderWidth, h = renderer->renderHeight;
@@ -100,6 +103,7 @@ class TGLDrawSeam final : public TDrawSeam {
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
   }
   void BindTextureMap(const std::string& name) override {
+    Settle();
     if (!Textures && !name.empty()) {
       Textures = std::make_unique<TGLTextures>();
       Textures->LoadRGBA(0, AppDir() + "/resources/textures/" + name);
@@ -111,21 +115,31 @@ class TGLDrawSeam final : public TDrawSeam {
     }
   }
   void SetView(float width, float height, int type) override {
+    Settle();
     if (Camera) Camera->SetView(width, height, type);
   }
   void Enable(TDrawCap cap, bool on) override {
+    Settle();
     if (on)
       glEnable(CapOf(cap));
     else
       glDisable(CapOf(cap));
   }
-  void BlendAlpha() override { glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); }
-  void CullBack() override { glCullFace(GL_BACK); }
+  void BlendAlpha() override {
+    Settle();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  void CullBack() override {
+    Settle();
+    glCullFace(GL_BACK);
+  }
   void Clear(float depth) override {
+    Settle();
     glClearDepth(depth);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   void Identity() override {
+    Settle();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -133,6 +147,7 @@ class TGLDrawSeam final : public TDrawSeam {
   }
   // In canvas pixels; inside the scene pass mapped onto the G-buffer.
   void Viewport(int x, int y, int width, int height) override {
+    Settle();
     viewport_[0] = x, viewport_[1] = y, viewport_[2] = width, viewport_[3] = height;
     if (scene_ && canvasWidth_ > 0 && canvasHeight_ > 0) {
       const double sx = double(scene_->renderWidth) / canvasWidth_;
@@ -144,12 +159,17 @@ class TGLDrawSeam final : public TDrawSeam {
     }
   }
   void TexCoord(int set, float s, float t, float r, float q) override {
+    Settle();
     glMultiTexCoord4f(GLenum(GL_TEXTURE0 + set), s, t, r, q);
   }
-  void Color(float r, float g, float b, float a) override { glColor4f(r, g, b, a); }
+  void Color(float r, float g, float b, float a) override {
+    Settle();
+    glColor4f(r, g, b, a);
+  }
   void Model(int model, float x, float y, float z, float rotX, float rotY, float rotZ, float scale,
              float yScale, float r, float g, float b, float a) override {
     if (!Buffered(model)) {
+      Settle();
       DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
       return;
     }
@@ -167,36 +187,45 @@ class TGLDrawSeam final : public TDrawSeam {
   void Text(const std::string& text, int bold, int mode, float x, float y, float z, float rotX,
             float rotY, float rotZ, float spacing, float lineHeight, float scale, float yScale,
             float r, float g, float b, float a) override {
-    // The glyphs of one text share the buffers' program and arrays.
+    // The glyphs of one text, and the texts and models around it, go to GL
+    // in one draw.
     FromBuffers([&] {
       DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale,
                  r, g, b, a);
     });
   }
-  void Rect(float x, float y, float w, float h) override { TGLX::GLXDrawRect(x, y, w, h); }
+  void Rect(float x, float y, float w, float h) override {
+    Settle();
+    TGLX::GLXDrawRect(x, y, w, h);
+  }
   void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
                    float g2, float b2) override {
+    Settle();
     TGLX::GLXDrawDiamondRect(x, y, w, h, r1, g1, b1, r2, g2, b2);
   }
   void Line(float x1, float y1, float z1, float x2, float y2, float z2) override {
+    Settle();
     glBegin(GL_LINES);
     glVertex3f(x1, y1, z1);
     glVertex3f(x2, y2, z2);
     glEnd();
   }
   void StormPass(TStormBase* pool, int rot1, int rot2) override {
+    Settle();
     DrawStormPass(pool, TStormDrawer::Voxel, rot1, rot2, 0, 0, 0);
   }
+  void Flush() override { Settle(); }
 
  private:
-  // The model renderer's leaves draw from the buffers for one call.
+  // The model renderer's leaves join the buffers' run for one call; the run
+  // stays open until a call of another kind.
   template <class Draw>
   void FromBuffers(Draw draw) {
     gModelBuffers = &buffers_;
     draw();
-    buffers_.Finish();
     gModelBuffers = nullptr;
   }
+  void Settle() { buffers_.Finish(); }
   void MakeStretchFrame(int width, int height) {
     if (stretchFrame_ && stretchWidth_ == width && stretchHeight_ == height) return;
     if (!stretchFrame_) {

@@ -17,14 +17,12 @@ TModelBuffers* gModelBuffers = nullptr;
 namespace {
 
 // What fixed-function drawing does with lighting, fog and texturing off
-// (as the game draws its models), with the batch's tint applied to the
-// buffer's palette colours.
+// (as the game draws its models); the corners come already through their
+// matrices and tinted.
 const char* const kVertexSource = R"(#version 120
-uniform vec4 Tint;
 void main() {
-  gl_Position = ftransform();
-  gl_FrontColor = gl_Color * Tint;
-  gl_TexCoord[0] = gl_MultiTexCoord0;
+  gl_Position = gl_Vertex;
+  gl_FrontColor = gl_Color;
 }
 )";
 
@@ -45,18 +43,22 @@ GLuint Compile(GLenum kind, const char* source) {
   return shader;
 }
 
-// True when a sphere of the radius about the origin of the current model
-// space lies wholly outside the view: behind one of the six planes of the
-// projection times the modelview, the distance measured in model space.
-bool OutsideView(float radius) {
+// The current projection times the modelview, column-major: element (row r,
+// column c) at [c * 4 + r].
+void ModelViewProjection(float (&m)[16]) {
   float mv[16], p[16];
   glGetFloatv(GL_MODELVIEW_MATRIX, mv);
   glGetFloatv(GL_PROJECTION_MATRIX, p);
-  float m[16];  // column-major, element (row r, column c) at [c * 4 + r]
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r)
       m[c * 4 + r] = p[r] * mv[c * 4] + p[4 + r] * mv[c * 4 + 1] + p[8 + r] * mv[c * 4 + 2] +
                      p[12 + r] * mv[c * 4 + 3];
+}
+
+// True when a sphere of the radius about the origin of model space lies
+// wholly outside the view: behind one of the six planes of the matrix, the
+// distance measured in model space.
+bool OutsideView(const float (&m)[16], float radius) {
   for (int row = 0; row < 3; ++row) {
     for (float side : {1.0f, -1.0f}) {
       float plane[4];
@@ -68,15 +70,14 @@ bool OutsideView(float radius) {
   return false;
 }
 
-template <class V>
-struct TBufferSink {
-  std::vector<V>& out;
-  V last{};
-  void Corner(double tx, double ty, const TCornerColor& c, const TPos& p) {
-    last = {p.x, p.y, p.z, float(tx), float(ty), c.r, c.g, c.b, c.a};
-    out.push_back(last);
+template <class C>
+struct TGatherSink {
+  std::vector<C>& out;
+  void Corner(double, double, const TCornerColor& c, const TPos& p) {
+    out.push_back({p.x, p.y, p.z, c.r, c.g, c.b, c.a});
   }
   void Vertex(const TPos& p) {
+    C last = out.back();
     last.x = p.x, last.y = p.y, last.z = p.z;
     out.push_back(last);
   }
@@ -107,7 +108,6 @@ bool TModelBuffers::MakeProgram() {
   if (vs) glDeleteShader(vs);
   if (fs) glDeleteShader(fs);
   if (!program_) return false;
-  tint_ = glGetUniformLocation(program_, "Tint");
   glGenBuffers(1, &buffer_);
   return buffer_ != 0;
 }
@@ -122,26 +122,94 @@ bool TModelBuffers::Begin() {
   GLint current = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &current);
   if (current != 0) return false;  // someone else's shading: theirs to keep
-  glUseProgram(program_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glClientActiveTexture(GL_TEXTURE0);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glVertexPointer(3, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glColorPointer(4, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  Raster& s = sent_;
+  s.blend = glIsEnabled(GL_BLEND);
+  s.cull = glIsEnabled(GL_CULL_FACE);
+  glGetIntegerv(GL_BLEND_SRC_RGB, &s.src);
+  glGetIntegerv(GL_BLEND_DST_RGB, &s.dst);
+  glGetIntegerv(GL_BLEND_SRC_ALPHA, &s.srcAlpha);
+  glGetIntegerv(GL_BLEND_DST_ALPHA, &s.dstAlpha);
+  glGetIntegerv(GL_CULL_FACE_MODE, &s.cullMode);
+  after_ = sent_;
+  glEnable(GL_NORMALIZE);
   active_ = true;
   return true;
 }
 
-void TModelBuffers::Finish() {
-  if (!active_) return;
+bool TModelBuffers::Raster::Draws(const Raster& o) const {
+  if (blend != o.blend || cull != o.cull || cullMode != o.cullMode) return false;
+  return !blend ||
+         (src == o.src && dst == o.dst && srcAlpha == o.srcAlpha && dstAlpha == o.dstAlpha);
+}
+
+bool TModelBuffers::Raster::AlphaBlends() const {
+  return blend && src == GL_SRC_ALPHA && dst == GL_ONE_MINUS_SRC_ALPHA &&
+         srcAlpha == GL_SRC_ALPHA && dstAlpha == GL_ONE_MINUS_SRC_ALPHA;
+}
+
+void TModelBuffers::Join(const Raster& state, bool opaque) {
+  // Opaque batches drawn without blending may share a draw with alpha
+  // blended ones (the floors with the shadows on them): the run takes the
+  // blending.
+  const bool plain = opaque && !state.blend;
+  if (!run_.empty()) {
+    if (runState_.Draws(state)) {
+      runOpaque_ = runOpaque_ && plain;
+      return;
+    }
+    const bool sameCull = runState_.cull == state.cull && runState_.cullMode == state.cullMode;
+    if (sameCull && runOpaque_ && state.AlphaBlends()) {
+      runState_ = state;
+      runOpaque_ = false;
+      return;
+    }
+    if (sameCull && plain && runState_.AlphaBlends()) return;
+    DrawRun();
+  }
+  runState_ = state;
+  runOpaque_ = plain;
+}
+
+void TModelBuffers::Send(const Raster& r) {
+  if (r.blend != sent_.blend) r.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  if (r.cull != sent_.cull) r.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+  if (r.src != sent_.src || r.dst != sent_.dst || r.srcAlpha != sent_.srcAlpha ||
+      r.dstAlpha != sent_.dstAlpha) {
+    glBlendFuncSeparate(GLenum(r.src), GLenum(r.dst), GLenum(r.srcAlpha), GLenum(r.dstAlpha));
+  }
+  if (r.cullMode != sent_.cullMode) glCullFace(GLenum(r.cullMode));
+  sent_ = r;
+}
+
+void TModelBuffers::DrawRun() {
+  if (run_.empty()) return;
+  Send(runState_);
+  glUseProgram(program_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(run_.size() * sizeof(Vertex)), run_.data(),
+               GL_STREAM_DRAW);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(4, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glColorPointer(4, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(run_.size()));
+  ++draws_;
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glUseProgram(0);
+  run_.clear();
+}
+
+void TModelBuffers::Finish() {
+  if (!active_) return;
+  DrawRun();
+  Send(after_);
+  if (shadowChannels_) {
+    SendShadowChannels();
+  } else {
+    SendMaterialChannels(channels_, set7w_);
+  }
   active_ = false;
 }
 
@@ -160,19 +228,21 @@ const TModelBuffers::Entry& TModelBuffers::EntryFor(int model, int bold, bool tw
   plain.model = model;
   plain.twoSided = twoSided;
   e.shape = shape;
-  e.first = GLint(data_.size());
-  TBufferSink<Vertex> sink{data_};
+  e.first = corners_.size();
+  TGatherSink<Corner> sink{corners_};
   if (bold != -1) {
     BoldVertex(model, bold, 1.0f);
     EmitFaces(m, TPoolPositions<decltype(AVertexes)>{AVertexes}, plain, sink);
   } else {
     EmitFaces(m, TPoolPositions<decltype(Vertexes)>{Vertexes}, plain, sink);
   }
-  e.count = GLsizei(data_.size() - size_t(e.first));
+  e.count = corners_.size() - e.first;
   e.radius = 0.0f;
-  for (size_t i = size_t(e.first); i < data_.size(); ++i) {
-    const Vertex& v = data_[i];
-    e.radius = std::max(e.radius, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
+  e.opaque = true;
+  for (size_t i = e.first; i < corners_.size(); ++i) {
+    const Corner& c = corners_[i];
+    e.radius = std::max(e.radius, std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z));
+    e.opaque = e.opaque && c.a == 1.0f;
   }
   return e;
 }
@@ -183,34 +253,42 @@ bool TModelBuffers::Draw(const TLeafBatch& lb) {
   const bool immediate = !m || lb.outline || lb.morphModel >= 0 || (bold && lb.mix != 1.0f) ||
                          (!lb.glyph && m->bend > 0.0f);
   if (immediate || !Begin()) {
-    Finish();  // the immediate path draws with fixed function
+    Finish();  // the run so far goes first; the immediate path draws with fixed function
     return false;
   }
 
-  const Entry& e = EntryFor(lb.model, bold ? lb.boldModel : -1, lb.twoSided);
-  if (uploaded_ < data_.size()) {
-    const GLsizeiptr bytes = GLsizeiptr(data_.size() * sizeof(Vertex));
-    if (data_.size() > capacity_) {
-      capacity_ = std::max(data_.size(), capacity_ * 2);
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr,
-                   GL_STATIC_DRAW);
-      glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data_.data());
-    } else {
-      const GLintptr from = GLintptr(uploaded_ * sizeof(Vertex));
-      glBufferSubData(GL_ARRAY_BUFFER, from, bytes - from, data_.data() + uploaded_);
-    }
-    uploaded_ = data_.size();
+  Raster state = after_;
+  const TBlendRule rule =
+      BlendRuleOf(m->alphaOn, lb.a, lb.material.isFauxLight, lb.material.isGlass);
+  if (rule.blend) {
+    state.blend = true;
+    state.src = state.srcAlpha = GLint(rule.src);
+    state.dst = state.dstAlpha = GLint(rule.dst);
   }
+  if (rule.noCull) state.cull = false;
 
-  glEnable(GL_NORMALIZE);
-  ApplyBlendRules(m->alphaOn, lb.a, lb.material.isFauxLight, lb.material.isGlass);
-  if (lb.shadow) {
-    SendShadowChannels();
-  } else {
-    SendMaterialChannels(lb.material, lb.set7w);
+  const Entry& e = EntryFor(lb.model, bold ? lb.boldModel : -1, lb.twoSided);
+  float mvp[16];
+  ModelViewProjection(mvp);
+  if (e.count > 0 && !OutsideView(mvp, e.radius)) {
+    Join(state, e.opaque && lb.a == 1.0f);
+    const float t[4] = {lb.r, lb.g, lb.b, lb.a};
+    for (size_t i = e.first; i < e.first + e.count; ++i) {
+      const Corner& c = corners_[i];
+      run_.push_back({mvp[0] * c.x + mvp[4] * c.y + mvp[8] * c.z + mvp[12],
+                      mvp[1] * c.x + mvp[5] * c.y + mvp[9] * c.z + mvp[13],
+                      mvp[2] * c.x + mvp[6] * c.y + mvp[10] * c.z + mvp[14],
+                      mvp[3] * c.x + mvp[7] * c.y + mvp[11] * c.z + mvp[15], c.r * t[0],
+                      c.g * t[1], c.b * t[2], c.a * t[3]});
+    }
   }
-  glUniform4f(tint_, lb.r, lb.g, lb.b, lb.a);
-  if (e.count > 0 && !OutsideView(e.radius)) glDrawArrays(GL_TRIANGLES, e.first, e.count);
-  EndLeafState();
+  // As the immediate path leaves it after each batch.
+  after_ = state;
+  after_.blend = false;
+  after_.cull = true;
+  after_.cullMode = GL_BACK;
+  channels_ = lb.material;
+  shadowChannels_ = lb.shadow;
+  set7w_ = lb.set7w;
   return true;
 }

@@ -1,8 +1,9 @@
-// Vertex buffers of the models. A software renderer pays for every
-// immediate-mode call, so while a TModelBuffers is in gModelBuffers the
-// leaf batch sends each model's faces to GL once, into a buffer, and draws
-// it with one call; the tint goes to a small program as a uniform, the
-// material channels stay current attributes. The editor, which changes
+// Batched drawing of the models. A software renderer pays dearly for every
+// draw call and every immediate-mode vertex, so while a TModelBuffers is in
+// gModelBuffers the leaf batch does not draw at once: each model's faces
+// are gathered once (again only when the model changes), and every leaf
+// drawn appends them, already through its matrices and tinted, to a run
+// that goes to GL in one draw per blend state. The editor, which changes
 // models corner by corner, leaves gModelBuffers null and keeps the
 // immediate path.
 #pragma once
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "source/render/modelgl_material.h"
 
 struct TLeafBatch;
 class TModel;
@@ -24,21 +27,22 @@ class TModelBuffers {
   TModelBuffers(const TModelBuffers&) = delete;
   TModelBuffers& operator=(const TModelBuffers&) = delete;
 
-  // Draws the batch from the buffer, its faces sent first when the model is
-  // new or its face range changed; GL state changes as the immediate path
-  // changes it, but a model wholly outside the view is not sent down the
-  // pipeline (its bounds are tested in the current matrices, so rows,
-  // entities, group members and shadows alike). False, having drawn
-  // nothing and put the program away, for a batch
-  // the immediate path must draw: outlined, morphed, bent by the wind, a
-  // glyph part way to its bold twin, or while another program is in use.
+  // Adds the batch to the run in the current matrices; the GL state it
+  // would change is kept aside and set when the run is drawn, so that every
+  // face draws as the immediate path would have drawn it. A model wholly
+  // outside the view adds nothing but changes that state alike. False,
+  // having drawn the run so far and put everything away, for a batch the
+  // immediate path must draw: outlined, morphed, bent by the wind, a glyph
+  // part way to its bold twin, or while another program is in use.
   bool Draw(const TLeafBatch& batch);
-  // Back to fixed-function drawing: the program, the buffer and the arrays
-  // that Draw left in use are put away.
+  // Draws the run, then leaves GL as the immediate path would have left it:
+  // fixed function, no arrays, the last batch's channels current.
   void Finish();
+  // The draws sent to GL so far.
+  int Draws() const { return draws_; }
 
  private:
-  // What a model's faces were made from: a change sends them again.
+  // What a model's faces were made from: a change gathers them again.
   struct Shape {
     const TModel* model = nullptr;
     const TModel* bold = nullptr;
@@ -46,28 +50,54 @@ class TModelBuffers {
     int faces = 0, vertexes = 0, colours = 0;
     bool operator==(const Shape&) const = default;
   };
+  struct Corner {
+    float x, y, z, r, g, b, a;  // model space, palette colour
+  };
   struct Entry {
     Shape shape;
-    GLint first = 0;
-    GLsizei count = 0;
-    float radius = 0.0f;  // of the corners about the model's origin
+    size_t first = 0, count = 0;  // in corners_
+    float radius = 0.0f;          // of the corners about the model's origin
+    bool opaque = false;          // every corner's alpha exactly 1
   };
   struct Vertex {
-    float x, y, z, u, v, r, g, b, a;
+    float x, y, z, w, r, g, b, a;  // clip space, tinted colour
+  };
+  // The state a leaf changes: blending and culling.
+  struct Raster {
+    bool blend = false, cull = false;
+    GLint src = GL_ONE, dst = GL_ZERO, srcAlpha = GL_ONE, dstAlpha = GL_ZERO;
+    GLint cullMode = GL_BACK;
+    // The same drawing: the blend function counts only while blending.
+    bool Draws(const Raster& o) const;
+    // Blending on with source alpha, one minus source alpha: a fragment of
+    // alpha exactly 1 comes out as with blending off, in every channel.
+    bool AlphaBlends() const;
   };
 
   const Entry& EntryFor(int model, int bold, bool twoSided);
   bool Begin();
   bool MakeProgram();
+  void Send(const Raster& r);
+  // Adds a batch of the state to the run, drawing the run first where the
+  // two cannot share a draw.
+  void Join(const Raster& state, bool opaque);
+  void DrawRun();
 
   std::unordered_map<uint64_t, Entry> entries_;
-  std::vector<Vertex> data_;  // every entry's corners, as in the buffer
-  size_t uploaded_ = 0, capacity_ = 0;
+  std::vector<Corner> corners_;  // every entry's corners
+  std::vector<Vertex> run_;      // the faces waiting to be drawn
+  Raster runState_;              // what they are drawn with
+  bool runOpaque_ = false;       // all opaque, all without blending
+  Raster sent_;                  // what GL has
+  Raster after_;                 // what the last batch left
+  TMaterialBlock channels_;      // the last batch's
+  bool shadowChannels_ = false;
+  Set7W set7w_ = Set7W::Packed;
   GLuint buffer_ = 0, program_ = 0;
-  GLint tint_ = -1;
+  int draws_ = 0;
   bool failed_ = false;  // no program: the immediate path draws everything
-  bool active_ = false;  // program and arrays in use since the last Finish
+  bool active_ = false;  // a run started since the last Finish
 };
 
-// The buffers the leaf batch draws from; null: immediate mode.
+// The buffers the leaf batch draws through; null: immediate mode.
 extern TModelBuffers* gModelBuffers;

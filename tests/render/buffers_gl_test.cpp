@@ -1,6 +1,7 @@
-// Models drawn from vertex buffers: the same pixels and the same GL state as
-// the immediate path, nothing sent for a model outside the view, a changed
-// model sent again, and the immediate path wherever the buffers cannot serve.
+// Models drawn through the buffers' runs: the same pixels and the same GL
+// state as the immediate path, in few draws, nothing sent for a model
+// outside the view, a changed model sent again, and the immediate path
+// wherever the buffers cannot serve.
 #include <GL/glew.h>
 
 #include <functional>
@@ -117,6 +118,47 @@ TEST_F(BufferedDraw, SamePixelsAndStateAsTheImmediatePath) {
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     EXPECT_EQ(program, 0) << "fixed function again after the draw";
   }
+}
+
+// One run across models of several blend states: the first model finds the
+// state the caller left (additive blending here) and goes alone, the opaque
+// and translucent ones share a draw, faux light and the opaque model after
+// it take one each; every pixel and the state after come out as the
+// immediate path's.
+TEST_F(BufferedDraw, ARunOfModelsDrawsAsTheImmediatePathInFewDraws) {
+  const int ground = Quad(-8, -8, 8, 8, -5, TestColor(60, 90, 120));
+  const int plain = Quad(-6, -6, 0, 0, 0, TestColor(200, 40, 40));
+  const int glow = Quad(-2, -2, 5, 5, 1, TestColor(40, 160, 40));
+  Models[size_t(glow)]->isFauxLight = 1;
+  const int again = Quad(2, -7, 7, -2, 2, TestColor(230, 230, 60));
+  const int far = Quad(-1, -1, 1, 1, 0, TestColor(255, 255, 255));
+  auto run = [&] {
+    DrawGL3dModelGame2(ground, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+    DrawGL3dModelGame2(plain, nullptr, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0.5f);  // translucent
+    DrawGL3dModelGame2(plain, nullptr, 3, 4, 0, 0, 0, 0, 0.5f, 1, 1, 1, 1, 1);
+    DrawGL3dModelGame2(far, nullptr, 40, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);  // out of view
+    DrawGL3dModelGame2(glow, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+    DrawGL3dModelGame2(again, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 0.8f, 1, 1, 1);
+  };
+  auto frame = [&](bool buffered) {
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glClearColor(0.1f, 0.1f, 0.1f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (buffered)
+      Buffered(run);
+    else
+      run();
+    return std::make_pair(Pixels(), StateNow());
+  };
+  const auto immediate = frame(false);
+  const int draws = buffers.Draws();
+  const auto buffered = frame(true);
+  EXPECT_EQ(buffers.Draws() - draws, 4);
+  EXPECT_TRUE(immediate.second == buffered.second) << "GL state after the run";
+  EXPECT_TRUE(immediate.first == buffered.first) << "the same pixels";
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST_F(BufferedDraw, ModelOutsideTheViewIsNotSentButChangesTheStateAlike) {

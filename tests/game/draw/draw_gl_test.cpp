@@ -8,6 +8,7 @@
 #include "source/gl/mglshader.h"
 #include "source/gl/mglsystem.h"
 #include "tests/game/draw/draw_fixture.h"
+#include "tests/render/render_fixture.h"
 #include "tests/support/gl_context.h"
 
 namespace {
@@ -121,5 +122,32 @@ TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
   EXPECT_EQ(framebuffer, 0);
   EXPECT_EQ(viewport[2], 128);
   EXPECT_EQ(viewport[3], 80);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The GL form holds models back to send them in one draw: a call of another
+// kind sends them first, so the sky drawn after a model covers it, and the
+// frame's end sends what is still held.
+TEST_F(DrawGLTest, HeldModelsGoOutBeforeTheNextCallAndAtTheFrameEnd) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  FreshRenderState();
+  const int quad = MakeQuad(-1, -1, 1, 1, 0, TestColor(255, 0, 0));
+  Models[size_t(quad)]->bend = 0;
+  TDrawSeam& draw = *game->draw;
+  draw.Viewport(0, 0, 128, 80);
+  draw.Identity();
+  draw.Enable(TDrawCap::DepthTest, false);
+  draw.Enable(TDrawCap::Blend, false);
+  draw.Enable(TDrawCap::CullFace, false);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw.Model(quad, 0, 0, 0, 0, 0, 0, 0.5f, 1, 1, 1, 1, 1);
+  draw.DiamondRect(-1, -1, 2, 2, 0, 0, 1, 0, 0, 1);
+  draw.Flush();
+  EXPECT_EQ(context->ReadPixel(64, 40) >> 8, 0x0000ffu) << "the sky over the model";
+  draw.Model(quad, 0, 0, 0, 0, 0, 0, 0.5f, 1, 1, 1, 1, 1);
+  EXPECT_EQ(context->ReadPixel(64, 40) >> 8, 0x0000ffu) << "held";
+  draw.Flush();
+  EXPECT_EQ(context->ReadPixel(64, 40) >> 8, 0xff0000u) << "sent at the frame's end";
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
