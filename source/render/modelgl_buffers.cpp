@@ -130,6 +130,7 @@ bool TModelBuffers::Begin() {
   glGetIntegerv(GL_BLEND_SRC_ALPHA, &s.srcAlpha);
   glGetIntegerv(GL_BLEND_DST_ALPHA, &s.dstAlpha);
   glGetIntegerv(GL_CULL_FACE_MODE, &s.cullMode);
+  glGetIntegerv(GL_FRONT_FACE, &frontFace_);
   after_ = sent_;
   glEnable(GL_NORMALIZE);
   active_ = true;
@@ -247,6 +248,31 @@ const TModelBuffers::Entry& TModelBuffers::EntryFor(int model, int bold, bool tw
   return e;
 }
 
+void TModelBuffers::Append(const Entry& e, const float (&m)[16], const float (&t)[4], int cull) {
+  // Twice the area in normalized device coordinates below which a face's
+  // side is left for GL to judge: GL snaps the corners first.
+  constexpr float kSliver = 1e-6f;
+  const size_t end = e.first + e.count - e.count % 3;
+  for (size_t i = e.first; i < end; i += 3) {
+    Vertex v[3];
+    for (int k = 0; k < 3; ++k) {
+      const Corner& c = corners_[i + size_t(k)];
+      v[k] = {m[0] * c.x + m[4] * c.y + m[8] * c.z + m[12],
+              m[1] * c.x + m[5] * c.y + m[9] * c.z + m[13],
+              m[2] * c.x + m[6] * c.y + m[10] * c.z + m[14],
+              m[3] * c.x + m[7] * c.y + m[11] * c.z + m[15],
+              c.r * t[0], c.g * t[1], c.b * t[2], c.a * t[3]};
+    }
+    if (cull != 0 && v[0].w > 0 && v[1].w > 0 && v[2].w > 0) {
+      const float x0 = v[0].x / v[0].w, y0 = v[0].y / v[0].w;
+      const float area = (v[1].x / v[1].w - x0) * (v[2].y / v[2].w - y0) -
+                         (v[2].x / v[2].w - x0) * (v[1].y / v[1].w - y0);
+      if (area * float(cull) > kSliver) continue;
+    }
+    run_.insert(run_.end(), v, v + 3);
+  }
+}
+
 bool TModelBuffers::Draw(const TLeafBatch& lb) {
   const TModel* m = ModelAt(lb.model);
   const bool bold = lb.glyph && lb.mix != 0.0f && lb.boldModel != -1;
@@ -272,15 +298,10 @@ bool TModelBuffers::Draw(const TLeafBatch& lb) {
   ModelViewProjection(mvp);
   if (e.count > 0 && !OutsideView(mvp, e.radius)) {
     Join(state, e.opaque && lb.a == 1.0f);
-    const float t[4] = {lb.r, lb.g, lb.b, lb.a};
-    for (size_t i = e.first; i < e.first + e.count; ++i) {
-      const Corner& c = corners_[i];
-      run_.push_back({mvp[0] * c.x + mvp[4] * c.y + mvp[8] * c.z + mvp[12],
-                      mvp[1] * c.x + mvp[5] * c.y + mvp[9] * c.z + mvp[13],
-                      mvp[2] * c.x + mvp[6] * c.y + mvp[10] * c.z + mvp[14],
-                      mvp[3] * c.x + mvp[7] * c.y + mvp[11] * c.z + mvp[15], c.r * t[0],
-                      c.g * t[1], c.b * t[2], c.a * t[3]});
-    }
+    int cull = 0;
+    if (state.cull && state.cullMode != GL_FRONT_AND_BACK)
+      cull = (state.cullMode == GL_BACK) == (frontFace_ == GL_CCW) ? -1 : 1;
+    Append(e, mvp, {lb.r, lb.g, lb.b, lb.a}, cull);
   }
   // As the immediate path leaves it after each batch.
   after_ = state;

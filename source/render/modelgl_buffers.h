@@ -34,6 +34,7 @@ class TModelBuffers {
   // having drawn the run so far and put everything away, for a batch the
   // immediate path must draw: outlined, morphed, bent by the wind, a glyph
   // part way to its bold twin, or while another program is in use.
+  // Faces that GL would cull as back faces are left out of the run.
   bool Draw(const TLeafBatch& batch);
   // Draws the run, then leaves GL as the immediate path would have left it:
   // fixed function, no arrays, the last batch's channels current.
@@ -75,6 +76,9 @@ class TModelBuffers {
   };
 
   const Entry& EntryFor(int model, int bold, bool twoSided);
+  // Appends the entry's faces through the matrix, tinted; cull > 0 drops
+  // counter-clockwise ones, < 0 clockwise ones.
+  void Append(const Entry& e, const float (&mvp)[16], const float (&tint)[4], int cull);
   bool Begin();
   bool MakeProgram();
   void Send(const Raster& r);
@@ -90,6 +94,7 @@ class TModelBuffers {
   bool runOpaque_ = false;       // all opaque, all without blending
   Raster sent_;                  // what GL has
   Raster after_;                 // what the last batch left
+  GLint frontFace_ = GL_CCW;
   TMaterialBlock channels_;      // the last batch's
   bool shadowChannels_ = false;
   Set7W set7w_ = Set7W::Packed;

@@ -190,6 +190,43 @@ TEST_F(BufferedDraw, ModelOutsideTheViewIsNotSentButChangesTheStateAlike) {
             2u);
 }
 
+// Faces GL would cull are not sent at all, under every culling set-up, and
+// the pixels stay the immediate path's.
+TEST_F(BufferedDraw, CulledFacesAreNotSent) {
+  const int quad = Quad(-4, -4, 4, 4, 0, TestColor(255, 200, 0));
+  const struct {
+    const char* name;
+    bool cull;
+    GLenum mode, front;
+    float rotY;
+  } cases[] = {
+      {"culling off, turned", false, GL_BACK, GL_CCW, 180},
+      {"backs culled, facing", true, GL_BACK, GL_CCW, 0},
+      {"backs culled, turned", true, GL_BACK, GL_CCW, 180},
+      {"fronts culled, facing", true, GL_FRONT, GL_CCW, 0},
+      {"fronts culled, turned", true, GL_FRONT, GL_CCW, 180},
+      {"clockwise fronts, backs culled, turned", true, GL_BACK, GL_CW, 180},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto frame = [&](bool buffered) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      c.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+      glCullFace(c.mode);
+      glFrontFace(c.front);
+      auto draw = [&] { DrawGL3dModelGame2(quad, nullptr, 0, 0, 0, 0, c.rotY, 0, 1, 1, 1, 1, 1, 1); };
+      const GLuint sent = Primitives([&] { buffered ? Buffered(draw) : draw(); });
+      return std::make_pair(Pixels(), sent);
+    };
+    const auto immediate = frame(false);
+    const auto buffered = frame(true);
+    glFrontFace(GL_CCW);
+    const bool shows = Red(PixelAt(0, 0)) == 255;
+    EXPECT_TRUE(immediate.first == buffered.first);
+    EXPECT_EQ(buffered.second, shows ? 2u : 0u);
+  }
+}
+
 TEST_F(BufferedDraw, ChangedModelIsSentAgain) {
   const int red = Quad(-4, -4, 4, 4, 0, TestColor(255, 0, 0));
   Buffered([&] { DrawGL3dModelGame2(red, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1); });
