@@ -82,15 +82,19 @@ class TGLDrawSeam final : public TDrawSeam {
   void Composite(TGLRenderFBO* renderer, float ambient, float invert, int dof) override {
     Settle();
     if (!renderer) return;
-    renderer->InitFlatRendering();
     const int w = renderer->renderWidth, h = renderer->renderHeight;
     if (w == canvasWidth_ && h == canvasHeight_) {
+      renderer->InitFlatRendering();
       renderer->RenderToScreen(ambient, invert, dof);
       return;
     }
     // A scene drawn smaller is composited at its own size and then stretched
     // over the canvas in one filtered pass: the composite's shading is paid
-    // for a quarter of the pixels.
+    // for a quarter of the pixels. A stretch over the whole canvas leaves no
+    // pixel to clear, and nothing drawn after the composite tests depth.
+    const bool whole = viewport_[0] == 0 && viewport_[1] == 0 && viewport_[2] == canvasWidth_ &&
+                       viewport_[3] == canvasHeight_;
+    InitWindowPass(!whole);
     MakeStretchFrame(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
     glViewport(0, 0, w, h);

@@ -56,12 +56,12 @@ int TGLRenderFBO::ResizeInit(int width, int height) {
   return fboTextures.Init(renderWidth, renderHeight);
 }
 
-int InitWindowPass() {
+int InitWindowPass(bool clear) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBlendEquation(GL_FUNC_ADD);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (clear) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return 0;
 }
 

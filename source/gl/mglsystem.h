@@ -10,8 +10,9 @@
 class TGLShader;
 
 // The window pass's set-up: alpha blending, the window's frame buffer, every
-// colour channel written, colour and depth cleared.
-int InitWindowPass();
+// colour channel written, colour and depth cleared (unless told the pass
+// covers every pixel and nothing after it tests depth).
+int InitWindowPass(bool clear = true);
 
 // True when the current context draws with one of Mesa's software
 // rasterizers (llvmpipe, softpipe, swrast), which pay for every pixel.
