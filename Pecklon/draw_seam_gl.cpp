@@ -45,6 +45,7 @@ class TGLDrawSeam final : public TDrawSeam {
   ~TGLDrawSeam() override {
     if (stretchFrame_) glDeleteFramebuffers(1, &stretchFrame_);
     if (stretchColour_) glDeleteRenderbuffers(1, &stretchColour_);
+    if (nearest_) glDeleteSamplers(1, &nearest_);
   }
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) override {
     glewInit();
@@ -98,7 +99,7 @@ class TGLDrawSeam final : public TDrawSeam {
     MakeStretchFrame(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
     glViewport(0, 0, w, h);
-    renderer->RenderToScreen(ambient, invert, dof);
+    CompositeInRows(*renderer, ambient, invert, dof);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stretchFrame_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, w, h, viewport_[0], viewport_[1], viewport_[0] + viewport_[2],
@@ -230,6 +231,32 @@ class TGLDrawSeam final : public TDrawSeam {
     gModelBuffers = nullptr;
   }
   void Settle() { buffers_.Finish(); }
+  // The composite at the scene's size. Below the softened far distance
+  // every pixel reads its own texel, where nearest sampling gives what the
+  // filtered reads give at a lower cost; the rows above keep the filter.
+  void CompositeInRows(TGLRenderFBO& renderer, float ambient, float invert, int dof) {
+    const int w = renderer.renderWidth, h = renderer.renderHeight;
+    const int sharp = std::max(0, int(float(h) * TGLRenderFBO::kFocusEnd) - 1);
+    if (!nearest_) {
+      glGenSamplers(1, &nearest_);
+      glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, w, sharp);
+    glBindSampler(0, nearest_);
+    renderer.RenderToScreen(ambient, invert, dof);
+    glBindSampler(0, 0);
+    glScissor(0, sharp, w, h - sharp);
+    renderer.RenderToScreen(ambient, invert, dof);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissor) glDisable(GL_SCISSOR_TEST);
+  }
   void MakeStretchFrame(int width, int height) {
     if (stretchFrame_ && stretchWidth_ == width && stretchHeight_ == height) return;
     if (!stretchFrame_) {
@@ -250,6 +277,7 @@ class TGLDrawSeam final : public TDrawSeam {
   TModelBuffers buffers_;
   // Where a smaller scene is composited before it is stretched.
   GLuint stretchFrame_ = 0, stretchColour_ = 0;
+  GLuint nearest_ = 0;  // a sampler for the composite's sharp rows
   int stretchWidth_ = 0, stretchHeight_ = 0;
   TGLRenderFBO* scene_ = nullptr;  // while the scene pass draws into it
   int canvasWidth_ = 0, canvasHeight_ = 0;

@@ -85,6 +85,7 @@ int TGLRenderFBO::RenderToScreen(float ambient, float invert, int dof) {
   program.setUniformInt1("DOF", dof);
   program.setUniformFloat2("TexelSize", 1.0f / float(std::max(renderWidth, 1)),
                            1.0f / float(std::max(renderHeight, 1)));
+  program.setUniformFloat1("FocusEnd", kFocusEnd);
   fboTextures.BindDeferredTextures(program);
   // The quad covers the window whole: no depth to test or keep, no blending.
   const GLboolean depth = glIsEnabled(GL_DEPTH_TEST), blend = glIsEnabled(GL_BLEND);

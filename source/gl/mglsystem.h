@@ -46,8 +46,12 @@ class TGLRenderFBO {
   // Loads the programs while they are not loaded, then makes the G-buffer.
   int ResizeInit(int width, int height);
   int InitFlatRendering();
+  // Where the deferred pass's softening of the far distance starts, as a
+  // part of the height from the bottom.
+  static constexpr float kFocusEnd = 0.7f;
   // The deferred pass: one full-screen quad through DeferredShader, which
-  // also gets "TexelSize", the size of one G-buffer texel in texture units.
+  // also gets "TexelSize", the size of one G-buffer texel in texture units,
+  // and "FocusEnd".
   int RenderToScreen(float ambient, float invert, int dof);
   int DisplayFBO();
   int DebugWindows();

@@ -90,7 +90,7 @@ TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
 
 // The composite lights the scene's colour target and covers the whole canvas
 // with it: left half red, right half blue in the target, and so on screen,
-// edges included, whatever size the scene pass drew at.
+// every row and the edges included, whatever size the scene pass drew at.
 TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
   ASSERT_TRUE(context->Ok()) << context->Error();
   game->MGLResize(&canvas);
@@ -105,14 +105,18 @@ TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
   glClearColor(0, 0, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
   game->draw->EndScene(&r);
+  // Green left on the canvas would show through any row the composite missed.
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearColor(0, 0, 0, 1);
   game->draw->Composite(&r, 0.5f, 0, 0);
-  for (int y : {0, 40, 79}) {
+  for (int y = 0; y < 80; ++y) {
     SCOPED_TRACE(y);
     for (int x : {0, 30, 97, 127}) {
       const unsigned p = context->ReadPixel(x, y);
       EXPECT_NEAR(Channel(p, 0), x < 64 ? 128 : 0, 2) << x;
+      EXPECT_EQ(Channel(p, 1), 0) << x;
       EXPECT_NEAR(Channel(p, 2), x < 64 ? 0 : 128, 2) << x;
     }
   }
