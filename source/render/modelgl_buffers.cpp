@@ -187,8 +187,14 @@ void TModelBuffers::DrawRun() {
   Send(runState_);
   glUseProgram(program_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(run_.size() * sizeof(Vertex)), run_.data(),
-               GL_STREAM_DRAW);
+  // The buffer's store is kept from run to run: a new one for every run
+  // costs the renderer fresh memory each time.
+  const size_t bytes = run_.size() * sizeof(Vertex);
+  if (bytes > capacity_) {
+    capacity_ = std::max(bytes, capacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), run_.data());
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
   glVertexPointer(4, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));

@@ -99,6 +99,7 @@ class TModelBuffers {
   bool shadowChannels_ = false;
   Set7W set7w_ = Set7W::Packed;
   GLuint buffer_ = 0, program_ = 0;
+  size_t capacity_ = 0;  // bytes of the buffer's store
   int draws_ = 0;
   bool failed_ = false;  // no program: the immediate path draws everything
   bool active_ = false;  // a run started since the last Finish
