@@ -148,11 +148,13 @@ bool TModelBuffers::Raster::AlphaBlends() const {
          srcAlpha == GL_SRC_ALPHA && dstAlpha == GL_ONE_MINUS_SRC_ALPHA;
 }
 
-void TModelBuffers::Join(const Raster& state, bool opaque) {
+void TModelBuffers::Join(const Raster& state, bool opaque, bool clipped) {
   // Opaque batches drawn without blending may share a draw with alpha
   // blended ones (the floors with the shadows on them): the run takes the
   // blending.
   const bool plain = opaque && !state.blend;
+  if (!run_.empty() && clipped != runClipped_) DrawRun();
+  runClipped_ = clipped;
   if (!run_.empty()) {
     if (runState_.Draws(state)) {
       runOpaque_ = runOpaque_ && plain;
@@ -254,10 +256,23 @@ const TModelBuffers::Entry& TModelBuffers::EntryFor(int model, int bold, bool tw
   return e;
 }
 
-void TModelBuffers::Append(const Entry& e, const float (&m)[16], const float (&t)[4], int cull) {
+namespace {
+
+// The planes of the view a clip-space corner lies beyond, one bit each.
+unsigned Outside(float x, float y, float z, float w) {
+  return (x < -w ? 1u : 0u) | (x > w ? 2u : 0u) | (y < -w ? 4u : 0u) | (y > w ? 8u : 0u) |
+         (z < -w ? 16u : 0u) | (z > w ? 32u : 0u);
+}
+
+}  // namespace
+
+bool TModelBuffers::Transform(const Entry& e, const float (&m)[16], const float (&t)[4],
+                              int cull) {
   // Twice the area in normalized device coordinates below which a face's
   // side is left for GL to judge: GL snaps the corners first.
   constexpr float kSliver = 1e-6f;
+  leaf_.clear();
+  bool clipped = false;
   const size_t end = e.first + e.count - e.count % 3;
   for (size_t i = e.first; i < end; i += 3) {
     Vertex v[3];
@@ -275,8 +290,17 @@ void TModelBuffers::Append(const Entry& e, const float (&m)[16], const float (&t
                          (v[2].x / v[2].w - x0) * (v[1].y / v[1].w - y0);
       if (area * float(cull) > kSliver) continue;
     }
-    run_.insert(run_.end(), v, v + 3);
+    unsigned all = ~0u, any = 0;
+    for (const Vertex& c : v) {
+      const unsigned out = Outside(c.x, c.y, c.z, c.w);
+      all &= out;
+      any |= out;
+    }
+    if (all != 0) continue;  // wholly beyond one plane: GL would draw nothing of it
+    clipped = clipped || any != 0;
+    leaf_.insert(leaf_.end(), v, v + 3);
   }
+  return clipped;
 }
 
 bool TModelBuffers::Draw(const TLeafBatch& lb) {
@@ -303,11 +327,14 @@ bool TModelBuffers::Draw(const TLeafBatch& lb) {
   float mvp[16];
   ModelViewProjection(mvp);
   if (e.count > 0 && !OutsideView(mvp, e.radius)) {
-    Join(state, e.opaque && lb.a == 1.0f);
     int cull = 0;
     if (state.cull && state.cullMode != GL_FRONT_AND_BACK)
       cull = (state.cullMode == GL_BACK) == (frontFace_ == GL_CCW) ? -1 : 1;
-    Append(e, mvp, {lb.r, lb.g, lb.b, lb.a}, cull);
+    const bool clipped = Transform(e, mvp, {lb.r, lb.g, lb.b, lb.a}, cull);
+    if (!leaf_.empty()) {
+      Join(state, e.opaque && lb.a == 1.0f, clipped);
+      run_.insert(run_.end(), leaf_.begin(), leaf_.end());
+    }
   }
   // As the immediate path leaves it after each batch.
   after_ = state;

@@ -76,15 +76,16 @@ class TModelBuffers {
   };
 
   const Entry& EntryFor(int model, int bold, bool twoSided);
-  // Appends the entry's faces through the matrix, tinted; cull > 0 drops
-  // counter-clockwise ones, < 0 clockwise ones.
-  void Append(const Entry& e, const float (&mvp)[16], const float (&tint)[4], int cull);
+  // The entry's faces through the matrix, tinted, into leaf_; cull > 0
+  // drops counter-clockwise ones, < 0 clockwise ones, and faces wholly
+  // outside the view go too. True when a face kept reaches past the view.
+  bool Transform(const Entry& e, const float (&mvp)[16], const float (&tint)[4], int cull);
   bool Begin();
   bool MakeProgram();
   void Send(const Raster& r);
   // Adds a batch of the state to the run, drawing the run first where the
   // two cannot share a draw.
-  void Join(const Raster& state, bool opaque);
+  void Join(const Raster& state, bool opaque, bool clipped);
   void DrawRun();
 
   std::unordered_map<uint64_t, Entry> entries_;
@@ -92,6 +93,10 @@ class TModelBuffers {
   std::vector<Vertex> run_;      // the faces waiting to be drawn
   Raster runState_;              // what they are drawn with
   bool runOpaque_ = false;       // all opaque, all without blending
+  // Faces reaching past the view: GL sends every face of a draw that has
+  // one through its slow clipping path, so these go in draws of their own.
+  bool runClipped_ = false;
+  std::vector<Vertex> leaf_;     // the faces of the batch being added
   Raster sent_;                  // what GL has
   Raster after_;                 // what the last batch left
   GLint frontFace_ = GL_CCW;

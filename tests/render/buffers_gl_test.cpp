@@ -227,6 +227,37 @@ TEST_F(BufferedDraw, CulledFacesAreNotSent) {
   }
 }
 
+// A face wholly beyond an edge of the view is not sent; a model reaching
+// past the edge gets a draw of its own, so the faces around it stay out of
+// GL's clipping; the pixels stay the immediate path's.
+TEST_F(BufferedDraw, FacesPastTheViewAreLeftOutAndClippedModelsDrawAlone) {
+  const int c = TestColor(90, 200, 250);
+  // One triangle in the middle, one far off to the right.
+  const int pair = MakeModel(MODEL_MESH, {{-2, -2, 0}, {2, -2, 0}, {0, 2, 0}, {30, -2, 0},
+                                          {34, -2, 0}, {32, 2, 0}},
+                             {{0, 1, 2, c, c, c}, {3, 4, 5, c, c, c}});
+  Models[size_t(pair)]->bend = 0;
+  const int quad = Quad(-1, -1, 1, 1, 0, TestColor(250, 120, 30));
+  auto run = [&] {
+    DrawGL3dModelGame2(quad, nullptr, -5, 5, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+    DrawGL3dModelGame2(quad, nullptr, 7.5f, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);  // across the edge
+    DrawGL3dModelGame2(quad, nullptr, -5, -5, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+    DrawGL3dModelGame2(pair, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+  };
+  auto frame = [&](bool buffered) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    const GLuint sent = Primitives([&] { buffered ? Buffered(run) : run(); });
+    return std::make_pair(Pixels(), sent);
+  };
+  const auto immediate = frame(false);
+  const int draws = buffers.Draws();
+  const auto buffered = frame(true);
+  EXPECT_TRUE(immediate.first == buffered.first);
+  EXPECT_EQ(buffered.second, 7u) << "three quads and one triangle of the pair";
+  EXPECT_EQ(buffers.Draws() - draws, 3);
+}
+
 TEST_F(BufferedDraw, ChangedModelIsSentAgain) {
   const int red = Quad(-4, -4, 4, 4, 0, TestColor(255, 0, 0));
   Buffered([&] { DrawGL3dModelGame2(red, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1); });
