@@ -285,10 +285,11 @@ bool TModelBuffers::Transform(const Entry& e, const float (&m)[16], const float 
               c.r * t[0], c.g * t[1], c.b * t[2], c.a * t[3]};
     }
     if (cull != 0 && v[0].w > 0 && v[1].w > 0 && v[2].w > 0) {
-      const float x0 = v[0].x / v[0].w, y0 = v[0].y / v[0].w;
-      const float area = (v[1].x / v[1].w - x0) * (v[2].y / v[2].w - y0) -
-                         (v[2].x / v[2].w - x0) * (v[1].y / v[1].w - y0);
-      if (area * float(cull) > kSliver) continue;
+      // The area in device coordinates times w0 w1 w2: no divisions.
+      const float area = v[0].x * (v[1].y * v[2].w - v[2].y * v[1].w) -
+                         v[0].y * (v[1].x * v[2].w - v[2].x * v[1].w) +
+                         v[0].w * (v[1].x * v[2].y - v[2].x * v[1].y);
+      if (area * float(cull) > kSliver * v[0].w * v[1].w * v[2].w) continue;
     }
     unsigned all = ~0u, any = 0;
     for (const Vertex& c : v) {
