@@ -37,5 +37,6 @@ int TMLightMap::MGLDraw(TMControl* control) {
       break;
     default: break;
   }
+  draw->Flush();
   return 0;
 }

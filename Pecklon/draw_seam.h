@@ -64,6 +64,9 @@ class TDrawSeam {
   // Moves, expires and draws a particle pool as shaded cubes; the forms
   // without GL move and expire alike.
   virtual void StormPass(TStormBase* pool, int rot1, int rot2) = 0;
+  // The end of a frame: the GL form draws what it held back to send in
+  // fewer draws; the others hold nothing back and record nothing.
+  virtual void Flush() {}
 };
 
 // Draws with OpenGL into the current context.

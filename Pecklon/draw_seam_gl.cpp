@@ -12,7 +12,9 @@
 #include "source/gl/mglsystem.h"
 #include "source/gl/mgltexture.h"
 #include "source/particles/mglstorm3.h"
+#include "source/models/modeldefine.h"
 #include "source/render/modelgl.h"
+#include "source/render/modelgl_buffers.h"
 #include "source/render/modelgl_draw.h"
 #include "source/render/modelgl_font.h"
 
@@ -31,8 +33,20 @@ GLenum CapOf(TDrawCap cap) {
   return GL_DEPTH_TEST;
 }
 
+// Meshes and groups draw only leaves, all of which the buffers take; the
+// other kinds mix in immediate-mode drawing of their own.
+bool Buffered(int model) {
+  const TModel* m = ModelAt(model);
+  return m && (m->nType == MODEL_MESH || m->nType == MODEL_GROUP);
+}
+
 class TGLDrawSeam final : public TDrawSeam {
  public:
+  ~TGLDrawSeam() override {
+    if (stretchFrame_) glDeleteFramebuffers(1, &stretchFrame_);
+    if (stretchColour_) glDeleteRenderbuffers(1, &stretchColour_);
+    if (nearest_) glDeleteSamplers(1, &nearest_);
+  }
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) override {
     glewInit();
     auto renderer = std::make_unique<TGLRenderFBO>();
@@ -47,6 +61,7 @@ class TGLDrawSeam final : public TDrawSeam {
     return renderer;
   }
   void BeginScene(TGLRenderFBO* renderer) override {
+    Settle();
     // The composite reads the colour target alone; the software renderer
     // pays for every target written, so the scene pass writes only that.
     if (!renderer) return;
@@ -58,6 +73,7 @@ class TGLDrawSeam final : public TDrawSeam {
     glViewport(0, 0, renderer->renderWidth, renderer->renderHeight);
   }
   void EndScene(TGLRenderFBO* renderer) override {
+    Settle();
     if (!renderer) return;
     renderer->fbo.unbind();
     scene_ = nullptr;
@@ -65,11 +81,34 @@ class TGLDrawSeam final : public TDrawSeam {
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
   }
   void Composite(TGLRenderFBO* renderer, float ambient, float invert, int dof) override {
+    Settle();
     if (!renderer) return;
-    renderer->InitFlatRendering();
-    renderer->RenderToScreen(ambient, invert, dof);
+    const int w = renderer->renderWidth, h = renderer->renderHeight;
+    if (w == canvasWidth_ && h == canvasHeight_) {
+      renderer->InitFlatRendering();
+      renderer->RenderToScreen(ambient, invert, dof);
+      return;
+    }
+    // A scene drawn smaller is composited at its own size and then stretched
+    // over the canvas in one filtered pass: the composite's shading is paid
+    // for a quarter of the pixels. A stretch over the whole canvas leaves no
+    // pixel to clear, and nothing drawn after the composite tests depth.
+    const bool whole = viewport_[0] == 0 && viewport_[1] == 0 && viewport_[2] == canvasWidth_ &&
+                       viewport_[3] == canvasHeight_;
+    InitWindowPass(!whole);
+    MakeStretchFrame(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
+    glViewport(0, 0, w, h);
+    CompositeInRows(*renderer, ambient, invert, dof);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stretchFrame_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, viewport_[0], viewport_[1], viewport_[0] + viewport_[2],
+                      viewport_[1] + viewport_[3], GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
   }
   void BindTextureMap(const std::string& name) override {
+    Settle();
     if (!Textures && !name.empty()) {
       Textures = std::make_unique<TGLTextures>();
       Textures->LoadRGBA(0, AppDir() + "/resources/textures/" + name);
@@ -81,21 +120,31 @@ class TGLDrawSeam final : public TDrawSeam {
     }
   }
   void SetView(float width, float height, int type) override {
+    Settle();
     if (Camera) Camera->SetView(width, height, type);
   }
   void Enable(TDrawCap cap, bool on) override {
+    Settle();
     if (on)
       glEnable(CapOf(cap));
     else
       glDisable(CapOf(cap));
   }
-  void BlendAlpha() override { glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); }
-  void CullBack() override { glCullFace(GL_BACK); }
+  void BlendAlpha() override {
+    Settle();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  void CullBack() override {
+    Settle();
+    glCullFace(GL_BACK);
+  }
   void Clear(float depth) override {
+    Settle();
     glClearDepth(depth);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   void Identity() override {
+    Settle();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -103,6 +152,7 @@ class TGLDrawSeam final : public TDrawSeam {
   }
   // In canvas pixels; inside the scene pass mapped onto the G-buffer.
   void Viewport(int x, int y, int width, int height) override {
+    Settle();
     viewport_[0] = x, viewport_[1] = y, viewport_[2] = width, viewport_[3] = height;
     if (scene_ && canvasWidth_ > 0 && canvasHeight_ > 0) {
       const double sx = double(scene_->renderWidth) / canvasWidth_;
@@ -114,40 +164,121 @@ class TGLDrawSeam final : public TDrawSeam {
     }
   }
   void TexCoord(int set, float s, float t, float r, float q) override {
+    Settle();
     glMultiTexCoord4f(GLenum(GL_TEXTURE0 + set), s, t, r, q);
   }
-  void Color(float r, float g, float b, float a) override { glColor4f(r, g, b, a); }
+  void Color(float r, float g, float b, float a) override {
+    Settle();
+    glColor4f(r, g, b, a);
+  }
   void Model(int model, float x, float y, float z, float rotX, float rotY, float rotZ, float scale,
              float yScale, float r, float g, float b, float a) override {
-    DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+    if (!Buffered(model)) {
+      Settle();
+      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+      return;
+    }
+    FromBuffers([&] {
+      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+    });
   }
   void Shadow(int model, float x, float y, float z, float rotX, float rotY, float rotZ,
               float scale, float groundY) override {
-    DrawGL3dModelShadow(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, groundY, 0, 0);
+    FromBuffers([&] {
+      DrawGL3dModelShadow(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, groundY, 0, 0);
+    });
   }
   void Font(int model) override { SetGLFont(model); }
   void Text(const std::string& text, int bold, int mode, float x, float y, float z, float rotX,
             float rotY, float rotZ, float spacing, float lineHeight, float scale, float yScale,
             float r, float g, float b, float a) override {
-    DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale, r,
-               g, b, a);
+    // The glyphs of one text, and the texts and models around it, go to GL
+    // in one draw.
+    FromBuffers([&] {
+      DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale,
+                 r, g, b, a);
+    });
   }
-  void Rect(float x, float y, float w, float h) override { TGLX::GLXDrawRect(x, y, w, h); }
+  void Rect(float x, float y, float w, float h) override {
+    Settle();
+    TGLX::GLXDrawRect(x, y, w, h);
+  }
   void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
                    float g2, float b2) override {
+    Settle();
     TGLX::GLXDrawDiamondRect(x, y, w, h, r1, g1, b1, r2, g2, b2);
   }
   void Line(float x1, float y1, float z1, float x2, float y2, float z2) override {
+    Settle();
     glBegin(GL_LINES);
     glVertex3f(x1, y1, z1);
     glVertex3f(x2, y2, z2);
     glEnd();
   }
   void StormPass(TStormBase* pool, int rot1, int rot2) override {
+    Settle();
     DrawStormPass(pool, TStormDrawer::Voxel, rot1, rot2, 0, 0, 0);
   }
+  void Flush() override { Settle(); }
 
  private:
+  // The model renderer's leaves join the buffers' run for one call; the run
+  // stays open until a call of another kind.
+  template <class Draw>
+  void FromBuffers(Draw draw) {
+    gModelBuffers = &buffers_;
+    draw();
+    gModelBuffers = nullptr;
+  }
+  void Settle() { buffers_.Finish(); }
+  // The composite at the scene's size. Below the softened far distance
+  // every pixel reads its own texel, where nearest sampling gives what the
+  // filtered reads give at a lower cost; the rows above keep the filter.
+  void CompositeInRows(TGLRenderFBO& renderer, float ambient, float invert, int dof) {
+    const int w = renderer.renderWidth, h = renderer.renderHeight;
+    const int sharp = std::max(0, int(float(h) * TGLRenderFBO::kFocusEnd) - 1);
+    if (!nearest_) {
+      glGenSamplers(1, &nearest_);
+      glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, w, sharp);
+    glBindSampler(0, nearest_);
+    renderer.RenderToScreen(ambient, invert, dof);
+    glBindSampler(0, 0);
+    glScissor(0, sharp, w, h - sharp);
+    renderer.RenderToScreen(ambient, invert, dof);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissor) glDisable(GL_SCISSOR_TEST);
+  }
+  void MakeStretchFrame(int width, int height) {
+    if (stretchFrame_ && stretchWidth_ == width && stretchHeight_ == height) return;
+    if (!stretchFrame_) {
+      glGenFramebuffers(1, &stretchFrame_);
+      glGenRenderbuffers(1, &stretchColour_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, stretchColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              stretchColour_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stretchWidth_ = width;
+    stretchHeight_ = height;
+  }
+
+  TModelBuffers buffers_;
+  // Where a smaller scene is composited before it is stretched.
+  GLuint stretchFrame_ = 0, stretchColour_ = 0;
+  GLuint nearest_ = 0;  // a sampler for the composite's sharp rows
+  int stretchWidth_ = 0, stretchHeight_ = 0;
   TGLRenderFBO* scene_ = nullptr;  // while the scene pass draws into it
   int canvasWidth_ = 0, canvasHeight_ = 0;
   GLint viewport_[4] = {};

@@ -117,6 +117,7 @@ class TimingSeam : public TDrawSeam {
     gl_->Line(x1, y1, z1, x2, y2, z2);
   }
   void StormPass(TStormBase* pool, int r1, int r2) override { gl_->StormPass(pool, r1, r2); }
+  void Flush() override { gl_->Flush(); }
 
  private:
   Split Stamp() const {

@@ -8,11 +8,11 @@ uniform float AmbientLight;  // 1.0 in clear weather, down to 0.44 in a storm
 uniform float InvertLight;   // 1.0 during a lightning frame
 uniform int DOF;             // 1 softens the far distance
 uniform vec2 TexelSize;      // one texel of the target in texture units
-
 // The game's camera looks down the map, so the far rows fill the top of the
-// picture: the softening starts at 70 % of the height and is strongest at
-// the top edge.
-const float kFocusEnd = 0.7;
+// picture: the softening starts at this part of the height (0.7) and is
+// strongest at the top edge; below it every pixel is its own texel.
+uniform float FocusEnd;
+
 const float kBlurTexels = 1.5;
 
 void main() {
@@ -20,7 +20,7 @@ void main() {
   // Two filtered reads on a diagonal, each averaging the four texels around
   // it, that part as the distance grows: up to a soft box four texels wide.
   // No branch: a software renderer pays for both sides of one anyway.
-  float far = DOF != 0 ? smoothstep(kFocusEnd, 1.0, uv.t) : 0.0;
+  float far = DOF != 0 ? smoothstep(FocusEnd, 1.0, uv.t) : 0.0;
   vec2 r = TexelSize * (kBlurTexels * far);
   vec3 colour = (texture2D(fbotex0, uv + r).rgb + texture2D(fbotex0, uv - r).rgb) * 0.5;
   vec3 lit = colour * AmbientLight;

@@ -56,12 +56,12 @@ int TGLRenderFBO::ResizeInit(int width, int height) {
   return fboTextures.Init(renderWidth, renderHeight);
 }
 
-int InitWindowPass() {
+int InitWindowPass(bool clear) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBlendEquation(GL_FUNC_ADD);
   glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (clear) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return 0;
 }
 
@@ -85,6 +85,7 @@ int TGLRenderFBO::RenderToScreen(float ambient, float invert, int dof) {
   program.setUniformInt1("DOF", dof);
   program.setUniformFloat2("TexelSize", 1.0f / float(std::max(renderWidth, 1)),
                            1.0f / float(std::max(renderHeight, 1)));
+  program.setUniformFloat1("FocusEnd", kFocusEnd);
   fboTextures.BindDeferredTextures(program);
   // The quad covers the window whole: no depth to test or keep, no blending.
   const GLboolean depth = glIsEnabled(GL_DEPTH_TEST), blend = glIsEnabled(GL_BLEND);

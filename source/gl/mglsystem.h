@@ -10,8 +10,9 @@
 class TGLShader;
 
 // The window pass's set-up: alpha blending, the window's frame buffer, every
-// colour channel written, colour and depth cleared.
-int InitWindowPass();
+// colour channel written, colour and depth cleared (unless told the pass
+// covers every pixel and nothing after it tests depth).
+int InitWindowPass(bool clear = true);
 
 // True when the current context draws with one of Mesa's software
 // rasterizers (llvmpipe, softpipe, swrast), which pay for every pixel.
@@ -45,8 +46,12 @@ class TGLRenderFBO {
   // Loads the programs while they are not loaded, then makes the G-buffer.
   int ResizeInit(int width, int height);
   int InitFlatRendering();
+  // Where the deferred pass's softening of the far distance starts, as a
+  // part of the height from the bottom.
+  static constexpr float kFocusEnd = 0.7f;
   // The deferred pass: one full-screen quad through DeferredShader, which
-  // also gets "TexelSize", the size of one G-buffer texel in texture units.
+  // also gets "TexelSize", the size of one G-buffer texel in texture units,
+  // and "FocusEnd".
   int RenderToScreen(float ambient, float invert, int dof);
   int DisplayFBO();
   int DebugWindows();

@@ -44,9 +44,6 @@ struct Vec3 {
   float x, y, z;
 };
 
-// How long a moving voxel's streak is: one tick of the game at 30 a second.
-constexpr float kStreakMs = 1000.0f / 30.0f;
-
 struct Face {
   float shade;  // <= 0: keep the colour of the face before
   Corner c[4];
@@ -204,10 +201,6 @@ int TSParticle::DrawVoxel(float ox, float oy, float oz, float, float, float rota
     const float x2 = c * x1 - s * y, y2 = s * x1 + c * y;  // about z by rotation
     return Vec3{x2, -z1, y2};                              // about x by 90
   };
-  // A moving voxel is drawn stretched back along its motion over one tick of
-  // the game, so that falling rain reads as streaks; a still one is a cube.
-  const float k = scale * kStreakMs;
-  const Vec3 streak{xMov * k, (yMov + yGrav) * k, zMov * k};
   const Vec3 at{x + ox, y + oy, z + oz};
   const float h = size * scale * 0.5f;
   float shade = 1.0f;
@@ -216,9 +209,7 @@ int TSParticle::DrawVoxel(float ox, float oy, float oz, float, float, float rota
     if (face.shade > 0) shade = face.shade;
     glColor4f(r * shade, g * shade, b * shade, a);
     for (const Corner& corner : face.c) {
-      Vec3 o = turn(corner.x * h, corner.y * h, corner.z * h);
-      if (o.x * streak.x + o.y * streak.y + o.z * streak.z < 0)
-        o = {o.x - streak.x, o.y - streak.y, o.z - streak.z};
+      const Vec3 o = turn(corner.x * h, corner.y * h, corner.z * h);
       glTexCoord2f(corner.u, corner.v);
       glVertex3f(at.x + o.x, at.y + o.y, at.z + o.z);
     }

@@ -8,101 +8,28 @@
 
 #include "source/models/modeldefine.h"
 #include "source/render/modelgl.h"
+#include "source/render/modelgl_buffers.h"
+#include "source/render/modelgl_faces.h"
 #include "source/render/modelgl_font.h"
 
 namespace {
 
-struct TCornerColor {
-  float r, g, b, a;
-};
-
-struct TPos {
-  float x, y, z;
-};
-
-// Corner positions straight from a pool.
-template <class Pool>
-struct TPoolPositions {
-  const Pool& pool;
-  bool Ok(int v) const { return v >= 0 && v < pool.Size(); }
-  TPos At(int, int, int v) const {
-    const auto& p = pool[v];
-    return {p.x, p.y, p.z};
+// Sends each corner to GL as it comes.
+struct TImmediateSink {
+  void Corner(double tx, double ty, const TCornerColor& c, const TPos& p) {
+    glTexCoord2d(tx, ty);
+    glColor4f(c.r, c.g, c.b, c.a);
+    glVertex3f(p.x, p.y, p.z);
   }
+  void Vertex(const TPos& p) { glVertex3f(p.x, p.y, p.z); }
 };
-
-// Corner positions between this model's and a second frame's, face by face.
-struct TMorphPositions {
-  const TModel& a;
-  const TModel& b;
-  float mix, w;
-  bool Ok(int v) const { return v >= 0 && v < Vertexes.Size(); }
-  TPos At(int face, int corner, int v) const {
-    const TVertexSel& pa = Vertexes[v];
-    const int fb = b.FaceStart + (face - a.FaceStart);
-    if (fb < b.FaceStart || fb > b.FaceEnd || fb < 0 || fb >= FaceVerts.Size()) {
-      return {pa.x, pa.y, pa.z};
-    }
-    const TFaceVertex& fv = FaceVerts[fb];
-    const int vb = corner == 0 ? fv.v1 : corner == 1 ? fv.v2 : fv.v3;
-    if (!Ok(vb)) return {pa.x, pa.y, pa.z};
-    const TVertexSel& pb = Vertexes[vb];
-    return {w * pa.x + mix * pb.x, w * pa.y + mix * pb.y, w * pa.z + mix * pb.z};
-  }
-};
-
-template <class Positions>
-void EmitFaces(const TModel& m, const Positions& pos, const TLeafBatch& lb) {
-  const int first = std::max(m.FaceStart, 0);
-  const int last = std::min({m.FaceEnd, FaceVerts.Size() - 1, FaceCols.Size() - 1});
-  for (int f = first; f <= last; f++) {
-    const TFaceVertex& fv = FaceVerts[f];
-    const TFaceColor& fc = FaceCols[f];
-    const int v[3] = {fv.v1, fv.v2, fv.v3};
-    const int col[3] = {fc.col1, fc.col2, fc.col3};
-    bool ok = true;
-    for (int k = 0; k < 3; k++) ok = ok && pos.Ok(v[k]) && col[k] >= 0 && col[k] < Colors.Size();
-    if (!ok) continue;  // a face that leaves the pools is no face
-    const double tx[3] = {fv.tx1, fv.tx2, fv.tx3};
-    const double ty[3] = {fv.ty1, fv.ty2, fv.ty3};
-    TCornerColor c[3];
-    TPos p[3];
-    for (int k = 0; k < 3; k++) {
-      const TRGBAColor& pc = Colors[col[k]];
-      c[k] = {pc.r * lb.r, pc.g * lb.g, pc.b * lb.b, pc.a * lb.a};
-      p[k] = pos.At(f, k, v[k]);
-    }
-    auto vertex = [&](int k) { glVertex3f(p[k].x, p[k].y, -p[k].z); };
-    auto corner = [&](int k) {
-      glTexCoord2d(tx[k], ty[k]);
-      glColor4f(c[k].r, c[k].g, c[k].b, c[k].a);
-      vertex(k);
-    };
-    if (lb.outline) {
-      corner(0);
-      corner(1);
-      vertex(1);
-      corner(2);
-      vertex(2);
-      vertex(0);
-      continue;
-    }
-    if (lb.twoSided) {
-      corner(1);
-      corner(0);
-      corner(2);
-    }
-    corner(0);
-    corner(1);
-    corner(2);
-  }
-}
 
 }  // namespace
 
 int DrawLeafBatch(const TLeafBatch& lb) {
   const TModel* m = ModelAt(lb.model);
   if (!m) return 0;
+  if (gModelBuffers && gModelBuffers->Draw(lb)) return 0;
   const TModel* morph = lb.morphModel >= 0 ? ModelAt(lb.morphModel) : nullptr;
   glEnable(GL_NORMALIZE);
   ApplyBlendRules(m->alphaOn, lb.outline ? 1.0f : lb.a, lb.material.isFauxLight,
@@ -125,12 +52,13 @@ int DrawLeafBatch(const TLeafBatch& lb) {
     BendVertex(lb.model, GLWindX, GLWindY, GLWindZ);
     fromCopy = true;
   }
+  TImmediateSink sink;
   if (morph) {
-    EmitFaces(*m, TMorphPositions{*m, *morph, lb.mix, 1.0f - lb.mix}, lb);
+    EmitFaces(*m, TMorphPositions{*m, *morph, lb.mix, 1.0f - lb.mix}, lb, sink);
   } else if (fromCopy) {
-    EmitFaces(*m, TPoolPositions<decltype(AVertexes)>{AVertexes}, lb);
+    EmitFaces(*m, TPoolPositions<decltype(AVertexes)>{AVertexes}, lb, sink);
   } else {
-    EmitFaces(*m, TPoolPositions<decltype(Vertexes)>{Vertexes}, lb);
+    EmitFaces(*m, TPoolPositions<decltype(Vertexes)>{Vertexes}, lb, sink);
   }
   glEnd();
   EndLeafState();

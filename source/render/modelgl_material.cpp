@@ -80,20 +80,24 @@ void SendObjectRotation(double rotX, double rotY, double rotZ) {
                     float(rotZ * kPi / 180.0));
 }
 
-void ApplyBlendRules(int alphaOn, float alpha, int isFauxLight, int isGlass) {
-  if (alphaOn != 0 || alpha < 1.0f) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  }
+TBlendRule BlendRuleOf(int alphaOn, float alpha, int isFauxLight, int isGlass) {
+  TBlendRule rule;
+  if (alphaOn != 0 || alpha < 1.0f) rule = {true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false};
   if (isFauxLight != 0) {
-    glEnable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBlendFunc(GL_ONE, GL_ONE);
+    rule = {true, GL_ONE, GL_ONE, true};
   } else if (isGlass != 0) {
-    glEnable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBlendFunc(GL_SRC_COLOR, GL_DST_COLOR);
+    rule = {true, GL_SRC_COLOR, GL_DST_COLOR, true};
   }
+  return rule;
+}
+
+void ApplyBlendRules(int alphaOn, float alpha, int isFauxLight, int isGlass) {
+  const TBlendRule rule = BlendRuleOf(alphaOn, alpha, isFauxLight, isGlass);
+  if (rule.blend) {
+    glEnable(GL_BLEND);
+    glBlendFunc(rule.src, rule.dst);
+  }
+  if (rule.noCull) glDisable(GL_CULL_FACE);
 }
 
 void EndLeafState() {

@@ -44,9 +44,16 @@ void SendShadowChannels();
 // Set 5: the angles (degrees) as radians, z -1.
 void SendObjectRotation(double rotX, double rotY, double rotZ);
 
-// Before glBegin: alpha blending for alphaOn or a translucent tint, then
-// additive blending for faux light, else colour blending for glass; the
-// last two turn culling off.
+// What a batch asks of blending: alpha blending for alphaOn or a
+// translucent tint, then additive blending for faux light, else colour
+// blending for glass; the last two turn culling off.
+struct TBlendRule {
+  bool blend = false;  // on, with src and dst; else left as it is
+  unsigned src = 0, dst = 0;
+  bool noCull = false;  // culling off; else left as it is
+};
+TBlendRule BlendRuleOf(int alphaOn, float alpha, int isFauxLight, int isGlass);
+// Before glBegin: the rule applied to GL.
 void ApplyBlendRules(int alphaOn, float alpha, int isFauxLight, int isGlass);
 // After glEnd: back faces culled, blending off.
 void EndLeafState();

@@ -144,15 +144,18 @@ TEST_F(DrawerFixture, EachDrawerPlacesSizesAndColoursItsParticle) {
       {"voxel: bottom face", View::Bottom, true,
        [](TSParticle& p) { p.DrawVoxel(1, 0, 0, 37, 80, 0, 0.3f, 1, 0.5f, 0.6f, 0.8f, 1); },
        {{3, -1, 0.4f, 0.48f, 0.64f}, Black(3, 0.25f)}},
-      // Falling at 0.03 a ms times scale 2: the top is drawn back along the
-      // fall by one tick (1000 / 30 ms), 2 units, so the cube spans y 0..4.
-      {"voxel: a moving one streaks back along its motion", View::Front, true,
+      // Motion does not change the shape: a moving voxel is the same cube of
+      // half edge 1 at (3, 1), nothing drawn behind it along its motion.
+      {"voxel: a moving one is the same cube", View::Front, true,
        [](TSParticle& p) {
+         p.xMov = 0.02f;
          p.yMov = -0.03f;
+         p.yGrav = -0.01f;
          p.DrawVoxel(1, 0, 0, 37, 80, 0, 0.3f, 1, 0.5f, 0.6f, 0.8f, 1);
        },
-       {{3, 1, 0.5f, 0.6f, 0.8f}, {3, 3.75f, 0.5f, 0.6f, 0.8f}, Black(3, 4.25f),
-        Black(3, -0.25f), Black(4.25f, 3)}},
+       {{3, 1, 0.5f, 0.6f, 0.8f}, {3.75f, 1.75f, 0.5f, 0.6f, 0.8f},
+        {2.25f, 0.25f, 0.5f, 0.6f, 0.8f}, Black(3, 2.25f), Black(3, 3.75f), Black(1.75f, 1),
+        Black(0.5f, 2.5f), Black(4.25f, 1), Black(3, -0.25f)}},
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);

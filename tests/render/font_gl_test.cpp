@@ -1,9 +1,12 @@
 // Model-font text: where each glyph lands in every layout form, and which
 // glyph stands in for which character.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gl_fixture.h"
 #include "source/render/modelgl.h"
+#include "source/render/modelgl_buffers.h"
 #include "source/render/modelgl_font.h"
 
 namespace {
@@ -208,6 +211,29 @@ TEST_F(FontDraw, FontSelectionAndNoFont) {
   SetGLFont(font);
   EXPECT_TRUE(Text("", 1, 0, 0, 0, 0, 0, 0.1f).empty());
   EXPECT_EQ(ModelviewDepth(), 1);
+}
+
+// Through the buffers a text's glyphs, its drop shadow's too, go to GL in
+// one draw and land on the same pixels.
+TEST_F(FontDraw, ATextGoesOutInOneDrawThroughTheBuffers) {
+  auto draw = [&] { DrawGLText("ABCD", 0, 128, -6, -2, 0, 0, 0, 0, 0.5f, 1, 30, 1, 1, 1, 1, 1); };
+  auto pixels = [&] {
+    std::vector<unsigned> p(64 * 64);
+    glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
+  };
+  draw();
+  const std::vector<unsigned> immediate = pixels();
+  glClear(GL_COLOR_BUFFER_BIT);
+  TModelBuffers buffers;
+  gModelBuffers = &buffers;
+  draw();
+  buffers.Finish();
+  gModelBuffers = nullptr;
+  EXPECT_EQ(buffers.Draws(), 1);
+  EXPECT_TRUE(immediate == pixels());
+  EXPECT_NE(std::count(immediate.begin(), immediate.end(), immediate[0]), 64 * 64)
+      << "the text shows";
 }
 
 }  // namespace

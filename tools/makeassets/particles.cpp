@@ -121,7 +121,7 @@ TStormDefine StormRain() {
   return d;
 }
 
-// A spark of a lightning strike: a thin bright streak that shoots down and
+// A spark of a lightning strike: a small bright cube that shoots down and
 // dies within a quarter of a second (a big flash would be a big cube).
 TStormDefine Lightning() {
   TStormDefine d = Base(250, 100);

@@ -8,6 +8,7 @@
 #include "source/gl/mglshader.h"
 #include "source/gl/mglsystem.h"
 #include "tests/game/draw/draw_fixture.h"
+#include "tests/render/render_fixture.h"
 #include "tests/support/gl_context.h"
 
 namespace {
@@ -84,5 +85,73 @@ TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
   }
   EXPECT_EQ(game->renderer->renderWidth, std::lround(170 * scale));
   EXPECT_EQ(LiveTextures(), live);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The composite lights the scene's colour target and covers the whole canvas
+// with it: left half red, right half blue in the target, and so on screen,
+// every row and the edges included, whatever size the scene pass drew at.
+TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  game->MGLResize(&canvas);
+  TGLRenderFBO& r = *game->renderer;
+  glViewport(0, 0, 128, 80);
+  game->draw->BeginScene(&r);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(r.renderWidth / 2, 0, r.renderWidth, r.renderHeight);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  game->draw->EndScene(&r);
+  // Green left on the canvas would show through any row the composite missed.
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearColor(0, 0, 0, 1);
+  game->draw->Composite(&r, 0.5f, 0, 0);
+  for (int y = 0; y < 80; ++y) {
+    SCOPED_TRACE(y);
+    for (int x : {0, 30, 97, 127}) {
+      const unsigned p = context->ReadPixel(x, y);
+      EXPECT_NEAR(Channel(p, 0), x < 64 ? 128 : 0, 2) << x;
+      EXPECT_EQ(Channel(p, 1), 0) << x;
+      EXPECT_NEAR(Channel(p, 2), x < 64 ? 0 : 128, 2) << x;
+    }
+  }
+  GLint framebuffer = -1, viewport[4] = {};
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(framebuffer, 0);
+  EXPECT_EQ(viewport[2], 128);
+  EXPECT_EQ(viewport[3], 80);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The GL form holds models back to send them in one draw: a call of another
+// kind sends them first, so the sky drawn after a model covers it, and the
+// frame's end sends what is still held.
+TEST_F(DrawGLTest, HeldModelsGoOutBeforeTheNextCallAndAtTheFrameEnd) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  FreshRenderState();
+  const int quad = MakeQuad(-1, -1, 1, 1, 0, TestColor(255, 0, 0));
+  Models[size_t(quad)]->bend = 0;
+  TDrawSeam& draw = *game->draw;
+  draw.Viewport(0, 0, 128, 80);
+  draw.Identity();
+  draw.Enable(TDrawCap::DepthTest, false);
+  draw.Enable(TDrawCap::Blend, false);
+  draw.Enable(TDrawCap::CullFace, false);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw.Model(quad, 0, 0, 0, 0, 0, 0, 0.5f, 1, 1, 1, 1, 1);
+  draw.DiamondRect(-1, -1, 2, 2, 0, 0, 1, 0, 0, 1);
+  draw.Flush();
+  EXPECT_EQ(context->ReadPixel(64, 40) >> 8, 0x0000ffu) << "the sky over the model";
+  draw.Model(quad, 0, 0, 0, 0, 0, 0, 0.5f, 1, 1, 1, 1, 1);
+  EXPECT_EQ(context->ReadPixel(64, 40) >> 8, 0x0000ffu) << "held";
+  draw.Flush();
+  EXPECT_EQ(context->ReadPixel(64, 40) >> 8, 0xff0000u) << "sent at the frame's end";
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
