@@ -129,6 +129,9 @@ struct Traffic {
   float moverSpeed, scale;
 };
 
+// Named by its name alone: its bytes hold a pointer, different every run.
+void PrintTo(const Traffic& t, std::ostream* os) { *os << t.name; }
+
 class TrafficTest : public TickTest, public testing::WithParamInterface<Traffic> {};
 
 TEST_P(TrafficTest, SendsItsMover) {

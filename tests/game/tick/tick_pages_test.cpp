@@ -12,6 +12,10 @@ struct PageCase {
   bool readsInput; // GetGameInput ran (its input becomes the previous tick's)
 };
 
+// Names the case by its fields: the raw bytes gtest would print hold the
+// struct's padding, which differs from build to build.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << "page " << c.page << " pause " << c.pause; }
+
 class TickPages : public TickTest, public testing::WithParamInterface<PageCase> {};
 
 TEST_P(TickPages, RunsThePagesWork) {
