@@ -43,7 +43,7 @@ std::vector<LoadedModel> LoadAll() {
   ResetModelStore();
   ResetModelData();
   std::vector<LoadedModel> models;
-  const std::string folder = std::string(RESOURCE_DIR) + "/models/";
+  const std::string folder = RESOURCE_DIR "/models/";
   for (const std::string& file : ReadDir(folder)) models.push_back({file, ModelData.LoadModel(folder + file)});
   return models;
 }
@@ -144,7 +144,7 @@ TPixmap EmptySheet(int columns, int rows) {
 
 void SaveSheet(const TPixmap& sheet, const std::string& name) {
   std::filesystem::create_directories(OUTPUT_DIR);
-  EXPECT_TRUE(SavePixmapPNG(sheet, std::string(OUTPUT_DIR) + "/" + name));
+  EXPECT_TRUE(SavePixmapPNG(sheet, (std::filesystem::path(OUTPUT_DIR) / name).string()));
 }
 
 TEST(AssetSheet, EveryModelShowsInItsCell) {
@@ -155,7 +155,7 @@ TEST(AssetSheet, EveryModelShowsInItsCell) {
   const int columns = 12, rows = int(models.size() + columns - 1) / columns;
   TPixmap sheet = EmptySheet(columns, rows);
   std::filesystem::create_directories(OUTPUT_DIR);
-  std::ofstream index(std::string(OUTPUT_DIR) + "/models.txt");
+  std::ofstream index(OUTPUT_DIR "/models.txt");
   for (size_t i = 0; i < models.size(); ++i) {
     const LoadedModel& lm = models[i];
     ASSERT_GE(lm.index, 0) << lm.file;

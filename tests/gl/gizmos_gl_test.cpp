@@ -195,7 +195,7 @@ TEST(GizmoPicture, EditorViewOfEveryGizmo) {
   }
   EXPECT_GT(lit, 640 * 480 / 5);
   CreateDir(OUTPUT_DIR);
-  EXPECT_TRUE(SavePixmapPNG(pixels, std::string(OUTPUT_DIR) + "/gizmos.png"));
+  EXPECT_TRUE(SavePixmapPNG(pixels, OUTPUT_DIR "/gizmos.png"));
   EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
 }
 
