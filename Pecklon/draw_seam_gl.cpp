@@ -9,6 +9,7 @@
 #include "source/gl/mglcamera.h"
 #include "source/gl/mglglobals.h"
 #include "source/gl/mglshader.h"
+#include "source/gl/mglstretch.h"
 #include "source/gl/mglsystem.h"
 #include "source/gl/mgltexture.h"
 #include "source/particles/mglstorm3.h"
@@ -43,8 +44,6 @@ bool Buffered(int model) {
 class TGLDrawSeam final : public TDrawSeam {
  public:
   ~TGLDrawSeam() override {
-    if (stretchFrame_) glDeleteFramebuffers(1, &stretchFrame_);
-    if (stretchColour_) glDeleteRenderbuffers(1, &stretchColour_);
     if (nearest_) glDeleteSamplers(1, &nearest_);
   }
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) override {
@@ -96,15 +95,10 @@ class TGLDrawSeam final : public TDrawSeam {
     const bool whole = viewport_[0] == 0 && viewport_[1] == 0 && viewport_[2] == canvasWidth_ &&
                        viewport_[3] == canvasHeight_;
     InitWindowPass(!whole);
-    MakeStretchFrame(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
+    glBindFramebuffer(GL_FRAMEBUFFER, stretch_.Source(w, h));
     glViewport(0, 0, w, h);
     CompositeInRows(*renderer, ambient, invert, dof);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, stretchFrame_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, viewport_[0], viewport_[1], viewport_[0] + viewport_[2],
-                      viewport_[1] + viewport_[3], GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stretch_.Present(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
   }
   void BindTextureMap(const std::string& name) override {
@@ -257,28 +251,10 @@ class TGLDrawSeam final : public TDrawSeam {
     glScissor(box[0], box[1], box[2], box[3]);
     if (!scissor) glDisable(GL_SCISSOR_TEST);
   }
-  void MakeStretchFrame(int width, int height) {
-    if (stretchFrame_ && stretchWidth_ == width && stretchHeight_ == height) return;
-    if (!stretchFrame_) {
-      glGenFramebuffers(1, &stretchFrame_);
-      glGenRenderbuffers(1, &stretchColour_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, stretchColour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, stretchFrame_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              stretchColour_);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    stretchWidth_ = width;
-    stretchHeight_ = height;
-  }
-
   TModelBuffers buffers_;
-  // Where a smaller scene is composited before it is stretched.
-  GLuint stretchFrame_ = 0, stretchColour_ = 0;
+  // Where a smaller scene is composited and stretched over the canvas.
+  TWindowStretch stretch_;
   GLuint nearest_ = 0;  // a sampler for the composite's sharp rows
-  int stretchWidth_ = 0, stretchHeight_ = 0;
   TGLRenderFBO* scene_ = nullptr;  // while the scene pass draws into it
   int canvasWidth_ = 0, canvasHeight_ = 0;
   GLint viewport_[4] = {};

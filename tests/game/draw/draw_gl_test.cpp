@@ -101,7 +101,8 @@ TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
   glClearColor(1, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(r.renderWidth / 2, 0, r.renderWidth, r.renderHeight);
+  // Blue in the top right quarter: the stretch keeps sides and ends.
+  glScissor(r.renderWidth / 2, r.renderHeight / 2, r.renderWidth, r.renderHeight);
   glClearColor(0, 0, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
@@ -111,13 +112,14 @@ TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
   glClear(GL_COLOR_BUFFER_BIT);
   glClearColor(0, 0, 0, 1);
   game->draw->Composite(&r, 0.5f, 0, 0);
-  for (int y = 0; y < 80; ++y) {
+  for (int y : {0, 1, 20, 37, 42, 60, 78, 79}) {
     SCOPED_TRACE(y);
     for (int x : {0, 30, 97, 127}) {
+      const bool blue = x >= 64 && y < 40;  // rows read from the top
       const unsigned p = context->ReadPixel(x, y);
-      EXPECT_NEAR(Channel(p, 0), x < 64 ? 128 : 0, 2) << x;
+      EXPECT_NEAR(Channel(p, 0), blue ? 0 : 128, 2) << x;
       EXPECT_EQ(Channel(p, 1), 0) << x;
-      EXPECT_NEAR(Channel(p, 2), x < 64 ? 0 : 128, 2) << x;
+      EXPECT_NEAR(Channel(p, 2), blue ? 128 : 0, 2) << x;
     }
   }
   GLint framebuffer = -1, viewport[4] = {};

@@ -1,0 +1,206 @@
+#include "source/gl/mglstretch.h"
+
+#include <algorithm>
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Weights in 1/256: exact for the quarters of a doubling.
+constexpr int kOne = 256;
+
+// Where each target pixel of a line of dn reads a line of sn: the two
+// texels around its centre and the weight of the second.
+struct TTaps {
+  std::vector<int> first, second, weight;
+  void Make(int sn, int dn) {
+    first.resize(size_t(dn));
+    second.resize(size_t(dn));
+    weight.resize(size_t(dn));
+    const double step = double(sn) / double(dn);
+    for (int d = 0; d < dn; ++d) {
+      const double at = (d + 0.5) * step - 0.5;
+      const double below = std::floor(at);
+      const int i = int(below);
+      first[size_t(d)] = std::clamp(i, 0, sn - 1);
+      second[size_t(d)] = std::clamp(i + 1, 0, sn - 1);
+      weight[size_t(d)] = int(std::lround((at - below) * kOne));
+    }
+  }
+};
+
+// The column taps as the row stretch reads them: per target pixel its two
+// texels' offsets and, for each of its four channels, the two weights.
+struct TColumns {
+  std::vector<uint32_t> first, second;
+  std::vector<uint16_t> keep, take;  // four lanes a pixel
+  explicit TColumns(const TTaps &t) {
+    const size_t n = t.first.size();
+    first.assign(t.first.begin(), t.first.end());
+    second.assign(t.second.begin(), t.second.end());
+    keep.resize(n * 4);
+    take.resize(n * 4);
+    for (size_t d = 0; d < n; ++d)
+      for (size_t c = 0; c < 4; ++c) {
+        take[d * 4 + c] = uint16_t(t.weight[d]);
+        keep[d * 4 + c] = uint16_t(kOne - t.weight[d]);
+      }
+  }
+};
+
+// One source row stretched across, each channel rounded to the nearest.
+void StretchRow(const uint32_t *row, const TColumns &columns, uint8_t *out) {
+  const size_t n = columns.first.size();
+  size_t d = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(kOne / 2);
+  for (; d + 2 <= n; d += 2) {
+    const __m128i a =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[columns.first[d]])),
+                                             _mm_cvtsi32_si128(int(row[columns.first[d + 1]]))),
+                          zero);
+    const __m128i b =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[columns.second[d]])),
+                                             _mm_cvtsi32_si128(int(row[columns.second[d + 1]]))),
+                          zero);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&columns.keep[d * 4]));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&columns.take[d * 4]));
+    const __m128i mixed = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, v), _mm_mullo_epi16(b, w)), half), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + d * 4), _mm_packus_epi16(mixed, zero));
+  }
+#endif
+  for (; d < n; ++d) {
+    const auto *a = reinterpret_cast<const uint8_t *>(row + columns.first[d]);
+    const auto *b = reinterpret_cast<const uint8_t *>(row + columns.second[d]);
+    for (size_t c = 0; c < 4; ++c)
+      out[d * 4 + c] = uint8_t(
+          (a[c] * columns.keep[d * 4 + c] + b[c] * columns.take[d * 4 + c] + kOne / 2) >> 8);
+  }
+}
+
+// Two stretched rows mixed into a target row, rounded to the nearest.
+void MixRows(const uint8_t *a, const uint8_t *b, int weight, size_t channels, uint8_t *out) {
+  const uint16_t w = uint16_t(weight), v = uint16_t(kOne - weight);
+  for (size_t i = 0; i < channels; ++i)
+    out[i] = uint8_t(uint16_t(uint16_t(a[i] * v) + uint16_t(b[i] * w) + kOne / 2) >> 8);
+}
+
+}  // namespace
+
+void StretchPixels(const uint32_t *src, int sw, int sh, uint32_t *dst, int dw, int dh, bool flip) {
+  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+  TTaps across, rows;
+  across.Make(sw, dw);
+  rows.Make(sh, dh);
+  const TColumns columns(across);
+  const size_t channels = size_t(dw) * 4;
+  // The two source rows a target row mixes, stretched across; going up
+  // the target, the second becomes the next one's first.
+  std::vector<uint8_t> lower(channels), upper(channels);
+  int lowerRow = -1, upperRow = -1;
+  auto stretch = [&](int r, std::vector<uint8_t> &out) {
+    StretchRow(src + size_t(r) * size_t(sw), columns, out.data());
+  };
+  for (int d = 0; d < dh; ++d) {
+    const int r0 = rows.first[size_t(d)], r1 = rows.second[size_t(d)];
+    if (lowerRow != r0) {
+      if (upperRow == r0) {
+        lower.swap(upper);
+        std::swap(lowerRow, upperRow);
+      } else {
+        stretch(r0, lower);
+        lowerRow = r0;
+      }
+    }
+    if (upperRow != r1) {
+      stretch(r1, upper);
+      upperRow = r1;
+    }
+    uint32_t *out = dst + size_t(flip ? dh - 1 - d : d) * size_t(dw);
+    MixRows(lower.data(), upper.data(), rows.weight[size_t(d)], channels,
+            reinterpret_cast<uint8_t *>(out));
+  }
+}
+
+TWindowStretch::~TWindowStretch() {
+  for (GLuint frame : {sourceFrame_, targetFrame_})
+    if (frame) glDeleteFramebuffers(1, &frame);
+  for (GLuint colour : {sourceColour_, targetColour_})
+    if (colour) glDeleteTextures(1, &colour);
+}
+
+namespace {
+
+// A frame buffer over a texture whose 8-bit channels lie in the order the
+// window's do (blue, green, red, alpha), so that reading, writing and
+// copying it to the window moves bytes without changing them.
+void MakeFrame(GLuint &frame, GLuint &colour, int width, int height) {
+  if (!frame) {
+    glGenFramebuffers(1, &frame);
+    glGenTextures(1, &colour);
+  }
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, colour);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace
+
+GLuint TWindowStretch::Source(int width, int height) {
+  if (!sourceFrame_ || width != sourceWidth_ || height != sourceHeight_) {
+    MakeFrame(sourceFrame_, sourceColour_, width, height);
+    sourceWidth_ = width;
+    sourceHeight_ = height;
+    small_.assign(size_t(width) * size_t(height), 0);
+  }
+  return sourceFrame_;
+}
+
+void TWindowStretch::Target(int width, int height) {
+  if (targetFrame_ && width == targetWidth_ && height == targetHeight_) return;
+  MakeFrame(targetFrame_, targetColour_, width, height);
+  targetWidth_ = width;
+  targetHeight_ = height;
+  large_.assign(size_t(width) * size_t(height), 0);
+}
+
+void TWindowStretch::Present(int x, int y, int width, int height) {
+  if (!sourceFrame_ || width <= 0 || height <= 0) return;
+  Target(width, height);
+  GLint pack = 4, unpack = 4;
+  glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sourceFrame_);
+  glReadPixels(0, 0, sourceWidth_, sourceHeight_, GL_BGRA, GL_UNSIGNED_BYTE, small_.data());
+  // The window keeps its rows top first: the picture goes in upside down
+  // and is copied with its rows turned, which the renderer can do as a
+  // plain copy of memory.
+  StretchPixels(small_.data(), sourceWidth_, sourceHeight_, large_.data(), width, height, true);
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, targetColour_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, large_.data());
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFrame_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, height, width, 0, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, pack);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, unpack);
+}

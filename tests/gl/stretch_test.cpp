@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "source/gl/mglstretch.h"
+
+namespace {
+
+// A picture whose channels change differently across, up and between
+// channels, with sharp steps, so a misplaced or mis-weighed texel shows.
+std::vector<uint32_t> Picture(int w, int h) {
+  std::vector<uint32_t> p(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t c[4] = {uint32_t(x * 37 + y * 11) & 255, uint32_t(y * 53) & 255,
+                             (x + y) % 2 ? 255u : 0u, uint32_t(255 - x * 3)};
+      p[size_t(y) * size_t(w) + size_t(x)] = c[0] | c[1] << 8 | c[2] << 16 | c[3] << 24;
+    }
+  return p;
+}
+
+// What GL's linear filter with clamped edges gives at the target pixel,
+// in exact arithmetic.
+double Expected(const std::vector<uint32_t> &src, int sw, int sh, int dw, int dh, int x, int y,
+                int channel) {
+  const double u = (x + 0.5) * sw / dw - 0.5, v = (y + 0.5) * sh / dh - 0.5;
+  const int i = int(std::floor(u)), j = int(std::floor(v));
+  const double fu = u - i, fv = v - j;
+  auto at = [&](int a, int b) {
+    a = std::clamp(a, 0, sw - 1);
+    b = std::clamp(b, 0, sh - 1);
+    return double(src[size_t(b) * size_t(sw) + size_t(a)] >> (8 * channel) & 255);
+  };
+  return (1 - fv) * ((1 - fu) * at(i, j) + fu * at(i + 1, j)) +
+         fv * ((1 - fu) * at(i, j + 1) + fu * at(i + 1, j + 1));
+}
+
+struct Sizes {
+  int sw, sh, dw, dh;
+};
+
+TEST(StretchPixels, SamplesAsGLsLinearFilter) {
+  // Doubling (the software renderer's scene), odd and uneven factors, a
+  // single texel, shrinking, and no change at all.
+  const Sizes cases[] = {{8, 5, 16, 10}, {5, 3, 11, 7}, {7, 4, 9, 13},
+                         {1, 1, 4, 3},   {12, 9, 5, 4}, {6, 6, 6, 6}};
+  for (const Sizes &s : cases) {
+    SCOPED_TRACE(::testing::Message() << s.sw << "x" << s.sh << " -> " << s.dw << "x" << s.dh);
+    const std::vector<uint32_t> src = Picture(s.sw, s.sh);
+    std::vector<uint32_t> dst(size_t(s.dw) * size_t(s.dh), 0xdeadbeef);
+    StretchPixels(src.data(), s.sw, s.sh, dst.data(), s.dw, s.dh, false);
+    for (int y = 0; y < s.dh; ++y) {
+      for (int x = 0; x < s.dw; ++x) {
+        for (int c = 0; c < 4; ++c) {
+          const int got = int(dst[size_t(y) * size_t(s.dw) + size_t(x)] >> (8 * c) & 255);
+          // Rounded once across and once up: within one step of exact.
+          ASSERT_NEAR(got, Expected(src, s.sw, s.sh, s.dw, s.dh, x, y, c), 1.0)
+              << "pixel " << x << "," << y << " channel " << c;
+        }
+      }
+    }
+    if (s.sw == s.dw && s.sh == s.dh) {
+      EXPECT_EQ(dst, src) << "the same size is a copy";
+    }
+  }
+}
+
+TEST(StretchPixels, FlipTurnsTheRows) {
+  const std::vector<uint32_t> src = Picture(5, 4);
+  std::vector<uint32_t> upright(10 * 9), turned(10 * 9);
+  StretchPixels(src.data(), 5, 4, upright.data(), 10, 9, false);
+  StretchPixels(src.data(), 5, 4, turned.data(), 10, 9, true);
+  for (int y = 0; y < 9; ++y)
+    EXPECT_TRUE(std::equal(upright.begin() + y * 10, upright.begin() + y * 10 + 10,
+                           turned.begin() + (8 - y) * 10))
+        << "row " << y;
+}
+
+}  // namespace
