@@ -48,10 +48,11 @@ struct TMorphPositions {
   }
 };
 
-// Sink: Corner(tx, ty, colour, position) starts a corner; Vertex(position)
-// repeats the last corner's texture coordinate and colour at a position.
-template <class Positions, class Sink>
-void EmitFaces(const TModel& m, const Positions& pos, const TLeafBatch& lb, Sink& out) {
+// Every face of the model's range whose corners lie in the pools, as
+// face(index, its face record, its corners' positions, its corners' colours).
+// A face that leaves the pools is no face.
+template <class Positions, class Face>
+void ForEachFace(const TModel& m, const Positions& pos, Face face) {
   const int first = std::max(m.FaceStart, 0);
   const int last = std::min({m.FaceEnd, FaceVerts.Size() - 1, FaceCols.Size() - 1});
   for (int f = first; f <= last; f++) {
@@ -61,7 +62,15 @@ void EmitFaces(const TModel& m, const Positions& pos, const TLeafBatch& lb, Sink
     const int col[3] = {fc.col1, fc.col2, fc.col3};
     bool ok = true;
     for (int k = 0; k < 3; k++) ok = ok && pos.Ok(v[k]) && col[k] >= 0 && col[k] < Colors.Size();
-    if (!ok) continue;  // a face that leaves the pools is no face
+    if (ok) face(f, fv, v, col);
+  }
+}
+
+// Sink: Corner(tx, ty, colour, position) starts a corner; Vertex(position)
+// repeats the last corner's texture coordinate and colour at a position.
+template <class Positions, class Sink>
+void EmitFaces(const TModel& m, const Positions& pos, const TLeafBatch& lb, Sink& out) {
+  ForEachFace(m, pos, [&](int f, const TFaceVertex& fv, const int (&v)[3], const int (&col)[3]) {
     const double tx[3] = {fv.tx1, fv.tx2, fv.tx3};
     const double ty[3] = {fv.ty1, fv.ty2, fv.ty3};
     TCornerColor c[3];
@@ -80,7 +89,7 @@ void EmitFaces(const TModel& m, const Positions& pos, const TLeafBatch& lb, Sink
       corner(2);
       out.Vertex(p[2]);
       out.Vertex(p[0]);
-      continue;
+      return;
     }
     if (lb.twoSided) {
       corner(1);
@@ -90,5 +99,5 @@ void EmitFaces(const TModel& m, const Positions& pos, const TLeafBatch& lb, Sink
     corner(0);
     corner(1);
     corner(2);
-  }
+  });
 }

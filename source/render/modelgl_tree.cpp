@@ -11,6 +11,7 @@
 #include "platform/system/runtime.h"
 #include "source/models/modeldefine.h"
 #include "source/render/modelgl.h"
+#include "source/render/modelgl_faces.h"
 #include "source/render/mrand.h"
 
 namespace {
@@ -314,51 +315,41 @@ class TPlantBuilder {
                   float(-power * Cos(windAngle)));
     }
     const TPool<TVertex>& pos = bent ? TVertexes : AVertexes;
-    const int faceFirst = std::max(pm_.FaceStart, 0);
-    const int faceLast = std::min({pm_.FaceEnd, FaceVerts.Size() - 1, FaceCols.Size() - 1});
     // The two-sided branches and layers are mirrored in z.
     const float zSign = inv_ && d_.partIndex != 0 ? -1.0f : 1.0f;
-    for (int f = faceFirst; f <= faceLast; f++) {
-      const TFaceVertex& fv = FaceVerts[f];
-      const TFaceColor& fc = FaceCols[f];
-      const int v[3] = {fv.v1, fv.v2, fv.v3};
-      const int col[3] = {fc.col1, fc.col2, fc.col3};
-      bool ok = true;
-      for (int k = 0; k < 3; k++) {
-        ok = ok && v[k] >= 0 && v[k] < pos.Size() && col[k] >= 0 && col[k] < Colors.Size();
-      }
-      if (!ok) continue;
-      const double tx[3] = {fv.tx1, fv.tx2, fv.tx3};
-      const double ty[3] = {fv.ty1, fv.ty2, fv.ty3};
-      float c[3][4];
-      for (int k = 0; k < 3; k++) {
-        const TRGBAColor& C = Colors[col[k]];
-        c[k][0] = float((double(C.r) + cR_) * d_.r);
-        c[k][1] = float((double(C.g) + cG_) * d_.g);
-        c[k][2] = float((double(C.b) + cB_) * d_.b);
-        c[k][3] = C.a * d_.a;
-      }
-      auto corner = [&](int k) {
-        glTexCoord2d(tx[k], ty[k]);
-        glColor4f(c[k][0], c[k][1], c[k][2], c[k][3]);
-        const TVertex& P = pos[v[k]];
-        glVertex3f(P.x, P.y, P.z * zSign);
-      };
-      corner(0);
-      corner(1);
-      corner(2);
-      if (inv_) {
-        if (d_.partIndex == 0) {
-          corner(0);
-          corner(2);
-          corner(1);
-        } else {
-          corner(1);
-          corner(0);
-          corner(2);
-        }
-      }
-    }
+    ForEachFace(pm_, TPoolPositions<TPool<TVertex>>{pos},
+                [&](int, const TFaceVertex& fv, const int (&v)[3], const int (&col)[3]) {
+                  const double tx[3] = {fv.tx1, fv.tx2, fv.tx3};
+                  const double ty[3] = {fv.ty1, fv.ty2, fv.ty3};
+                  float c[3][4];
+                  for (int k = 0; k < 3; k++) {
+                    const TRGBAColor& C = Colors[col[k]];
+                    c[k][0] = float((double(C.r) + cR_) * d_.r);
+                    c[k][1] = float((double(C.g) + cG_) * d_.g);
+                    c[k][2] = float((double(C.b) + cB_) * d_.b);
+                    c[k][3] = C.a * d_.a;
+                  }
+                  auto corner = [&](int k) {
+                    glTexCoord2d(tx[k], ty[k]);
+                    glColor4f(c[k][0], c[k][1], c[k][2], c[k][3]);
+                    const TVertex& P = pos[v[k]];
+                    glVertex3f(P.x, P.y, P.z * zSign);
+                  };
+                  corner(0);
+                  corner(1);
+                  corner(2);
+                  if (inv_) {
+                    if (d_.partIndex == 0) {
+                      corner(0);
+                      corner(2);
+                      corner(1);
+                    } else {
+                      corner(1);
+                      corner(0);
+                      corner(2);
+                    }
+                  }
+                });
   }
 
   const TPlantDraw& d_;
