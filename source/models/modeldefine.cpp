@@ -27,6 +27,7 @@ int MAX_VERTEXES = 2000;
 int MAX_FACES = 500;
 int MAX_COLORS = 100;
 int ColorCount = 0;
+unsigned ModelStoreGeneration = 0;
 int VertexCount = 0;
 int FaceCount = 0;
 int ObjectCount = 0;
@@ -73,6 +74,7 @@ void ResetEditorState() {
 }  // namespace
 
 void ResetModelStore() {
+  ++ModelStoreGeneration;
   MAX_MODELS = 100;
   MAX_VERTEXES = 2000;
   MAX_FACES = 500;

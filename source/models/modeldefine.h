@@ -417,3 +417,7 @@ int InitModelDefine();
 // Puts the pools, counters and editor state back to their start-up values:
 // no models, empty pools at their first sizes, an empty palette.
 void ResetModelStore();
+// Counts the resets: what keeps a copy of a model's faces knows by it that
+// the model it copied may be gone, even where a new one has its place and
+// sizes.
+extern unsigned ModelStoreGeneration;

@@ -226,7 +226,7 @@ const TModelBuffers::Entry& TModelBuffers::EntryFor(int model, int bold, bool tw
   const TModel& m = *ModelAt(model);
   const Shape shape{&m,          ModelAt(bold),    m.FaceStart,      m.FaceEnd,
                     m.VertexStart, m.VertexEnd,     FaceVerts.Size(), Vertexes.Size(),
-                    Colors.Size()};
+                    Colors.Size(), ModelStoreGeneration};
   const uint64_t key = uint64_t(uint32_t(model)) << 32 | uint64_t(uint32_t(bold + 1)) << 1 |
                        (twoSided ? 1u : 0u);
   Entry& e = entries_[key];

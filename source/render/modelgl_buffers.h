@@ -49,6 +49,7 @@ class TModelBuffers {
     const TModel* bold = nullptr;
     int faceStart = 0, faceEnd = 0, vertexStart = 0, vertexEnd = 0;
     int faces = 0, vertexes = 0, colours = 0;
+    unsigned generation = 0;  // of the model store
     bool operator==(const Shape&) const = default;
   };
   struct Corner {
