@@ -36,7 +36,7 @@ struct TTaps {
 struct TColumns {
   std::vector<uint32_t> first, second;
   std::vector<uint16_t> keep, take;  // four lanes a pixel
-  explicit TColumns(const TTaps &t) {
+  explicit TColumns(const TTaps& t) {
     const size_t n = t.first.size();
     first.assign(t.first.begin(), t.first.end());
     second.assign(t.second.begin(), t.second.end());
@@ -51,7 +51,7 @@ struct TColumns {
 };
 
 // One source row stretched across, each channel rounded to the nearest.
-void StretchRow(const uint32_t *row, const TColumns &columns, uint8_t *out) {
+void StretchRow(const uint32_t* row, const TColumns& columns, uint8_t* out) {
   const size_t n = columns.first.size();
   size_t d = 0;
 #if defined(__SSE2__)
@@ -65,16 +65,16 @@ void StretchRow(const uint32_t *row, const TColumns &columns, uint8_t *out) {
         _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[columns.second[d]])),
                                              _mm_cvtsi32_si128(int(row[columns.second[d + 1]]))),
                           zero);
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&columns.keep[d * 4]));
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&columns.take[d * 4]));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.keep[d * 4]));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.take[d * 4]));
     const __m128i mixed = _mm_srli_epi16(
         _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, v), _mm_mullo_epi16(b, w)), half), 8);
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + d * 4), _mm_packus_epi16(mixed, zero));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + d * 4), _mm_packus_epi16(mixed, zero));
   }
 #endif
   for (; d < n; ++d) {
-    const auto *a = reinterpret_cast<const uint8_t *>(row + columns.first[d]);
-    const auto *b = reinterpret_cast<const uint8_t *>(row + columns.second[d]);
+    const auto* a = reinterpret_cast<const uint8_t*>(row + columns.first[d]);
+    const auto* b = reinterpret_cast<const uint8_t*>(row + columns.second[d]);
     for (size_t c = 0; c < 4; ++c)
       out[d * 4 + c] = uint8_t(
           (a[c] * columns.keep[d * 4 + c] + b[c] * columns.take[d * 4 + c] + kOne / 2) >> 8);
@@ -82,7 +82,7 @@ void StretchRow(const uint32_t *row, const TColumns &columns, uint8_t *out) {
 }
 
 // Two stretched rows mixed into a target row, rounded to the nearest.
-void MixRows(const uint8_t *a, const uint8_t *b, int weight, size_t channels, uint8_t *out) {
+void MixRows(const uint8_t* a, const uint8_t* b, int weight, size_t channels, uint8_t* out) {
   const uint16_t w = uint16_t(weight), v = uint16_t(kOne - weight);
   for (size_t i = 0; i < channels; ++i)
     out[i] = uint8_t(uint16_t(uint16_t(a[i] * v) + uint16_t(b[i] * w) + kOne / 2) >> 8);
@@ -90,7 +90,7 @@ void MixRows(const uint8_t *a, const uint8_t *b, int weight, size_t channels, ui
 
 }  // namespace
 
-void StretchPixels(const uint32_t *src, int sw, int sh, uint32_t *dst, int dw, int dh, bool flip) {
+void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, bool flip) {
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
   TTaps across, rows;
   across.Make(sw, dw);
@@ -101,7 +101,7 @@ void StretchPixels(const uint32_t *src, int sw, int sh, uint32_t *dst, int dw, i
   // the target, the second becomes the next one's first.
   std::vector<uint8_t> lower(channels), upper(channels);
   int lowerRow = -1, upperRow = -1;
-  auto stretch = [&](int r, std::vector<uint8_t> &out) {
+  auto stretch = [&](int r, std::vector<uint8_t>& out) {
     StretchRow(src + size_t(r) * size_t(sw), columns, out.data());
   };
   for (int d = 0; d < dh; ++d) {
@@ -119,9 +119,9 @@ void StretchPixels(const uint32_t *src, int sw, int sh, uint32_t *dst, int dw, i
       stretch(r1, upper);
       upperRow = r1;
     }
-    uint32_t *out = dst + size_t(flip ? dh - 1 - d : d) * size_t(dw);
+    uint32_t* out = dst + size_t(flip ? dh - 1 - d : d) * size_t(dw);
     MixRows(lower.data(), upper.data(), rows.weight[size_t(d)], channels,
-            reinterpret_cast<uint8_t *>(out));
+            reinterpret_cast<uint8_t*>(out));
   }
 }
 
@@ -137,7 +137,7 @@ namespace {
 // A frame buffer over a texture whose 8-bit channels lie in the order the
 // window's do (blue, green, red, alpha), so that reading, writing and
 // copying it to the window moves bytes without changing them.
-void MakeFrame(GLuint &frame, GLuint &colour, int width, int height) {
+void MakeFrame(GLuint& frame, GLuint& colour, int width, int height) {
   if (!frame) {
     glGenFramebuffers(1, &frame);
     glGenTextures(1, &colour);

@@ -14,7 +14,7 @@
 // GL_CLAMP_TO_EDGE: each target pixel's centre mapped into the source, the
 // four texels around it weighed by their distance. Rows are stored bottom
 // first in both; flip writes the target's rows in the opposite order.
-void StretchPixels(const uint32_t *src, int sw, int sh, uint32_t *dst, int dw, int dh, bool flip);
+void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, bool flip);
 
 // Takes a picture from the colour target of a frame buffer, stretches it
 // and lays it over a box of the window's frame buffer.
@@ -23,8 +23,8 @@ class TWindowStretch {
   TWindowStretch() = default;
   // Its frame buffer and texture go with it (their context current).
   ~TWindowStretch();
-  TWindowStretch(const TWindowStretch &) = delete;
-  TWindowStretch &operator=(const TWindowStretch &) = delete;
+  TWindowStretch(const TWindowStretch&) = delete;
+  TWindowStretch& operator=(const TWindowStretch&) = delete;
 
   // The frame buffer, width x height, that the picture is drawn into: its
   // colour holds the same 8-bit channels as the window's.

@@ -24,7 +24,7 @@ std::vector<uint32_t> Picture(int w, int h) {
 
 // What GL's linear filter with clamped edges gives at the target pixel,
 // in exact arithmetic.
-double Expected(const std::vector<uint32_t> &src, int sw, int sh, int dw, int dh, int x, int y,
+double Expected(const std::vector<uint32_t>& src, int sw, int sh, int dw, int dh, int x, int y,
                 int channel) {
   const double u = (x + 0.5) * sw / dw - 0.5, v = (y + 0.5) * sh / dh - 0.5;
   const int i = int(std::floor(u)), j = int(std::floor(v));
@@ -43,11 +43,11 @@ struct Sizes {
 };
 
 TEST(StretchPixels, SamplesAsGLsLinearFilter) {
-  // Doubling (the software renderer's scene), odd and uneven factors, a
-  // single texel, shrinking, and no change at all.
-  const Sizes cases[] = {{8, 5, 16, 10}, {5, 3, 11, 7}, {7, 4, 9, 13},
-                         {1, 1, 4, 3},   {12, 9, 5, 4}, {6, 6, 6, 6}};
-  for (const Sizes &s : cases) {
+  // Doubling (the software renderer's scene; odd, narrow and single texel
+  // widths too), odd and uneven factors, shrinking, and no change at all.
+  const Sizes cases[] = {{8, 5, 16, 10}, {9, 3, 18, 7}, {2, 2, 4, 4},  {1, 1, 2, 3}, {5, 3, 11, 7},
+                         {7, 4, 9, 13},  {1, 1, 4, 3},  {12, 9, 5, 4}, {6, 6, 6, 6}};
+  for (const Sizes& s : cases) {
     SCOPED_TRACE(::testing::Message() << s.sw << "x" << s.sh << " -> " << s.dw << "x" << s.dh);
     const std::vector<uint32_t> src = Picture(s.sw, s.sh);
     std::vector<uint32_t> dst(size_t(s.dw) * size_t(s.dh), 0xdeadbeef);
