@@ -177,9 +177,12 @@ void TWindowStretch::Target(int width, int height) {
 void TWindowStretch::Present(int x, int y, int width, int height) {
   if (!sourceFrame_ || width <= 0 || height <= 0) return;
   Target(width, height);
-  GLint pack = 4, unpack = 4;
-  glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
-  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
+  // Whole rows of 4-byte pixels, whatever the caller's pixel store says.
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  for (GLenum store : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS,
+                       GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS}) {
+    glPixelStorei(store, 0);
+  }
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sourceFrame_);
@@ -201,6 +204,5 @@ void TWindowStretch::Present(int x, int y, int width, int height) {
                     GL_NEAREST);
   if (scissor) glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, pack);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, unpack);
+  glPopClientAttrib();
 }

@@ -111,7 +111,18 @@ TEST_F(DrawGLTest, CompositeStretchesTheSceneOverTheCanvas) {
   glClearColor(0, 1, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glClearColor(0, 0, 0, 1);
+  // Pixel store settings left by someone else neither bend the stretch nor
+  // change.
+  glPixelStorei(GL_PACK_ROW_LENGTH, 3);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 5);
   game->draw->Composite(&r, 0.5f, 0, 0);
+  GLint packRow = 0, unpackRow = 0;
+  glGetIntegerv(GL_PACK_ROW_LENGTH, &packRow);
+  glGetIntegerv(GL_UNPACK_ROW_LENGTH, &unpackRow);
+  EXPECT_EQ(packRow, 3);
+  EXPECT_EQ(unpackRow, 5);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   for (int y : {0, 1, 20, 37, 42, 60, 78, 79}) {
     SCOPED_TRACE(y);
     for (int x : {0, 30, 97, 127}) {
