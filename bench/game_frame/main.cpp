@@ -214,6 +214,11 @@ int main(int argc, char** argv) {
   const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
   ChangeDir(AppDir());
   std::unique_ptr<TMLightMap> game = SetUpGame();
+  if (!ModelAt(gModelTortuga)) {
+    std::printf("no game models in %s/resources/models: the figures would be of an empty page\n",
+                AppDir().c_str());
+    return 1;
+  }
   // One turn of the loop lays the canvas over the window and builds the
   // renderer.
   TEvent close;
