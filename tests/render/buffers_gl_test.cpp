@@ -270,6 +270,17 @@ TEST_F(BufferedDraw, ChangedModelIsSentAgain) {
   Buffered([&] { DrawGL3dModelGame2(blue, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1); });
   EXPECT_EQ(Blue(PixelAt(0, 0)), 255);
   EXPECT_EQ(PixelAt(3, 3) >> 8, 0u);
+  // Stores made anew, each with a quad of the same place and sizes in the
+  // other colour: the new model may well take the old one's memory, and
+  // still draws its own colour.
+  for (int round = 0; round < 4; ++round) {
+    FreshRenderState();
+    const int green = round % 2 == 0 ? 255 : 0;
+    const int quad = Quad(-2, -2, 2, 2, 0, TestColor(0, green, 255 - green));
+    glClear(GL_COLOR_BUFFER_BIT);
+    Buffered([&] { DrawGL3dModelGame2(quad, nullptr, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1); });
+    EXPECT_EQ(Green(PixelAt(0, 0)), green) << "round " << round;
+  }
 }
 
 TEST_F(BufferedDraw, AnotherProgramInUseKeepsTheImmediatePath) {
