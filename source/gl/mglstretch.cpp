@@ -31,40 +31,38 @@ struct TTaps {
   }
 };
 
-// The column taps as the row stretch reads them: per target pixel its two
-// texels' offsets and, for each of its four channels, the two weights.
+// The column taps as the row stretch reads them: the taps, and for each of
+// a target pixel's four channels the weights of its two texels.
 struct TColumns {
-  std::vector<uint32_t> first, second;
+  TTaps taps;
   std::vector<uint16_t> keep, take;  // four lanes a pixel
-  explicit TColumns(const TTaps& t) {
-    const size_t n = t.first.size();
-    first.assign(t.first.begin(), t.first.end());
-    second.assign(t.second.begin(), t.second.end());
-    keep.resize(n * 4);
-    take.resize(n * 4);
-    for (size_t d = 0; d < n; ++d)
+  TColumns(int sn, int dn) {
+    taps.Make(sn, dn);
+    keep.resize(size_t(dn) * 4);
+    take.resize(size_t(dn) * 4);
+    for (size_t d = 0; d < size_t(dn); ++d)
       for (size_t c = 0; c < 4; ++c) {
-        take[d * 4 + c] = uint16_t(t.weight[d]);
-        keep[d * 4 + c] = uint16_t(kOne - t.weight[d]);
+        take[d * 4 + c] = uint16_t(taps.weight[d]);
+        keep[d * 4 + c] = uint16_t(kOne - taps.weight[d]);
       }
   }
 };
 
 // One source row stretched across, each channel rounded to the nearest.
 void StretchRow(const uint32_t* row, const TColumns& columns, uint8_t* out) {
-  const size_t n = columns.first.size();
+  const size_t n = columns.taps.first.size();
   size_t d = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(kOne / 2);
   for (; d + 2 <= n; d += 2) {
-    const __m128i a =
-        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[columns.first[d]])),
-                                             _mm_cvtsi32_si128(int(row[columns.first[d + 1]]))),
-                          zero);
-    const __m128i b =
-        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[columns.second[d]])),
-                                             _mm_cvtsi32_si128(int(row[columns.second[d + 1]]))),
-                          zero);
+    const __m128i a = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[columns.taps.first[d]])),
+                           _mm_cvtsi32_si128(int(row[columns.taps.first[d + 1]]))),
+        zero);
+    const __m128i b = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[columns.taps.second[d]])),
+                           _mm_cvtsi32_si128(int(row[columns.taps.second[d + 1]]))),
+        zero);
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.keep[d * 4]));
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columns.take[d * 4]));
     const __m128i mixed = _mm_srli_epi16(
@@ -73,8 +71,8 @@ void StretchRow(const uint32_t* row, const TColumns& columns, uint8_t* out) {
   }
 #endif
   for (; d < n; ++d) {
-    const auto* a = reinterpret_cast<const uint8_t*>(row + columns.first[d]);
-    const auto* b = reinterpret_cast<const uint8_t*>(row + columns.second[d]);
+    const auto* a = reinterpret_cast<const uint8_t*>(row + columns.taps.first[d]);
+    const auto* b = reinterpret_cast<const uint8_t*>(row + columns.taps.second[d]);
     for (size_t c = 0; c < 4; ++c)
       out[d * 4 + c] = uint8_t(
           (a[c] * columns.keep[d * 4 + c] + b[c] * columns.take[d * 4 + c] + kOne / 2) >> 8);
@@ -92,10 +90,9 @@ void MixRows(const uint8_t* a, const uint8_t* b, int weight, size_t channels, ui
 
 void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, bool flip) {
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-  TTaps across, rows;
-  across.Make(sw, dw);
+  const TColumns columns(sw, dw);
+  TTaps rows;
   rows.Make(sh, dh);
-  const TColumns columns(across);
   const size_t channels = size_t(dw) * 4;
   // The two source rows a target row mixes, stretched across; going up
   // the target, the second becomes the next one's first.

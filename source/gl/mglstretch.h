@@ -21,7 +21,7 @@ void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, i
 class TWindowStretch {
  public:
   TWindowStretch() = default;
-  // Its frame buffer and texture go with it (their context current).
+  // Its frame buffers and textures go with it (their context current).
   ~TWindowStretch();
   TWindowStretch(const TWindowStretch&) = delete;
   TWindowStretch& operator=(const TWindowStretch&) = delete;
