@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/system/runtime.h"
 #include "source/models/modeldefine.h"
@@ -86,7 +87,6 @@ struct TGatherSink {
 }  // namespace
 
 TModelBuffers::~TModelBuffers() {
-  if (buffer_) glDeleteBuffers(1, &buffer_);
   if (program_) glDeleteProgram(program_);
 }
 
@@ -107,9 +107,7 @@ bool TModelBuffers::MakeProgram() {
   }
   if (vs) glDeleteShader(vs);
   if (fs) glDeleteShader(fs);
-  if (!program_) return false;
-  glGenBuffers(1, &buffer_);
-  return buffer_ != 0;
+  return program_ != 0;
 }
 
 bool TModelBuffers::Begin() {
@@ -148,14 +146,17 @@ bool TModelBuffers::Raster::AlphaBlends() const {
          srcAlpha == GL_SRC_ALPHA && dstAlpha == GL_ONE_MINUS_SRC_ALPHA;
 }
 
-void TModelBuffers::Join(const Raster& state, bool opaque, bool clipped) {
+void TModelBuffers::Join(const Raster& state, bool opaque, bool clipped, size_t first) {
   // Opaque batches drawn without blending may share a draw with alpha
   // blended ones (the floors with the shadows on them): the run takes the
   // blending.
   const bool plain = opaque && !state.blend;
-  if (!run_.empty() && clipped != runClipped_) DrawRun();
+  if (first > 0 && clipped != runClipped_) {
+    DrawRun(first);
+    first = 0;
+  }
   runClipped_ = clipped;
-  if (!run_.empty()) {
+  if (first > 0) {
     if (runState_.Draws(state)) {
       runOpaque_ = runOpaque_ && plain;
       return;
@@ -167,7 +168,7 @@ void TModelBuffers::Join(const Raster& state, bool opaque, bool clipped) {
       return;
     }
     if (sameCull && plain && runState_.AlphaBlends()) return;
-    DrawRun();
+    DrawRun(first);
   }
   runState_ = state;
   runOpaque_ = plain;
@@ -184,35 +185,30 @@ void TModelBuffers::Send(const Raster& r) {
   sent_ = r;
 }
 
-void TModelBuffers::DrawRun() {
-  if (run_.empty()) return;
+void TModelBuffers::DrawRun(size_t count) {
+  if (count == 0) return;
   Send(runState_);
   glUseProgram(program_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  // The buffer's store is kept from run to run: a new one for every run
-  // costs the renderer fresh memory each time.
-  const size_t bytes = run_.size() * sizeof(Vertex);
-  if (bytes > capacity_) {
-    capacity_ = std::max(bytes, capacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), run_.data());
+  // Straight from the run's memory: a software renderer reads it where it
+  // lies, where a buffer object would cost a copy of every vertex.
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(4, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glColorPointer(4, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(run_.size()));
+  glVertexPointer(4, GL_FLOAT, sizeof(Vertex), run_[0].position);
+  glColorPointer(4, GL_FLOAT, sizeof(Vertex), run_[0].colour);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(count));
   ++draws_;
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_COLOR_ARRAY);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
   glUseProgram(0);
-  run_.clear();
+  // What followed (a batch that could not join) starts the next run.
+  std::copy(run_.begin() + ptrdiff_t(count), run_.begin() + ptrdiff_t(runSize_), run_.begin());
+  runSize_ -= count;
 }
 
 void TModelBuffers::Finish() {
   if (!active_) return;
-  DrawRun();
+  DrawRun(runSize_);
   Send(after_);
   if (shadowChannels_) {
     SendShadowChannels();
@@ -251,56 +247,69 @@ const TModelBuffers::Entry& TModelBuffers::EntryFor(int model, int bold, bool tw
   for (size_t i = e.first; i < corners_.size(); ++i) {
     const Corner& c = corners_[i];
     e.radius = std::max(e.radius, std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z));
-    e.opaque = e.opaque && c.a == 1.0f;
+    e.opaque = e.opaque && c.colour[3] == 1.0f;
   }
   return e;
 }
 
 namespace {
 
+// Four floats, x y z w or r g b a, in one register.
+using F4 = float __attribute__((vector_size(16)));
+
+// Four floats from memory, wherever they lie.
+F4 Load4(const float* p) {
+  F4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
 // The planes of the view a clip-space corner lies beyond, one bit each.
-unsigned Outside(float x, float y, float z, float w) {
+unsigned Outside(const F4& v) {
+  const float x = v[0], y = v[1], z = v[2], w = v[3];
   return (x < -w ? 1u : 0u) | (x > w ? 2u : 0u) | (y < -w ? 4u : 0u) | (y > w ? 8u : 0u) |
          (z < -w ? 16u : 0u) | (z > w ? 32u : 0u);
 }
 
 }  // namespace
 
-bool TModelBuffers::Transform(const Entry& e, const float (&m)[16], const float (&t)[4],
-                              int cull) {
+bool TModelBuffers::Transform(const Entry& e, const float (&m)[16], const float (&t)[4], int cull) {
   // Twice the area in normalized device coordinates below which a face's
   // side is left for GL to judge: GL snaps the corners first.
   constexpr float kSliver = 1e-6f;
-  leaf_.clear();
+  const F4 c0 = Load4(m), c1 = Load4(m + 4), c2 = Load4(m + 8), c3 = Load4(m + 12);
+  const F4 tint = Load4(t);
+  const size_t faces = e.count / 3;
+  if (run_.size() < runSize_ + faces * 3)
+    run_.resize(std::max(runSize_ + faces * 3, run_.size() * 2));
+  Vertex* out = run_.data() + runSize_;
   bool clipped = false;
-  const size_t end = e.first + e.count - e.count % 3;
-  for (size_t i = e.first; i < end; i += 3) {
-    Vertex v[3];
-    for (int k = 0; k < 3; ++k) {
-      const Corner& c = corners_[i + size_t(k)];
-      v[k] = {m[0] * c.x + m[4] * c.y + m[8] * c.z + m[12],
-              m[1] * c.x + m[5] * c.y + m[9] * c.z + m[13],
-              m[2] * c.x + m[6] * c.y + m[10] * c.z + m[14],
-              m[3] * c.x + m[7] * c.y + m[11] * c.z + m[15],
-              c.r * t[0], c.g * t[1], c.b * t[2], c.a * t[3]};
-    }
-    if (cull != 0 && v[0].w > 0 && v[1].w > 0 && v[2].w > 0) {
-      // The area in device coordinates times w0 w1 w2: no divisions.
-      const float area = v[0].x * (v[1].y * v[2].w - v[2].y * v[1].w) -
-                         v[0].y * (v[1].x * v[2].w - v[2].x * v[1].w) +
-                         v[0].w * (v[1].x * v[2].y - v[2].x * v[1].y);
-      if (area * float(cull) > kSliver * v[0].w * v[1].w * v[2].w) continue;
-    }
+  const Corner* c = corners_.data() + e.first;
+  for (size_t f = 0; f < faces; ++f, c += 3) {
+    F4 v[3];
     unsigned all = ~0u, any = 0;
-    for (const Vertex& c : v) {
-      const unsigned out = Outside(c.x, c.y, c.z, c.w);
-      all &= out;
-      any |= out;
+    for (int k = 0; k < 3; ++k) {
+      v[k] = c0 * c[k].x + c1 * c[k].y + c2 * c[k].z + c3;
+      const unsigned beyond = Outside(v[k]);
+      all &= beyond;
+      any |= beyond;
     }
     if (all != 0) continue;  // wholly beyond one plane: GL would draw nothing of it
+    if (cull != 0 && v[0][3] > 0 && v[1][3] > 0 && v[2][3] > 0) {
+      // The area in device coordinates times w0 w1 w2: no divisions.
+      const float area = v[0][0] * (v[1][1] * v[2][3] - v[2][1] * v[1][3]) -
+                         v[0][1] * (v[1][0] * v[2][3] - v[2][0] * v[1][3]) +
+                         v[0][3] * (v[1][0] * v[2][1] - v[2][0] * v[1][1]);
+      if (area * float(cull) > kSliver * v[0][3] * v[1][3] * v[2][3]) continue;
+    }
     clipped = clipped || any != 0;
-    leaf_.insert(leaf_.end(), v, v + 3);
+    for (int k = 0; k < 3; ++k, ++out) {
+      const F4 colour = Load4(c[k].colour) * tint;
+      std::memcpy(out->position, &v[k], sizeof v[k]);
+      std::memcpy(out->colour, &colour, sizeof colour);
+    }
   }
+  runSize_ = size_t(out - run_.data());
   return clipped;
 }
 
@@ -331,11 +340,9 @@ bool TModelBuffers::Draw(const TLeafBatch& lb) {
     int cull = 0;
     if (state.cull && state.cullMode != GL_FRONT_AND_BACK)
       cull = (state.cullMode == GL_BACK) == (frontFace_ == GL_CCW) ? -1 : 1;
+    const size_t first = runSize_;
     const bool clipped = Transform(e, mvp, {lb.r, lb.g, lb.b, lb.a}, cull);
-    if (!leaf_.empty()) {
-      Join(state, e.opaque && lb.a == 1.0f, clipped);
-      run_.insert(run_.end(), leaf_.begin(), leaf_.end());
-    }
+    if (runSize_ > first) Join(state, e.opaque && lb.a == 1.0f, clipped, first);
   }
   // As the immediate path leaves it after each batch.
   after_ = state;

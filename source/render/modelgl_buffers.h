@@ -22,7 +22,7 @@ class TModel;
 class TModelBuffers {
  public:
   TModelBuffers() = default;
-  // Its buffer and program go with it (their context current).
+  // Its program goes with it (its context current).
   ~TModelBuffers();
   TModelBuffers(const TModelBuffers&) = delete;
   TModelBuffers& operator=(const TModelBuffers&) = delete;
@@ -53,7 +53,8 @@ class TModelBuffers {
     bool operator==(const Shape&) const = default;
   };
   struct Corner {
-    float x, y, z, r, g, b, a;  // model space, palette colour
+    float x, y, z;    // model space
+    float colour[4];  // the palette's
   };
   struct Entry {
     Shape shape;
@@ -62,7 +63,8 @@ class TModelBuffers {
     bool opaque = false;          // every corner's alpha exactly 1
   };
   struct Vertex {
-    float x, y, z, w, r, g, b, a;  // clip space, tinted colour
+    float position[4];  // clip space
+    float colour[4];    // tinted
   };
   // The state a leaf changes: blending and culling.
   struct Raster {
@@ -77,35 +79,39 @@ class TModelBuffers {
   };
 
   const Entry& EntryFor(int model, int bold, bool twoSided);
-  // The entry's faces through the matrix, tinted, into leaf_; cull > 0
-  // drops counter-clockwise ones, < 0 clockwise ones, and faces wholly
-  // outside the view go too. True when a face kept reaches past the view.
+  // The entry's faces through the matrix, tinted, onto the end of the run;
+  // cull > 0 drops counter-clockwise ones, < 0 clockwise ones, and faces
+  // wholly outside the view go too. True when a face kept reaches past the
+  // view.
   bool Transform(const Entry& e, const float (&mvp)[16], const float (&tint)[4], int cull);
   bool Begin();
   bool MakeProgram();
   void Send(const Raster& r);
-  // Adds a batch of the state to the run, drawing the run first where the
-  // two cannot share a draw.
-  void Join(const Raster& state, bool opaque, bool clipped);
-  void DrawRun();
+  // Joins the batch of the state, the run's vertexes from `first` on, to
+  // the run, drawing the run before it first where the two cannot share a
+  // draw.
+  void Join(const Raster& state, bool opaque, bool clipped, size_t first);
+  // Draws the run's first `count` vertexes; those after them stay.
+  void DrawRun(size_t count);
 
   std::unordered_map<uint64_t, Entry> entries_;
   std::vector<Corner> corners_;  // every entry's corners
-  std::vector<Vertex> run_;      // the faces waiting to be drawn
-  Raster runState_;              // what they are drawn with
-  bool runOpaque_ = false;       // all opaque, all without blending
+  // The faces waiting to be drawn, the first runSize_ vertexes; the store
+  // only grows, and GL reads it in place.
+  std::vector<Vertex> run_;
+  size_t runSize_ = 0;
+  Raster runState_;         // what they are drawn with
+  bool runOpaque_ = false;  // all opaque, all without blending
   // Faces reaching past the view: GL sends every face of a draw that has
   // one through its slow clipping path, so these go in draws of their own.
   bool runClipped_ = false;
-  std::vector<Vertex> leaf_;     // the faces of the batch being added
-  Raster sent_;                  // what GL has
-  Raster after_;                 // what the last batch left
+  Raster sent_;   // what GL has
+  Raster after_;  // what the last batch left
   GLint frontFace_ = GL_CCW;
-  TMaterialBlock channels_;      // the last batch's
+  TMaterialBlock channels_;  // the last batch's
   bool shadowChannels_ = false;
   Set7W set7w_ = Set7W::Packed;
-  GLuint buffer_ = 0, program_ = 0;
-  size_t capacity_ = 0;  // bytes of the buffer's store
+  GLuint program_ = 0;
   int draws_ = 0;
   bool failed_ = false;  // no program: the immediate path draws everything
   bool active_ = false;  // a run started since the last Finish
