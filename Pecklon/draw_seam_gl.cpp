@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Pecklon/draw_seam.h"
 #include "Pecklon/glx.h"
@@ -43,9 +44,6 @@ bool Buffered(int model) {
 
 class TGLDrawSeam final : public TDrawSeam {
  public:
-  ~TGLDrawSeam() override {
-    if (nearest_) glDeleteSamplers(1, &nearest_);
-  }
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) override {
     glewInit();
     auto renderer = std::make_unique<TGLRenderFBO>();
@@ -88,18 +86,16 @@ class TGLDrawSeam final : public TDrawSeam {
       renderer->RenderToScreen(ambient, invert, dof);
       return;
     }
-    // A scene drawn smaller is composited at its own size and then stretched
-    // over the canvas in one filtered pass: the composite's shading is paid
-    // for a quarter of the pixels. A stretch over the whole canvas leaves no
-    // pixel to clear, and nothing drawn after the composite tests depth.
+    // A scene drawn smaller (on a software renderer) is composited on the
+    // CPU at its own size and then stretched over the canvas in one
+    // filtered pass. A stretch over the whole canvas leaves no pixel to
+    // clear, and nothing drawn after the composite tests depth.
     const bool whole = viewport_[0] == 0 && viewport_[1] == 0 && viewport_[2] == canvasWidth_ &&
                        viewport_[3] == canvasHeight_;
     InitWindowPass(!whole);
-    glBindFramebuffer(GL_FRAMEBUFFER, stretch_.Source(w, h));
-    glViewport(0, 0, w, h);
-    CompositeInRows(*renderer, ambient, invert, dof);
-    stretch_.Present(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    if (renderer->CompositePixels(ambient, invert, dof, picture_))
+      stretch_.Present(picture_.data(), w, h, viewport_[0], viewport_[1], viewport_[2],
+                       viewport_[3]);
   }
   void BindTextureMap(const std::string& name) override {
     Settle();
@@ -176,8 +172,8 @@ class TGLDrawSeam final : public TDrawSeam {
       DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
     });
   }
-  void Shadow(int model, float x, float y, float z, float rotX, float rotY, float rotZ,
-              float scale, float groundY) override {
+  void Shadow(int model, float x, float y, float z, float rotX, float rotY, float rotZ, float scale,
+              float groundY) override {
     FromBuffers([&] {
       DrawGL3dModelShadow(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, groundY, 0, 0);
     });
@@ -189,8 +185,8 @@ class TGLDrawSeam final : public TDrawSeam {
     // The glyphs of one text, and the texts and models around it, go to GL
     // in one draw.
     FromBuffers([&] {
-      DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale,
-                 r, g, b, a);
+      DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale, r,
+                 g, b, a);
     });
   }
   void Rect(float x, float y, float w, float h) override {
@@ -225,36 +221,10 @@ class TGLDrawSeam final : public TDrawSeam {
     gModelBuffers = nullptr;
   }
   void Settle() { buffers_.Finish(); }
-  // The composite at the scene's size. Below the softened far distance
-  // every pixel reads its own texel, where nearest sampling gives what the
-  // filtered reads give at a lower cost; the rows above keep the filter.
-  void CompositeInRows(TGLRenderFBO& renderer, float ambient, float invert, int dof) {
-    const int w = renderer.renderWidth, h = renderer.renderHeight;
-    const int sharp = std::max(0, int(float(h) * TGLRenderFBO::kFocusEnd) - 1);
-    if (!nearest_) {
-      glGenSamplers(1, &nearest_);
-      glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    GLint box[4] = {};
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, w, sharp);
-    glBindSampler(0, nearest_);
-    renderer.RenderToScreen(ambient, invert, dof);
-    glBindSampler(0, 0);
-    glScissor(0, sharp, w, h - sharp);
-    renderer.RenderToScreen(ambient, invert, dof);
-    glScissor(box[0], box[1], box[2], box[3]);
-    if (!scissor) glDisable(GL_SCISSOR_TEST);
-  }
   TModelBuffers buffers_;
-  // Where a smaller scene is composited and stretched over the canvas.
+  // A smaller scene, composited, and its stretch over the canvas.
+  std::vector<uint32_t> picture_;
   TWindowStretch stretch_;
-  GLuint nearest_ = 0;  // a sampler for the composite's sharp rows
   TGLRenderFBO* scene_ = nullptr;  // while the scene pass draws into it
   int canvasWidth_ = 0, canvasHeight_ = 0;
   GLint viewport_[4] = {};

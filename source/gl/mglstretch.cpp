@@ -122,59 +122,7 @@ void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, i
   }
 }
 
-TWindowStretch::~TWindowStretch() {
-  for (GLuint frame : {sourceFrame_, targetFrame_})
-    if (frame) glDeleteFramebuffers(1, &frame);
-  for (GLuint colour : {sourceColour_, targetColour_})
-    if (colour) glDeleteTextures(1, &colour);
-}
-
-namespace {
-
-// A frame buffer over a texture whose 8-bit channels lie in the order the
-// window's do (blue, green, red, alpha), so that reading, writing and
-// copying it to the window moves bytes without changing them.
-void MakeFrame(GLuint& frame, GLuint& colour, int width, int height) {
-  if (!frame) {
-    glGenFramebuffers(1, &frame);
-    glGenTextures(1, &colour);
-  }
-  GLint bound = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  glBindTexture(GL_TEXTURE_2D, colour);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-  glBindFramebuffer(GL_FRAMEBUFFER, frame);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-}  // namespace
-
-GLuint TWindowStretch::Source(int width, int height) {
-  if (!sourceFrame_ || width != sourceWidth_ || height != sourceHeight_) {
-    MakeFrame(sourceFrame_, sourceColour_, width, height);
-    sourceWidth_ = width;
-    sourceHeight_ = height;
-    small_.assign(size_t(width) * size_t(height), 0);
-  }
-  return sourceFrame_;
-}
-
-void TWindowStretch::Target(int width, int height) {
-  if (targetFrame_ && width == targetWidth_ && height == targetHeight_) return;
-  MakeFrame(targetFrame_, targetColour_, width, height);
-  targetWidth_ = width;
-  targetHeight_ = height;
-  large_.assign(size_t(width) * size_t(height), 0);
-}
-
-void TWindowStretch::Present(int x, int y, int width, int height) {
-  if (!sourceFrame_ || width <= 0 || height <= 0) return;
-  Target(width, height);
-  // Whole rows of 4-byte pixels, whatever the caller's pixel store says.
+TPlainPixelStore::TPlainPixelStore() {
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   for (GLenum store : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS,
                        GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS}) {
@@ -182,18 +130,53 @@ void TWindowStretch::Present(int x, int y, int width, int height) {
   }
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sourceFrame_);
-  glReadPixels(0, 0, sourceWidth_, sourceHeight_, GL_BGRA, GL_UNSIGNED_BYTE, small_.data());
+}
+
+TPlainPixelStore::~TPlainPixelStore() { glPopClientAttrib(); }
+
+TWindowStretch::~TWindowStretch() {
+  if (frame_) glDeleteFramebuffers(1, &frame_);
+  if (colour_) glDeleteTextures(1, &colour_);
+}
+
+void TWindowStretch::Present(const uint32_t* picture, int sw, int sh, int x, int y, int width,
+                             int height) {
+  if (sw <= 0 || sh <= 0 || width <= 0 || height <= 0) return;
+  if (!frame_ || width != width_ || height != height_) {
+    // A frame buffer over a texture whose 8-bit channels lie in the order
+    // the window's do, so that writing it and copying it to the window
+    // moves bytes without changing them.
+    if (!frame_) {
+      glGenFramebuffers(1, &frame_);
+      glGenTextures(1, &colour_);
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    width_ = width;
+    height_ = height;
+    large_.assign(size_t(width) * size_t(height), 0);
+  }
   // The window keeps its rows top first: the picture goes in upside down
   // and is copied with its rows turned, which the renderer can do as a
   // plain copy of memory.
-  StretchPixels(small_.data(), sourceWidth_, sourceHeight_, large_.data(), width, height, true);
-  GLint bound = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  glBindTexture(GL_TEXTURE_2D, targetColour_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, large_.data());
-  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFrame_);
+  StretchPixels(picture, sw, sh, large_.data(), width, height, true);
+  {
+    const TPlainPixelStore store;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
+                    large_.data());
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
@@ -201,5 +184,4 @@ void TWindowStretch::Present(int x, int y, int width, int height) {
                     GL_NEAREST);
   if (scissor) glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glPopClientAttrib();
 }

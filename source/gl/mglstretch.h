@@ -1,5 +1,5 @@
-// A picture drawn smaller than the window, stretched over it on the CPU.
-// A software renderer samples a filtered stretch pixel by pixel through its
+// A picture smaller than the window, stretched over it on the CPU. A
+// software renderer samples a filtered stretch pixel by pixel through its
 // shader machinery; here the filter runs on whole rows, and the window gets
 // the result through a plain copy.
 #pragma once
@@ -16,29 +16,33 @@
 // first in both; flip writes the target's rows in the opposite order.
 void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, bool flip);
 
-// Takes a picture from the colour target of a frame buffer, stretches it
-// and lays it over a box of the window's frame buffer.
+// While it lives, pixels go to and from GL as whole rows of 4-byte pixels,
+// whatever the caller's pixel store settings; they come back after.
+class TPlainPixelStore {
+ public:
+  TPlainPixelStore();
+  ~TPlainPixelStore();
+  TPlainPixelStore(const TPlainPixelStore&) = delete;
+  TPlainPixelStore& operator=(const TPlainPixelStore&) = delete;
+};
+
+// Stretches a picture and lays it over a box of the window's frame buffer.
 class TWindowStretch {
  public:
   TWindowStretch() = default;
-  // Its frame buffers and textures go with it (their context current).
+  // Its frame buffer and texture go with it (their context current).
   ~TWindowStretch();
   TWindowStretch(const TWindowStretch&) = delete;
   TWindowStretch& operator=(const TWindowStretch&) = delete;
 
-  // The frame buffer, width x height, that the picture is drawn into: its
-  // colour holds the same 8-bit channels as the window's.
-  GLuint Source(int width, int height);
-  // Stretches the source's picture over the box of the window's frame
-  // buffer (x, y from its bottom left). Leaves frame buffer 0 bound.
-  void Present(int x, int y, int width, int height);
+  // Stretches the picture, sw x sh pixels in the window's channel order
+  // (blue, green, red, alpha from the lowest byte), the bottom row first,
+  // over the box of the window's frame buffer (x, y from its bottom left).
+  // Leaves frame buffer 0 bound.
+  void Present(const uint32_t* picture, int sw, int sh, int x, int y, int width, int height);
 
  private:
-  void Target(int width, int height);
-
-  GLuint sourceFrame_ = 0, sourceColour_ = 0;
-  int sourceWidth_ = 0, sourceHeight_ = 0;
-  GLuint targetFrame_ = 0, targetColour_ = 0;
-  int targetWidth_ = 0, targetHeight_ = 0;
-  std::vector<uint32_t> small_, large_;
+  GLuint frame_ = 0, colour_ = 0;  // the stretched picture, window-sized
+  int width_ = 0, height_ = 0;
+  std::vector<uint32_t> large_;
 };

@@ -3,7 +3,9 @@
 // sized to the canvas and composites it onto the window.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "source/gl/mglfbo.h"
 
@@ -53,6 +55,16 @@ class TGLRenderFBO {
   // also gets "TexelSize", the size of one G-buffer texel in texture units,
   // and "FocusEnd".
   int RenderToScreen(float ambient, float invert, int dof);
+  // The same pass worked out on the CPU, for a software renderer, which
+  // would shade the quad pixel by pixel: the colour target read back and
+  // lit as the game's deferred program ("deferredfrag.c") lights it, into
+  // `out`, renderWidth x renderHeight pixels, the bottom row first, each
+  // blue, green, red, alpha from its lowest byte. False, with nothing made,
+  // where RenderToScreen would draw nothing: no deferred program loaded.
+  bool CompositePixels(float ambient, float invert, int dof, std::vector<uint32_t>& out);
   int DisplayFBO();
   int DebugWindows();
+
+ private:
+  std::vector<uint32_t> colourTarget_;  // CompositePixels' copy of target 0
 };
