@@ -264,12 +264,11 @@ F4 Load4(const float* p) {
   return v;
 }
 
-// The planes of the view a clip-space corner lies beyond, one bit each.
-unsigned Outside(const F4& v) {
-  const float x = v[0], y = v[1], z = v[2], w = v[3];
-  return (x < -w ? 1u : 0u) | (x > w ? 2u : 0u) | (y < -w ? 4u : 0u) | (y > w ? 8u : 0u) |
-         (z < -w ? 16u : 0u) | (z > w ? 32u : 0u);
-}
+// Four lanes of comparison: -1 true, 0 false.
+using I4 = int32_t __attribute__((vector_size(16)));
+
+// Whether any of the first three lanes is set.
+bool AnyOfXYZ(const I4& lanes) { return (lanes[0] | lanes[1] | lanes[2]) != 0; }
 
 }  // namespace
 
@@ -285,29 +284,36 @@ bool TModelBuffers::Transform(const Entry& e, const float (&m)[16], const float 
   Vertex* out = run_.data() + runSize_;
   bool clipped = false;
   const Corner* c = corners_.data() + e.first;
+  // Every face is written; only a face kept moves the end on, so that
+  // culling costs no unpredictable branch.
   for (size_t f = 0; f < faces; ++f, c += 3) {
     F4 v[3];
-    unsigned all = ~0u, any = 0;
+    // Per plane of the view: every corner beyond it, any corner beyond it.
+    I4 allBelow = ~I4{}, allAbove = ~I4{}, anyBeyond = {};
     for (int k = 0; k < 3; ++k) {
       v[k] = c0 * c[k].x + c1 * c[k].y + c2 * c[k].z + c3;
-      const unsigned beyond = Outside(v[k]);
-      all &= beyond;
-      any |= beyond;
+      const F4 w = __builtin_shuffle(v[k], I4{3, 3, 3, 3});
+      const I4 below = v[k] < -w;
+      const I4 above = v[k] > w;
+      allBelow &= below;
+      allAbove &= above;
+      anyBeyond |= below | above;
+      const F4 colour = Load4(c[k].colour) * tint;
+      std::memcpy(out[k].position, &v[k], sizeof v[k]);
+      std::memcpy(out[k].colour, &colour, sizeof colour);
     }
-    if (all != 0) continue;  // wholly beyond one plane: GL would draw nothing of it
-    if (cull != 0 && v[0][3] > 0 && v[1][3] > 0 && v[2][3] > 0) {
+    // Wholly beyond one plane: GL would draw nothing of it.
+    bool keep = !AnyOfXYZ(allBelow | allAbove);
+    if (cull != 0) {
       // The area in device coordinates times w0 w1 w2: no divisions.
       const float area = v[0][0] * (v[1][1] * v[2][3] - v[2][1] * v[1][3]) -
                          v[0][1] * (v[1][0] * v[2][3] - v[2][0] * v[1][3]) +
                          v[0][3] * (v[1][0] * v[2][1] - v[2][0] * v[1][1]);
-      if (area * float(cull) > kSliver * v[0][3] * v[1][3] * v[2][3]) continue;
+      const bool ahead = (v[0][3] > 0) & (v[1][3] > 0) & (v[2][3] > 0);
+      keep &= !(ahead & (area * float(cull) > kSliver * v[0][3] * v[1][3] * v[2][3]));
     }
-    clipped = clipped || any != 0;
-    for (int k = 0; k < 3; ++k, ++out) {
-      const F4 colour = Load4(c[k].colour) * tint;
-      std::memcpy(out->position, &v[k], sizeof v[k]);
-      std::memcpy(out->colour, &colour, sizeof colour);
-    }
+    clipped |= keep & AnyOfXYZ(anyBeyond);
+    out += keep ? 3 : 0;
   }
   runSize_ = size_t(out - run_.data());
   return clipped;
