@@ -168,43 +168,55 @@ TEST_F(DeferredRenderer, CompositeScalesAndInvertsTheColourTarget) {
 }
 
 // The composite worked out on the CPU gives the deferred program's picture:
-// a colour target with steps in every channel, across, up and on both
-// diagonals, lit in clear weather, in a storm, in a lightning frame and
-// half inverted, with and without the softened far distance.
+// colour targets of the window's size, odd and narrow sizes and a single
+// texel, with steps in every channel, across, up and on both diagonals,
+// lit in clear weather, in a storm, in a lightning frame and half
+// inverted, with and without the softened far distance.
 TEST_F(DeferredRenderer, CompositeOnTheCPUGivesTheDeferredProgramsPicture) {
   auto r = Make();
-  const int w = r->renderWidth, h = r->renderHeight;
-  std::vector<uint32_t> target(size_t(w) * size_t(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      target[size_t(y * w + x)] = uint32_t(x * 37 + y * 11) & 255 | (uint32_t(y * 53) & 255) << 8 |
-                                  ((x + y) % 2 ? 255u : 0u) << 16 | 255u << 24;
-  glBindTexture(GL_TEXTURE_2D, GLuint(r->fboTextures.texture_ids[0]));
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, target.data());
-  glBindTexture(GL_TEXTURE_2D, 0);
+  const struct {
+    int w, h;
+  } sizes[] = {{context_.Width(), context_.Height()}, {13, 7}, {2, 9}, {1, 1}};
   const struct {
     float ambient, invert;
     int dof;
   } cases[] = {{1.0f, 0.0f, 1}, {0.44f, 0.0f, 1}, {0.72f, 1.0f, 1}, {0.86f, 0.5f, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.ambient << " " << c.invert << " " << c.dof);
-    r->InitFlatRendering();
-    r->RenderToScreen(c.ambient, c.invert, c.dof);
-    std::vector<uint32_t> shaded(target.size()), worked;
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, shaded.data());
-    ASSERT_TRUE(r->CompositePixels(c.ambient, c.invert, c.dof, worked));
-    ASSERT_EQ(worked.size(), shaded.size());
-    int worst = 0;
-    for (size_t i = 0; i < shaded.size(); ++i) {
-      for (int channel = 0; channel < 3; ++channel)
-        worst = std::max(worst, std::abs(int(shaded[i] >> (8 * channel) & 255) -
-                                         int(worked[i] >> (8 * channel) & 255)));
-      ASSERT_EQ(worked[i] >> 24, 255u) << i;
+  for (const auto& size : sizes) {
+    const int w = size.w, h = size.h;
+    r->ResizeInit(w, h);
+    std::vector<uint32_t> target(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        target[size_t(y * w + x)] = uint32_t(x * 37 + y * 11) & 255 |
+                                    (uint32_t(y * 53) & 255) << 8 |
+                                    ((x + y) % 2 ? 255u : 0u) << 16 | 255u << 24;
+    glBindTexture(GL_TEXTURE_2D, GLuint(r->fboTextures.texture_ids[0]));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, target.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << w << "x" << h << ": " << c.ambient << " " << c.invert
+                                      << " " << c.dof);
+      // The program's picture, one pixel a texel.
+      r->InitFlatRendering();
+      glViewport(0, 0, w, h);
+      r->RenderToScreen(c.ambient, c.invert, c.dof);
+      glViewport(0, 0, context_.Width(), context_.Height());
+      std::vector<uint32_t> shaded(target.size()), worked;
+      glReadBuffer(GL_BACK);
+      glPixelStorei(GL_PACK_ALIGNMENT, 4);
+      glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, shaded.data());
+      ASSERT_TRUE(r->CompositePixels(c.ambient, c.invert, c.dof, worked));
+      ASSERT_EQ(worked.size(), shaded.size());
+      int worst = 0;
+      for (size_t i = 0; i < shaded.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel)
+          worst = std::max(worst, std::abs(int(shaded[i] >> (8 * channel) & 255) -
+                                           int(worked[i] >> (8 * channel) & 255)));
+        ASSERT_EQ(worked[i] >> 24, 255u) << i;
+      }
+      EXPECT_LE(worst, 1);
     }
-    EXPECT_LE(worst, 1);
   }
   // Where the program would draw nothing, nothing is made.
   TGLShader* program = DeferredShader;
