@@ -151,12 +151,12 @@ bool TGLRenderFBO::CompositePixels(float ambient, float invert, int dof,
   };
   int firstFar = h;
   while (firstFar > 0 && farOf(firstFar - 1) > 0.0f) --firstFar;
-  const TFloatRows rows(colourTarget_.data(), w, h, std::max(0, firstFar - 2));
+  const TFloatRows rows(colourTarget_.data(), w, h, firstFar < h ? std::max(0, firstFar - 2) : h);
   std::vector<F4> mixed(size_t(w) + 2 * kPad), colour(static_cast<size_t>(w));
   for (int y = 0; y < h; ++y) {
-    const uint32_t* in = colourTarget_.data() + size_t(y) * size_t(w);
     uint32_t* target = out.data() + size_t(y) * size_t(w);
     if (y < firstFar) {
+      const uint32_t* in = colourTarget_.data() + size_t(y) * size_t(w);
       for (size_t x = 0; x < size_t(w); ++x) {
         const uint32_t p = in[x];
         target[x] = red[p & 255] | green[p >> 8 & 255] | blue[p >> 16 & 255] | 0xff000000u;

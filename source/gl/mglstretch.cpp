@@ -142,23 +142,12 @@ TWindowStretch::~TWindowStretch() {
 void TWindowStretch::Present(const uint32_t* picture, int sw, int sh, int x, int y, int width,
                              int height) {
   if (sw <= 0 || sh <= 0 || width <= 0 || height <= 0) return;
-  if (!frame_ || width != width_ || height != height_) {
-    // A frame buffer over a texture whose 8-bit channels lie in the order
-    // the window's do, so that writing it and copying it to the window
-    // moves bytes without changing them.
+  const bool resized = !frame_ || width != width_ || height != height_;
+  if (resized) {
     if (!frame_) {
       glGenFramebuffers(1, &frame_);
       glGenTextures(1, &colour_);
     }
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
     width_ = width;
     height_ = height;
     large_.assign(size_t(width) * size_t(height), 0);
@@ -172,8 +161,20 @@ void TWindowStretch::Present(const uint32_t* picture, int sw, int sh, int x, int
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
-                    large_.data());
+    if (resized) {
+      // A texture whose 8-bit channels lie in the order the window's do,
+      // so that writing it and copying it to the window moves bytes
+      // without changing them.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                   large_.data());
+      glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
+                      large_.data());
+    }
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
