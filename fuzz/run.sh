@@ -5,7 +5,8 @@
 # side by side, one a core (FUZZ_JOBS, default nproc); a target gets 30 s by
 # default, less once FUZZ_BUDGET (300 s of the stage's wall time) no longer
 # covers every target at 30. Each target's report is printed whole when it
-# ends. Exits non-zero when an input crashes a reader or trips a sanitizer.
+# ends. PECKLON_WERROR=ON makes the build treat warnings as errors. Exits
+# non-zero when an input crashes a reader or trips a sanitizer.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +19,7 @@ seconds=${FUZZ_SECONDS:-$(( budget / rounds < 30 ? budget / rounds : 30 ))}
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPECKLON_FUZZ=ON -DPECKLON_TESTS=OFF -DPECKLON_BENCH=OFF >/dev/null
+  -DPECKLON_FUZZ=ON -DPECKLON_TESTS=OFF -DPECKLON_BENCH=OFF -DPECKLON_WERROR="${PECKLON_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_all
 
 # fuzz_one <name>: seeds, replay and fuzzing of one target, reported at its end.

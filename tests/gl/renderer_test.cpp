@@ -187,7 +187,7 @@ TEST_F(DeferredRenderer, CompositeOnTheCPUGivesTheDeferredProgramsPicture) {
     std::vector<uint32_t> target(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        target[size_t(y * w + x)] = uint32_t(x * 37 + y * 11) & 255 |
+        target[size_t(y * w + x)] = (uint32_t(x * 37 + y * 11) & 255) |
                                     (uint32_t(y * 53) & 255) << 8 |
                                     ((x + y) % 2 ? 255u : 0u) << 16 | 255u << 24;
     glBindTexture(GL_TEXTURE_2D, GLuint(r->fboTextures.texture_ids[0]));
