@@ -32,7 +32,8 @@ std::vector<std::pair<std::string, Bytes>> Seeds() {
           {"aifc_sowt", AiffBytes(2, 16, 12, le, true, "sowt")},
           {"marks", Cat({AiffBytes(1, 16, 24, be), Chunk("MARK", Cat({Be16(1), Be16(1), Be32(3), Bytes{1, 'a'}}), true)})}};
 #elif defined(SAMPLE_READER_iff)
-  return {{"8svx", IffBytes("8SVX", {{"VHDR", Bytes(20, 0)}, {"NAME", Text("x")}, {"BODY", Bytes(le.begin(), le.begin() + 17)}})},
+  return {{"8svx", IffBytes("8SVX", {{"VHDR", VoiceHeader()}, {"NAME", Text("x")}, {"BODY", Bytes(le.begin(), le.begin() + 17)}})},
+          {"8svx_packed", IffBytes("8SVX", {{"VHDR", VoiceHeader(1)}, {"BODY", Bytes(le.begin(), le.begin() + 17)}})},
           {"16sv", IffBytes("16SV", {{"CHAN", Be32(2)}, {"BODY", be}})},
           {"raw", Bytes(le.begin(), le.begin() + 12)}};
 #elif defined(SAMPLE_READER_cmi_voice)

@@ -100,6 +100,7 @@ int TSoundIO::LoadIFF(TReadStream& s) {
   if (type != "8SVX" && type != "16SV") return Error("error form");
   const bool eight = type == "8SVX";
   const char* error = eight ? "error 8svx" : "error 16sv";
+  const std::shared_ptr<TAudioSample> before = TempSample;
   // The chunks after the form type, by id and size.
   for (;;) {
     if (s.Remaining() < 8) return Error(error);
@@ -107,6 +108,14 @@ int TSoundIO::LoadIFF(TReadStream& s) {
     const int64_t size = SampleReadLong(s);
     const int64_t body = s.Pos();
     if (id == "BODY") return eight ? LoadIFFData(s, size) : LoadIFF16Data(s, size);
+    // The voice header's 16th byte names the BODY's packing (1: Fibonacci
+    // delta), which is not read: packed bytes taken as samples are noise, so
+    // the file is refused, as a compressed AIFC is, and the sample from
+    // before it stays.
+    if (eight && id == "VHDR" && size >= 16 && s.Remaining() >= 16 && s.Data()[body + 15] != 0) {
+      TempSample = before;
+      return 0;
+    }
     // The text chunks are read as sound, as ever; a later BODY replaces it.
     if (id == "NAME" || id == "CHAN" || id == "ANNO" || id == "AUTH") LoadIFFData(s, size);
     SkipBody(s, body, size);

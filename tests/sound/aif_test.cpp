@@ -77,7 +77,7 @@ TEST(Iff, EightBitBodies) {
   TSoundIO io;
   // A 20-byte voice header, text chunks of odd length, and a BODY of 1000 bytes.
   const Bytes body(1000, 64);
-  const Bytes file = IffBytes("8SVX", {{"VHDR", Bytes(20, 1)}, {"NAME", Text("odd")}, {"ANNO", Text("sox")},
+  const Bytes file = IffBytes("8SVX", {{"VHDR", VoiceHeader()}, {"NAME", Text("odd")}, {"ANNO", Text("sox")},
                                        {"CHAN", Be32(2)}, {"BODY", body}, {"AUTH", Text("after")}});
   EXPECT_EQ(LoadIff(io, file), 1);
   EXPECT_EQ(io.TempSample->format, SF_MONO16);
@@ -91,6 +91,26 @@ TEST(Iff, EightBitBodies) {
   std::string out = Printed([&] { EXPECT_EQ(LoadIff(io, IffBytes("8SVX", {{"NAME", Text("ab")}})), -1); });
   EXPECT_EQ(out, "error 8svx\n");
   EXPECT_EQ(io.GetLength(), 8);
+}
+
+// The voice header's compression byte (its 16th) names a packed BODY: the
+// file is refused and the sample from before it kept, though the name ahead
+// of the header was read as sound on the way. Unpacked, the same file loads.
+TEST(Iff, PackedBodiesAreRefused) {
+  const auto file = [](int compression) {
+    return IffBytes("8SVX", {{"NAME", Text("kick")}, {"VHDR", VoiceHeader(compression)}, {"BODY", Bytes{0, 64, 0x80}}});
+  };
+  TSoundIO io;
+  EXPECT_EQ(LoadIff(io, Bytes{9, 9, 9, 9}), 1);
+  const auto kept = io.TempSample;
+  for (int packed : {1, 2, 255}) {
+    SCOPED_TRACE(packed);
+    EXPECT_EQ(Printed([&] { EXPECT_EQ(LoadIff(io, file(packed)), 0); }), "");
+    EXPECT_EQ(io.TempSample, kept);
+  }
+  EXPECT_EQ(LoadIff(io, file(0)), 1);
+  EXPECT_EQ(io.GetLength(), 12);
+  EXPECT_EQ(Values(io.TempSample)[4], 16384);
 }
 
 TEST(Iff, SixteenBitAndHeaderless) {

@@ -45,6 +45,10 @@ Bytes AiffBytes(int channels, int bits, int64_t frames, const Bytes& sound, bool
   return Cat({Text("FORM"), Be32(int64_t(chunks.size()) + 4), Text(aifc ? "AIFC" : "AIFF"), chunks});
 }
 
+Bytes VoiceHeader(int compression) {
+  return Cat({Be32(1000), Be32(0), Be32(32), Be16(11025), Bytes{1, uint8_t(compression)}, Be32(0x10000)});
+}
+
 Bytes IffBytes(const std::string& type, const std::vector<std::pair<std::string, Bytes>>& chunks) {
   Bytes body;
   for (const auto& [id, b] : chunks) body = Cat({body, Chunk(id, b, true)});

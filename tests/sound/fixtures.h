@@ -24,6 +24,9 @@ Bytes Values16(const std::vector<int16_t>& values, bool bigEndian);
 // (the frames start `offset` bytes into it).
 Bytes AiffBytes(int channels, int bits, int64_t frames, const Bytes& sound, bool aifc = false,
                 const std::string& compression = "NONE", int64_t offset = 0);
+// An 8SVX voice header ("VHDR"): one-shot and repeat lengths, cycle, rate,
+// octaves, the BODY's compression (0 none, 1 Fibonacci delta) and volume.
+Bytes VoiceHeader(int compression = 0);
 // "FORM", the form type and the chunks as given.
 Bytes IffBytes(const std::string& type, const std::vector<std::pair<std::string, Bytes>>& chunks);
 
