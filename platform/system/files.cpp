@@ -1,8 +1,12 @@
 #include "platform/system/files.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +37,29 @@ std::vector<std::string> ReadDir(const std::string& path) {
     names.push_back(it->path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+FileRead ReadRegularFile(const std::string& path, std::string& text) {
+  text.clear();
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileRead::Unreadable;
+  // Not blocking, and checked again once open: the file may have been
+  // replaced by a FIFO in between.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FileRead::Unreadable;
+  FileRead result = FileRead::Read;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = FileRead::Unreadable;
+  char buffer[65536];
+  while (result == FileRead::Read) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) text.append(buffer, size_t(n));
+    else if (n == 0) break;
+    else if (errno != EINTR) result = FileRead::Unreadable;
+  }
+  close(fd);
+  if (result != FileRead::Read) text.clear();
+  return result;
 }
 
 bool CreateDir(const std::string& path, bool recurse) {
@@ -100,12 +127,17 @@ std::string UserDir(const std::string& key, const std::string& fallback) {
 
 std::string HomeDir() {
   std::string home = Env("HOME");
-  return home.empty() ? std::string("/") : home;
+  if (!home.empty()) return home;
+  // A session without HOME (a service, "env -u HOME") still has an account.
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
+  return "/";
 }
 
 std::string AppSupportDir() {
+  // A relative value is ignored: it would put the user's data wherever the
+  // program happens to run (the base-directory rules say so too).
   std::string data = Env("XDG_DATA_HOME");
-  return data.empty() ? HomeDir() + "/.local/share" : data;
+  return data.empty() || data.front() != '/' ? HomeDir() + "/.local/share" : data;
 }
 
 std::string DesktopDir() { return UserDir("XDG_DESKTOP_DIR", "Desktop"); }

@@ -22,7 +22,9 @@ void SetNativeWindowTitle(const char* text) {
 
 std::string GetAppSupportDir() {
   const std::string dir = AppSupportDir();
-  if (dir.empty() || dir.size() > 1024) return "";
+  // A long path is used whole: cut short or dropped, it would name another
+  // folder (the working directory's).
+  if (dir.empty()) return "";
   return dir + "/";
 }
 

@@ -2,8 +2,8 @@
 #include "source/shell/tini.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/system/files.h"
@@ -13,6 +13,8 @@
 std::string App_SupportDir = GetAppSupportDir();
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
@@ -98,7 +100,15 @@ std::string TIni::FilePath(const std::string& name, int resources) {
 }
 
 int TIni::Save(const std::string& name, int resources) const {
-  const std::string path = FilePath(name, resources);
+  std::string path = FilePath(name, resources);
+  if (path == keptPath) return 0;
+  // A link stays a link: the file it names is the one written.
+  std::error_code ec;
+  if (fs::is_symlink(path, ec)) {
+    const fs::path target = fs::weakly_canonical(path, ec);
+    if (ec) return 0;
+    path = target.string();
+  }
   if (resources == 0) {
     const size_t slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0) {
@@ -131,12 +141,16 @@ std::unique_ptr<TIni> TIni::Load(const std::string& name, int resources) {
   const std::string path = FilePath(name, resources);
   Print("loading ini file: " + path);
   auto ini = New();
-  std::ifstream f(path, std::ios::binary);
-  if (!f || FileType(path) != FILETYPE_FILE) {
-    ini->Save(path, 0);
-    return ini;
+  std::string text;
+  switch (ReadRegularFile(path, text)) {
+    case FileRead::Read: ini->Parse(text); break;
+    case FileRead::Missing: ini->Save(path, 0); break;  // only a file that is not there is made
+    case FileRead::Unreadable:
+      // It may hold the user's settings behind a permission, or be a link
+      // or a FIFO: left exactly as it is, and never written over from here.
+      Print("ini file cannot be read, left as it is: " + path);
+      ini->keptPath = path;
+      break;
   }
-  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  ini->Parse(text);
   return ini;
 }

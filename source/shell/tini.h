@@ -26,10 +26,13 @@ class TIni {
   // The key comes first here.
   virtual int ContainsKey(const std::string& key, const std::string& section) const;
   // Writes the whole object; 1 only when the file was written whole (a
-  // failed write leaves any older file as it was).
+  // failed write leaves any older file as it was). Through a link, the file
+  // it names is written.
   virtual int Save(const std::string& name, int resources) const;
 
-  // Reads name (created empty when it cannot be read); never null.
+  // Reads name; never null. A file that is not there is created empty; one
+  // that is there and cannot be read (or is no regular file) is reported in
+  // a line and left as it is: this object will not save over it.
   static std::unique_ptr<TIni> Load(const std::string& name, int resources);
   // The lines of an ini file into this object.
   void Parse(std::string_view text);
@@ -40,4 +43,6 @@ class TIni {
   static std::string FilePath(const std::string& name, int resources);
 
   std::map<std::string, Section> map;
+  // The file Load found and could not read; Save refuses that path.
+  std::string keptPath;
 };

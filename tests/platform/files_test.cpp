@@ -4,6 +4,9 @@
 
 #include "support/temp_dir.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,4 +65,37 @@ TEST_F(Files, UserFolders) {
   unsetenv("XDG_DATA_HOME");
   unsetenv("XDG_CONFIG_HOME");
   setenv("HOME", saved.c_str(), 1);
+}
+
+// The data folder follows the base-directory rules: only an absolute
+// XDG_DATA_HOME counts, whatever its length; without HOME the account's
+// home folder stands in.
+TEST_F(Files, DataFolderRules) {
+  const char* savedHome = std::getenv("HOME");
+  const std::string home = savedHome ? savedHome : "";
+  setenv("HOME", root.c_str(), 1);
+  const std::string longPath = "/" + std::string(3000, 'd') + "/share";
+  struct Case {
+    const char* value;  // null: unset
+    std::string want;
+  };
+  for (const Case& c : {Case{nullptr, root + "/.local/share"}, Case{"", root + "/.local/share"},
+                        Case{"relative/data", root + "/.local/share"}, Case{"./data", root + "/.local/share"},
+                        Case{"/data", "/data"}, Case{longPath.c_str(), longPath}}) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    if (c.value) setenv("XDG_DATA_HOME", c.value, 1);
+    else unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(AppSupportDir(), c.want);
+  }
+  unsetenv("XDG_DATA_HOME");
+
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  unsetenv("HOME");
+  EXPECT_EQ(HomeDir(), user->pw_dir);
+  EXPECT_EQ(AppSupportDir(), std::string(user->pw_dir) + "/.local/share");
+  setenv("HOME", "", 1);
+  EXPECT_EQ(HomeDir(), user->pw_dir);
+  if (savedHome) setenv("HOME", home.c_str(), 1);
+  else unsetenv("HOME");
 }

@@ -1,5 +1,8 @@
 // Modulation presets through the bank, and the preset lists with their
 // files.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -241,6 +244,84 @@ TEST_F(SamplerTest, PresetFileEdgeCases) {
   EXPECT_NE(saved.find("M4C=\"1\""), std::string::npos);
   EXPECT_NE(saved.find("M0C=\"0\""), std::string::npos);
   EXPECT_NE(saved.find("M3C=\"49\""), std::string::npos);
+}
+
+// A preset file that stands but cannot be read holds the user's presets
+// behind it (or is a link, or a FIFO): loading and saving leave it exactly
+// as it was, where an empty file used to take its place.
+TEST_F(SamplerTest, UnreadablePresetFilesAreLeftAsTheyAre) {
+  namespace fs = std::filesystem;
+  const std::string plinzor = App_SupportDir + "Plinzor/";
+  const std::string path = plinzor + "lfostub.ini";
+  const std::string presets = "[Main]\nM0C=\"0\"\n[Sub]\nM0S0=\"Mine\"\n";
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path, const std::string& presets);
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p, const std::string&) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"dangling link", [](const std::string& p, const std::string&) { fs::create_symlink("gone.ini", p); }},
+      {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
+      {"no read permission",
+       [](const std::string& p, const std::string& text) {
+         WriteFile(p, text);
+         fs::permissions(p, fs::perms::owner_write);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The superuser reads every file whatever its mode.
+    if (std::string(c.name) == "no read permission" && geteuid() == 0) continue;
+    fs::remove_all(plinzor);
+    fs::create_directories(plinzor);
+    c.make(path, presets);
+    struct stat before;
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+
+    testing::internal::CaptureStdout();
+    auto b = std::make_unique<TVoices>();
+    b->Init();
+    TLFOList& lfo = *b->LFOList;
+    EXPECT_EQ(lfo.SubSectionCount[0], 0);
+    lfo.AddToFolder("Added", 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lfo.SaveData(), -1);  // refused: it would replace what stands there
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("ini file cannot be read, left as it is: " + path + "\n"), std::string::npos)
+        << printed;
+
+    struct stat after;
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    if (S_ISLNK(after.st_mode)) {
+      EXPECT_EQ(fs::read_symlink(path), "gone.ini");
+    }
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+  }
+  fs::remove_all(plinzor);
+}
+
+// A preset file reached through a link is read through it, and saved into
+// the file it names: the link stays a link.
+TEST_F(SamplerTest, PresetFileThroughALinkStaysALink) {
+  namespace fs = std::filesystem;
+  const std::string plinzor = App_SupportDir + "Plinzor/";
+  fs::remove_all(plinzor);
+  WriteFile(App_SupportDir + "mine/lfo.ini", "[Main]\nM0C=\"0\"\n[Sub]\nM0S0=\"Mine\"\n");
+  fs::create_directories(plinzor);
+  fs::create_symlink("../mine/lfo.ini", plinzor + "lfostub.ini");
+  auto b = std::make_unique<TVoices>();
+  b->Init();
+  TLFOList& lfo = *b->LFOList;
+  ASSERT_NE(lfo.Record(0), nullptr);
+  EXPECT_EQ(lfo.Record(0)->Name, "Mine");
+  lfo.CoreSubSelected[0] = 1;
+  lfo.AddToFolder("Added", 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(lfo.SaveData(), 1);
+  EXPECT_TRUE(fs::is_symlink(plinzor + "lfostub.ini"));
+  EXPECT_NE(ReadFile(App_SupportDir + "mine/lfo.ini").find("M0S1=\"Added\""), std::string::npos);
+  fs::remove_all(plinzor);
 }
 
 TEST_F(SamplerTest, RemoveFromFolderMovesLaterPresetsUp) {

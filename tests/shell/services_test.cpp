@@ -296,6 +296,15 @@ TEST(AppServices, SupportFolderEndsWithASlash) {
   const std::string dir = GetAppSupportDir();
   ASSERT_FALSE(dir.empty());
   EXPECT_EQ(dir.back(), '/');
+  // However long, the folder is kept whole: never "" (which would put the
+  // user's files in the working directory) nor cut short.
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string keep = saved ? saved : "";
+  const std::string longPath = "/" + std::string(2000, 'x');
+  setenv("XDG_DATA_HOME", longPath.c_str(), 1);
+  EXPECT_EQ(GetAppSupportDir(), longPath + "/");
+  if (saved) setenv("XDG_DATA_HOME", keep.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
