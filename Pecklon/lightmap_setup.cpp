@@ -19,8 +19,10 @@ int TMLightMap::Init() {
   CreateCards();
   Print("Load Particle Map");
   if (!ParticleMapName.empty()) {
-    ParticleMapImage = LoadDrawImage(AppDir() + "/resources/textures/" + ParticleMapName);
+    const std::string path = AppDir() + "/resources/textures/" + ParticleMapName;
+    ParticleMapImage = LoadDrawImage(path);
     if (ParticleMapImage) Print("ParticleMap OK");
+    else Print("Cannot load the particle map " + path);
   }
   LoadSounds();
   NewMap();

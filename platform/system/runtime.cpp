@@ -217,10 +217,21 @@ std::string ExtractDir(std::string_view path) {
   return std::string(path.substr(0, start - 1));
 }
 
-void Print(std::string_view line) {
+namespace {
+
+// A write that fails (a pipe whose reader has gone) is dropped: the log is
+// for whoever reads it, and the program carries on without it.
+void WriteLine(std::FILE* out, std::string_view line) {
   static std::mutex mutex;
   std::lock_guard<std::mutex> lock(mutex);
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), out);
+  std::fputc('\n', out);
+  std::fflush(out);
+  std::clearerr(out);
 }
+
+}  // namespace
+
+void Print(std::string_view line) { WriteLine(stdout, line); }
+
+void PrintError(std::string_view line) { WriteLine(stderr, line); }

@@ -132,3 +132,5 @@ std::string ExtractDir(std::string_view path);
 
 // One line on standard output.
 void Print(std::string_view line);
+// One line on standard error: why something failed.
+void PrintError(std::string_view line);

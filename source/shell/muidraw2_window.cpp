@@ -46,7 +46,7 @@ int TMUIDraw2::SetGraphicsResize(int width, int height, int minWidth, int minHei
   if (!AppWindow) {
     // Without its window the program could only wait for events that never
     // come: it ends, saying why.
-    Print("Cannot open the window: " + VideoError());
+    PrintError("Cannot open the window: " + VideoError());
     std::exit(1);
   }
   SetMinWindowSize(AppWindow, AppMinWidth, AppMinHeight);

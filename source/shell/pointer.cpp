@@ -31,7 +31,10 @@ bool ValidIndex(int index) { return index >= 0 && index < kHWCursors; }
 
 int TLoadCursor::LoadPng(const std::string& file, int x, int y) {
   pix = LoadPixmap(file);
-  if (!pix) return 0;
+  if (!pix) {
+    SystemLog("Cannot load the cursor image %s", file.c_str());
+    return 0;
+  }
   // A new load replaces the native objects of the last one; the cursor
   // stays until a new one is made (it keeps its own copy of the pixels).
   FreeCursorImage(img);

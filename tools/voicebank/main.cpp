@@ -1,31 +1,35 @@
 // voicebank [sample files...]: loads each file into a sub-voice of voice 1
 // and opens the window over the bank.
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/system/files.h"
+#include "platform/system/process.h"
 #include "source/sampler/voice.h"
 #include "tools/voicebank/voicebank.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: voicebank [sample files...]\n"
+    "Loads each file (WAV, AIFF, IFF 8SVX/16SV and the other formats of the sample loader)\n"
+    "into a sub-voice of voice 1 and shows it in the sampler's views; the keys are listed\n"
+    "in the window. There is no MIDI input.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  PrepareStandardStreams();
+  std::vector<std::string> args;
+  if (const int status = ReadCommandLine(argc, argv, kUsage, &args); status >= 0) return status;
   // The paths are taken from where the program was started, before the
   // working directory becomes the program's folder (its resources).
   std::vector<std::string> paths;
-  for (int k = 1; k < argc; k++) {
-    const std::string arg = argv[k];
-    if (arg == "-h" || arg == "--help") {
-      std::printf(
-          "usage: voicebank [sample files...]\n"
-          "Loads each file (WAV, AIFF, IFF 8SVX/16SV and the other formats of the sample loader)\n"
-          "into a sub-voice of voice 1 and shows it in the sampler's views; the keys are listed\n"
-          "in the window. There is no MIDI input.\n");
-      return 0;
-    }
+  for (const std::string& arg : args) {
     std::error_code error;
-    const std::filesystem::path p = std::filesystem::absolute(argv[k], error);
-    paths.push_back(error ? std::string(argv[k]) : p.string());
+    const std::filesystem::path p = std::filesystem::absolute(arg, error);
+    paths.push_back(error ? arg : p.string());
   }
   ChangeDir(AppDir());
   SamplerStartup();
