@@ -23,6 +23,8 @@ class TWindow {
   // The size and place last reported by a size or move event.
   int reportedWidth = 0, reportedHeight = 0;
   int reportedX = 0, reportedY = 0;
+  // Where the window stood before it went full screen.
+  SDL_Rect windowed{};
 };
 
 namespace {
@@ -189,9 +191,30 @@ int DesktopHeight() {
 
 // ---- Windows ----------------------------------------------------------------
 
+namespace {
+
+// Where a window of size along one axis starts so that it lies on the
+// screen: where asked when it fits there, else moved in from the edge; one
+// larger than the screen starts at the screen's start, its title bar shown.
+int FitOnScreen(int position, int size, int screenStart, int screenSize) {
+  if (size >= screenSize) return screenStart;
+  return std::clamp(position, screenStart, screenStart + screenSize - size);
+}
+
+}  // namespace
+
 TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height) {
   if (!VideoInit()) return nullptr;
-  SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, std::max(width, 1), std::max(height, 1),
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  // A window asked for where it would reach past the screen (a laptop's,
+  // say) is moved in from the edge, so that all of it shows.
+  SDL_Rect screen;
+  if (SDL_GetDisplayUsableBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+    x = FitOnScreen(x, width, screen.x, screen.w);
+    y = FitOnScreen(y, height, screen.y, screen.h);
+  }
+  SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, width, height,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!sdl) {
     Fail(SDL_GetError());
@@ -288,7 +311,16 @@ void MaximizeWindow(TWindow* w) {
 
 void ToggleFullScreen(TWindow* w) {
   if (!w) return;
-  SDL_SetWindowFullscreen(w->sdl, WindowFullScreen(w) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (WindowFullScreen(w)) {
+    SDL_SetWindowFullscreen(w->sdl, 0);
+    SDL_SetWindowSize(w->sdl, w->windowed.w, w->windowed.h);
+    SDL_SetWindowPosition(w->sdl, w->windowed.x, w->windowed.y);
+  } else {
+    SDL_GetWindowPosition(w->sdl, &w->windowed.x, &w->windowed.y);
+    SDL_GetWindowSize(w->sdl, &w->windowed.w, &w->windowed.h);
+    SDL_SetWindowFullscreen(w->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  PlaceNativeWindow(w->sdl);
   ReportWindowSize(w);
 }
 

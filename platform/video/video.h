@@ -33,8 +33,9 @@ int DesktopHeight();
 
 // ---- Windows ------------------------------------------------------------
 
-// A resizable OpenGL window at (x, y) with the given client size; null when
-// it cannot be made (VideoError tells why).
+// A resizable OpenGL window at (x, y) with the given client size, moved in
+// from the screen's edges where it would reach past them; null when it
+// cannot be made (VideoError tells why).
 TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height);
 void FreeAppWindow(TWindow* window);
 // The window created last that still exists, or null.

@@ -25,6 +25,11 @@ void ReportWindowSize(TWindow* window);
 // Posts the move event when the window's place differs from the one last
 // reported.
 void ReportWindowMove(TWindow* window);
+// Moves and sizes the native window to where SDL says the window is. A
+// screen without a window manager never carries out SDL's full-screen
+// request (it asks the manager), so the window is made to cover the screen
+// (and brought back) by hand.
+void PlaceNativeWindow(SDL_Window* sdl);
 // Modifier bits of the keyboard now.
 int CurrentModifiers();
 // The pointer's last position relative to the canvas (0, 0 when it was

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/video/video.h"
@@ -91,7 +92,9 @@ TEST_F(Window, GameSetUpOpensItsWindowWithTheCanvasOverIt) {
   CanvasApp app;
   ConfigureGame(app);
   ASSERT_NE(app.AppWindow, nullptr);
-  EXPECT_EQ(WindowX(app.AppWindow), 500);
+  // Asked for at x 500, the window would reach past the screen's right edge:
+  // it is moved in from it.
+  EXPECT_EQ(WindowX(app.AppWindow), std::min(500, DesktopWidth() - 1024));
   EXPECT_EQ(WindowY(app.AppWindow), 200);
   EXPECT_EQ(WindowWidth(app.AppWindow), 1024);
   EXPECT_EQ(WindowHeight(app.AppWindow), 640);

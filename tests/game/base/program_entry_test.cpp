@@ -2,14 +2,9 @@
 // in this process, and the game program itself, run until its window is
 // closed the way a person closes it, and both programs without a display.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,21 +15,18 @@
 #include "source/sampler/harmonics.h"
 #include "source/sampler/note.h"
 #include "source/render/modelgl.h"
+#include "tests/game/base/child_program.h"
 #include "tests/game/base/x_window.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+// The game asks for its window at (500, 200); the suite's display is 1280
+// wide, so the window is moved in from the right edge to lie on it.
+constexpr int kGameX = 1280 - 1024;
+
 const std::vector<std::string> kProgress = {"Setting up varnix", "Grid", "Read", "Window", "Show", "Init",
                                             "Load Particle Map"};
-
-// The lines of text, in order.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The progress lines among the output, in the order they came.
 std::vector<std::string> Progress(const std::string& output) {
@@ -66,7 +58,7 @@ TEST(ProgramEntry, SetsUpTheGameAndItsWindowOnTheShell) {
   EXPECT_EQ(Progress(output), kProgress) << output;  // no particle map beside the test program
   ASSERT_NE(game->AppWindow, nullptr);
   EXPECT_EQ(WindowTitle(game->AppWindow), "Base Game Version 1");
-  EXPECT_EQ(WindowX(game->AppWindow), 500);
+  EXPECT_EQ(WindowX(game->AppWindow), kGameX);
   EXPECT_EQ(WindowY(game->AppWindow), 200);
   EXPECT_EQ(WindowWidth(game->AppWindow), 1024);
   EXPECT_EQ(WindowHeight(game->AppWindow), 640);
@@ -96,80 +88,30 @@ TEST(ProgramEntry, SetsUpTheGameAndItsWindowOnTheShell) {
 
 // ---- The game program ---------------------------------------------------------
 
-bool WaitForExit(pid_t pid, int* status, std::chrono::seconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (waitpid(pid, status, WNOHANG) == pid) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-// A program, started with its output into a file, on the display of the
-// test or, withoutDisplay, on none (SDL choosing its video driver itself);
-// killed when the test leaves before it has ended.
-struct Child {
-  explicit Child(const std::string& log, const char* program = PECKLON_EXE, bool withoutDisplay = false) {
-    pid = fork();
-    if (pid == 0) {
-      int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(fd, STDOUT_FILENO);
-      dup2(fd, STDERR_FILENO);
-      if (withoutDisplay)
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
-      execl(program, program, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~Child() {
-    if (pid > 0 && !ended) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-  pid_t pid;
-  bool ended = false;
-};
-
 TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
   const std::string log = TestTempDir() + "out.txt";
   Child child(log);
-  const pid_t pid = child.pid;
-  ASSERT_GT(pid, 0);
+  ASSERT_GT(child.pid, 0);
   const std::string title = "Base Game Version 1";
-  XWindowSeen seen;
-  int status = 0;
-  bool exited = false;
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (!seen.found && std::chrono::steady_clock::now() < end) {
-    seen = FindXWindow(title, pid);
-    if (!seen.found && waitpid(pid, &status, WNOHANG) == pid) {
-      exited = child.ended = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_FALSE(exited) << "the program ended before its window showed";
+  const XWindowSeen seen = WaitForXWindow(child, title);
+  ASSERT_FALSE(child.ended) << "the program ended before its window showed";
   ASSERT_TRUE(seen.found) << "no window titled " << title;
   EXPECT_EQ(seen.width, 1024);
   EXPECT_EQ(seen.height, 640);
-  EXPECT_EQ(seen.x, 500);
+  EXPECT_EQ(seen.x, kGameX);
   EXPECT_EQ(seen.y, 200);
 
   // Still running a moment later: the event loop waits for events.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  if (waitpid(pid, &status, WNOHANG) == pid) child.ended = true;
-  ASSERT_FALSE(child.ended) << "the program did not stay in its event loop";
+  ASSERT_FALSE(child.Ended()) << "the program did not stay in its event loop";
 
   // Close it as a window manager does.
-  EXPECT_TRUE(CloseXWindow(title, pid));
-  ASSERT_TRUE(child.ended = WaitForExit(pid, &status, std::chrono::seconds(60)))
-      << "the program did not end when its window was closed";
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(CloseXWindow(title, child.pid));
+  ASSERT_TRUE(child.Wait(std::chrono::seconds(60))) << "the program did not end when its window was closed";
+  EXPECT_TRUE(WIFEXITED(child.status));
+  EXPECT_EQ(WEXITSTATUS(child.status), 0);
 
-  std::ifstream in(log);
-  const std::string output{std::istreambuf_iterator<char>(in), {}};
+  const std::string output = FileText(log);
   EXPECT_EQ(output.find("Error loading"), std::string::npos) << output;
   std::vector<std::string> want = kProgress;
   want.push_back("ParticleMap OK");
@@ -182,19 +124,17 @@ TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
 TEST(ProgramEntry, WithoutADisplayTheProgramsSayWhyAndEnd) {
   for (const char* program : {PECKLON_EXE, VOICEBANK_EXE}) {
     SCOPED_TRACE(program);
-    const std::string log = TestTempDir() + "nodisplay.txt";
-    Child child(log, program, true);
+    const std::string dir = TestTempDir();
+    const std::string log = dir + "nodisplay.txt", errors = dir + "nodisplay-errors.txt";
+    Child child(log, ChildRun().Program(program).WithoutDisplay().Errors(errors));
     ASSERT_GT(child.pid, 0);
-    int status = 0;
-    ASSERT_TRUE(child.ended = WaitForExit(child.pid, &status, std::chrono::seconds(5)))
-        << "still running 5 seconds later";
-    std::ifstream in(log);
-    const std::string output{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_NE(WEXITSTATUS(status), 0) << output;
-    // The reason closes the output, and no line of the window's making
+    ASSERT_TRUE(child.Wait(std::chrono::seconds(5))) << "still running 5 seconds later";
+    const std::string output = FileText(log) + FileText(errors);
+    EXPECT_TRUE(WIFEXITED(child.status)) << output;
+    EXPECT_NE(WEXITSTATUS(child.status), 0) << output;
+    // The reason closes standard error, and no line of the window's making
     // stands before it.
-    const std::vector<std::string> lines = Lines(output);
+    const std::vector<std::string> lines = Lines(FileText(errors));
     const std::string head = "Cannot open the window: ";
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind(head, 0), 0u) << output;

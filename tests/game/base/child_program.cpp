@@ -1,0 +1,73 @@
+#include "tests/game/base/child_program.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+Child::Child(const std::string& log, const ChildRun& run) {
+  pid = fork();
+  if (pid != 0) return;
+  const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(fd, STDOUT_FILENO);
+  if (run.errors.empty()) {
+    dup2(fd, STDERR_FILENO);
+  } else {
+    const int err = open(run.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, STDERR_FILENO);
+    close(err);
+  }
+  close(fd);
+  if (run.withoutDisplay)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  if (run.inChild) run.inChild();
+  std::vector<char*> argv{const_cast<char*>(run.program)};
+  for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(run.program, argv.data());
+  _exit(127);
+}
+
+Child::~Child() {
+  if (pid > 0 && !ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+}
+
+bool Child::Ended() {
+  if (!ended && pid > 0 && waitpid(pid, &status, WNOHANG) == pid) ended = true;
+  return ended;
+}
+
+bool Child::Wait(std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!Ended() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return ended;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+XWindowSeen WaitForXWindow(Child& child, const std::string& title, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  XWindowSeen seen;
+  while (!(seen = FindXWindow(title, child.pid)).found && !child.Ended() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return seen;
+}

@@ -1,0 +1,57 @@
+// The game and voicebank programs started from a test, as a person starts
+// them: their output into files, their command line, their surroundings.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/game/base/x_window.h"
+
+// How to start a program; the setters chain, as in
+// ChildRun().Program(VOICEBANK_EXE).WithoutDisplay().
+struct ChildRun {
+  ChildRun& Program(const char* p) { program = p; return *this; }
+  ChildRun& Args(std::vector<std::string> a) { args = std::move(a); return *this; }
+  ChildRun& WithoutDisplay() { withoutDisplay = true; return *this; }
+  ChildRun& Errors(std::string path) { errors = std::move(path); return *this; }
+  ChildRun& InChild(std::function<void()> f) { inChild = std::move(f); return *this; }
+
+  const char* program = PECKLON_EXE;
+  std::vector<std::string> args;
+  // With no display to open (SDL choosing its video driver itself).
+  bool withoutDisplay = false;
+  // Standard error into a file of its own; empty: into the output's file.
+  std::string errors;
+  // Runs in the started process just before the program: to close or
+  // replace its streams, or set its environment.
+  std::function<void()> inChild;
+};
+
+// A program, started with its output into the file log; killed when the
+// test leaves before it has ended.
+struct Child {
+  explicit Child(const std::string& log, const ChildRun& run = {});
+  ~Child();
+  // True once the program has ended within limit; status then holds how.
+  bool Wait(std::chrono::seconds limit);
+  // True when the program has ended by now (status then holds how).
+  bool Ended();
+  pid_t pid = -1;
+  bool ended = false;
+  int status = 0;
+};
+
+// A file's whole text ("" when there is none).
+std::string FileText(const std::string& path);
+// The lines of text, in order.
+std::vector<std::string> Lines(const std::string& text);
+
+// The program's window titled title, once it shows; not found when the
+// program ends first or limit passes.
+XWindowSeen WaitForXWindow(Child& child, const std::string& title,
+                           std::chrono::seconds limit = std::chrono::seconds(120));
