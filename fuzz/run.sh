@@ -17,6 +17,7 @@ budget=${FUZZ_BUDGET:-300}
 rounds=$(( (targets + jobs - 1) / jobs ))
 seconds=${FUZZ_SECONDS:-$(( budget / rounds < 30 ? budget / rounds : 30 ))}
 
+bash "$root/scripts/own-build-dir" "$build"
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPECKLON_FUZZ=ON -DPECKLON_TESTS=OFF -DPECKLON_BENCH=OFF -DPECKLON_WERROR="${PECKLON_WERROR:-OFF}" >/dev/null
