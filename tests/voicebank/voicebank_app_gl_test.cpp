@@ -776,37 +776,50 @@ TEST_F(VoiceBankApp, LongNameIsCutBeforeTheAudioName) {
   EXPECT_GE(widest, 16);
 }
 
-// A window made smaller than the layout gets every panel within it, down to
-// the minimum size, which the window system is told.
-TEST_F(VoiceBankApp, SmallerWindowLaysThePanelsOutAgain) {
+// A window made as small as the program allows (the window system is told
+// that minimum) gets every panel within it; the right-hand column keeps its
+// width, so the help's lines still show whole.
+TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
   ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
   SDL_Window* w = SDLWindowOf(app->AppWindow);
   int minW = 0, minH = 0;
   SDL_GetWindowMinimumSize(w, &minW, &minH);
-  EXPECT_EQ(minW, TVoiceBankApp::kMinWidth);
-  EXPECT_EQ(minH, TVoiceBankApp::kMinHeight);
-  SDL_SetWindowSize(w, 1000, 720);
-  for (int k = 0; k < 20 && app->AppWidth != 1000; k++) {
+  ASSERT_EQ(minW, TVoiceBankApp::kMinWidth);
+  ASSERT_EQ(minH, TVoiceBankApp::kMinHeight);
+  SDL_SetWindowSize(w, minW, minH);
+  for (int k = 0; k < 20 && app->AppWidth != minW; k++) {
     SDL_Delay(20);
     app->RunPendingEvents();
   }
-  ASSERT_EQ(app->AppWidth, 1000);
-  ASSERT_EQ(app->AppHeight, 720);
-  for (int page : {TVoiceBankApp::kSamplePage, TVoiceBankApp::kVoicePage}) {
-    if (app->CurrentPage != page) Tap(SDL_SCANCODE_F6);
+  ASSERT_EQ(app->AppWidth, minW);
+  ASSERT_EQ(app->AppHeight, minH);
+  for (int page : {TVoiceBankApp::kVoicePage, TVoiceBankApp::kSamplePage}) {
+    Tap(SDL_SCANCODE_F6);
+    ASSERT_EQ(app->CurrentPage, page);
     for (int id = TVoiceBankApp::kHeader; id <= TVoiceBankApp::kTable; id++) {
       const TMControl* c = app->PanelControl(id);
       if (!c) continue;
       SCOPED_TRACE(testing::Message() << "page " << page << " panel " << id);
       EXPECT_GE(c->nX, 0);
       EXPECT_GE(c->nY, 0);
-      EXPECT_LE(c->nX + c->nWidth, 1000);
-      EXPECT_LE(c->nY + c->nHeight, 720);
+      EXPECT_LE(c->nX + c->nWidth, minW);
+      EXPECT_LE(c->nY + c->nHeight, minH);
     }
+    const TMControl& help = Panel(TVoiceBankApp::kHelp);
+    EXPECT_EQ(help.nWidth, TVoiceBankApp::kColumnWidth);
+    app->capture = true;
+    app->RedrawUI();
+    app->capture = false;
+    // The lines close up to fit; the last still ends inside the panel.
+    const auto rows = InkedRows(app->frame, help);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.back().second, help.nY + help.nHeight - 2);
+    // No line runs past the panel's right edge into the window's margin.
+    TMControl margin = help;
+    margin.nX = help.nX + help.nWidth + 1, margin.nWidth = minW - margin.nX - 1;
+    EXPECT_TRUE(InkedRows(app->frame, margin).empty());
   }
   // The pick lists page by the rows their smaller panel holds.
-  Tap(SDL_SCANCODE_F6);
-  ASSERT_EQ(app->CurrentPage, TVoiceBankApp::kSamplePage);
   EXPECT_EQ(app->bank->EnvelopeList->CoreSubDisplayed, Panel(TVoiceBankApp::kPresetPick).nHeight / TMultiList::kRow);
 }
 

@@ -82,6 +82,28 @@ void TVoiceBankApp::SetUp() {
   MResize();
 }
 
+int TVoiceBankApp::ResetControlPositions(int width, int height, int statusHeight) {
+  TVarnix2::ResetControlPositions(width, height, statusHeight);
+  const int w = width > 1 ? width : AppWidth;
+  if (w >= kWidth) return 0;
+  const int column = w - (kWidth - kColumnX);
+  for (int i = 0; i <= ControlCount; ++i) {
+    TMControl* c = Control(i);
+    if (!c) continue;
+    if (c->bXPos >= kColumnX) {
+      c->nX = column + int(c->bXPos) - kColumnX;
+      c->nWidth = int(c->bXCount);
+    } else if (c->bXPos + c->bXCount <= kColumnX) {
+      c->nWidth = column - 8 - c->nX;
+    } else {
+      c->nWidth = w - 2 * c->nX;  // the header, across both
+    }
+    c->nX1 = c->nX + c->nWidth;
+    c->nXMid = c->nX + c->nWidth / 2;
+  }
+  return 0;
+}
+
 int TVoiceBankApp::MResize() {
   // The pick lists page by the rows their panel holds.
   if (!bank) return 0;

@@ -21,8 +21,10 @@ class TVoiceBankApp : public TVarnix2 {
   static constexpr int kVoice = 1;  // the voice the files go into
   static constexpr int kWidth = 1200, kHeight = 860;
   // The smallest window the panels are laid out in: a window made smaller
-  // than the full layout gets every panel, scaled down, down to this size.
-  static constexpr int kMinWidth = 960, kMinHeight = 690;
+  // than the full layout gets every panel, laid out again, down to this size.
+  static constexpr int kMinWidth = 800, kMinHeight = 690;
+  // The right-hand column (LFO, presets, help, tables) in the full layout.
+  static constexpr int kColumnX = 896, kColumnWidth = 296;
   // The loop draws the page at most once a frame.
   static constexpr int kFrameMs = 16;
 
@@ -104,6 +106,9 @@ class TVoiceBankApp : public TVarnix2 {
   // While a turn dispatches, a redraw only marks the page as changed.
   int RedrawUI() override;
   int MResize() override;
+  // Below the full width the right-hand column keeps its width, so that its
+  // text stays whole, and the views left of it give up the room.
+  int ResetControlPositions(int width, int height, int statusHeight) override;
 
   // ---- Shell hooks ------------------------------------------------------------
   int MCustomDraw(TMControl* control, int live) override;
