@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "audio/mixer/mixer.h"
@@ -531,7 +532,7 @@ TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
   Bytes cut = ReadBytes(dir + "sine.wav");
   cut.resize(cut.size() / 2);
   ASSERT_TRUE(WriteBytes(dir + "cut.wav", cut));
-  ASSERT_TRUE(WriteBytes(dir + "empty.wav", {}));
+  ASSERT_TRUE(std::ofstream(dir + "empty.wav").good());
   ASSERT_TRUE(WriteBytes(dir + "notes.txt", Text("a text file")));
   ASSERT_TRUE(WriteBytes(dir + "notes.wav", Text("a text file named as a sample")));
   ASSERT_TRUE(WriteBytes(dir + "ima4.aifc", AiffBytes(1, 16, 4, Bytes(8, 1), true, "ima4")));
