@@ -50,6 +50,9 @@ std::vector<std::pair<std::string, Bytes>> Seeds() {
 #elif defined(SAMPLE_READER_raw)
   std::vector<std::pair<std::string, Bytes>> seeds;
   for (int ext = 0; ext < 16; ext++) seeds.push_back({"ext" + std::to_string(ext), Cat({Bytes{uint8_t(ext)}, le})});
+  // The four-letter names of AIFC and 16SV files, read as ".aif" and ".iff".
+  seeds.push_back({"aifc", Cat({Bytes{16}, AiffBytes(2, 16, 12, le, true, "sowt")})});
+  seeds.push_back({"16sv", Cat({Bytes{17}, IffBytes("16SV", {{"CHAN", Be32(2)}, {"BODY", be}})})});
   return seeds;
 #endif
 }

@@ -1,6 +1,7 @@
 // Fuzzes one reader of the sample loader (chosen at build time): a load
 // that succeeds must leave a preview sample of exactly its frames.
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/system/stream.h"
 #include "source/sound/fairlightsoundio.h"
@@ -40,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   io.LoadAs8BitLog(s, CMIDataStart, CMIDataEnd);
 #elif defined(SAMPLE_READER_raw)
   // The first byte picks the extension; the rest is the file.
-  static const char* const kExt[] = {"krz", "ksf", "dsk", "iff", "x0v", "ebl", "em1", "eb2",
-                                     "ipa", "wav", "aif", "t01", "vcd", "p3k", "usr", "msmpl_bank"};
+  static const char* const kExt[] = {"krz", "ksf", "dsk", "iff", "x0v", "ebl", "em1", "eb2", "ipa",
+                                     "wav", "aif", "t01", "vcd", "p3k", "usr", "msmpl_bank", "aifc", "16sv"};
   if (size == 0) return 0;
   TReadStream file(data + 1, size - 1);
-  io.ReadByExtension(kExt[data[0] % 16], file, "fuzz");
+  io.ReadByExtension(kExt[data[0] % std::size(kExt)], file, "fuzz");
   (void)s;
 #endif
   Check(io);

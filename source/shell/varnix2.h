@@ -194,6 +194,10 @@ class TVarnix2 : public TMUIDraw2 {
   // ---- The loop ---------------------------------------------------------------
   // Runs the event loop until the application is told to quit; returns 0.
   virtual int ProgMain();
+  // What the loop does before its first event: the key state cleared, the
+  // trackpad and graphics set up and the page drawn. A program that runs
+  // its own loop starts with it.
+  void BeginLoop();
   // Hands one event to its dispatcher by id.
   int DispatchEvent(const TEvent& event);
   // Dispatches the events already queued, without waiting or pausing, until

@@ -8,7 +8,7 @@
 #include "platform/video/video.h"
 #include "source/shell/varnix2.h"
 
-int TVarnix2::ProgMain() {
+void TVarnix2::BeginLoop() {
   std::fill(std::begin(KeyState), std::end(KeyState), 0);
   StatusRed = StatusGreen = StatusBlue = 120;
   InitTrackpad();
@@ -18,6 +18,10 @@ int TVarnix2::ProgMain() {
   RedrawUI();
   quit_ = false;
   loopX_ = loopY_ = 0;
+}
+
+int TVarnix2::ProgMain() {
+  BeginLoop();
   while (!quit_) {
     const TEvent event = WaitEvent();
     DispatchEvent(event);

@@ -131,7 +131,12 @@ int TSoundIO::LoadFailed() {
 }
 
 int TSoundIO::LoadEnding(int result, const std::string& path) {
-  if (result != 1 || !TempSample) return LoadFailed();
+  if (result != 1 || !TempSample) {
+    // The headerless readers refuse only a file too short for its layout.
+    Refuse(Refusal::Sizes);
+    return LoadFailed();
+  }
+  Refused = Refusal::None;
   // Loop points come from the file: hold them within the sample.
   if (LpStart < LpEnd) {
     LpStart = std::clamp(LpStart, 0, TempSample->length);
@@ -151,6 +156,7 @@ std::shared_ptr<TAudioSample> TSoundIO::NewSample(int64_t frames, int format) {
 }
 
 std::shared_ptr<TAudioSample> TSoundIO::NewSampleForOverwrite(int64_t frames, int format) {
-  if (frames < 0 || frames > INT32_MAX) return nullptr;
-  return CreateAudioSampleForOverwrite(int(frames), 44100, format);
+  auto sample = frames < 0 || frames > INT32_MAX ? nullptr : CreateAudioSampleForOverwrite(int(frames), 44100, format);
+  if (!sample) Refuse(frames == 0 ? Refusal::NoFrames : Refusal::Sizes);
+  return sample;
 }

@@ -114,10 +114,34 @@ class TSoundIO {
   int CurrChannel = 0;
   int CurrBits = 8;
 
+  // Why the last LoadTemp or ForceLoadTemp was refused, for a caller that
+  // tells its user; the first reason a load meets is the one kept. The
+  // loads' results stay as they are.
+  enum class Refusal {
+    None,
+    Unreadable,   // the file cannot be opened
+    NotSample,    // an extension or a header that no reader takes
+    Format,       // a sample encoding the readers do not decode
+    Compressed,   // compressed sample data
+    Sizes,        // sizes or counts that do not fit the file
+    NoFrames,     // a sample of no frames
+  };
+  Refusal Refused = Refusal::None;
+
  protected:
   // The end of every load: the preview made from TempSample, or reset.
   int LoadEnding(int result, const std::string& path);
   int LoadFailed();
+  void Refuse(Refusal why) {
+    if (Refused == Refusal::None) Refused = why;
+  }
+  // A chunk walk that met the end of the file (or a form it does not take):
+  // prints the line, answers -1.
+  int ReadError(const char* line = "error", Refusal why = Refusal::Sizes);
+  // The data readers' checks, each noting its refusal: `bytes` lie within
+  // the stream and the channel count is one or two; a sample has frames.
+  bool DataFits(TReadStream& s, int64_t bytes, int channels);
+  int Framed(const TAudioSample& sample);
   // A new 44100 Hz preview sample, zeroed; null when it cannot be made.
   std::shared_ptr<TAudioSample> NewSample(int64_t frames, int format);
   // The same left unwritten, for a decoder that writes every byte of it.

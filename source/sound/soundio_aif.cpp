@@ -9,11 +9,6 @@
 
 namespace {
 
-int Error(const char* line) {
-  Print(line);
-  return -1;
-}
-
 // Continues after a chunk's body and the pad byte of an odd size.
 void SkipBody(TReadStream& s, int64_t body, int64_t size) {
   const int64_t next = body + size + (size % 2);
@@ -28,7 +23,10 @@ int TSoundIO::LoadAif(const std::string& path) {
 }
 
 int TSoundIO::LoadAif(TReadStream& s) {
-  if (s.Size() < 4 || s.ReadString(4) != "FORM") return 0;
+  if (s.Size() < 4 || s.ReadString(4) != "FORM") {
+    Refuse(Refusal::NotSample);
+    return 0;
+  }
   s.Seek(0);
   bool form = false, version = false, common = false, sound = false;
   int aifc = 0, channels = 0, bits = 0;
@@ -37,12 +35,12 @@ int TSoundIO::LoadAif(TReadStream& s) {
   bool compressed = false;
   int result = 0;
   while (!(form && version && common && sound)) {
-    if (s.Remaining() < 8) return Error("error");
+    if (s.Remaining() < 8) return ReadError();
     const std::string id = s.ReadString(4);
     const int64_t size = SampleReadLong(s);
     const int64_t body = s.Pos();
     if (id == "FORM") {
-      if (s.Remaining() < 4) return Error("error");
+      if (s.Remaining() < 4) return ReadError();
       const std::string type = s.ReadString(4);
       if (type == "AIFC") {
         aifc = 1;
@@ -50,6 +48,8 @@ int TSoundIO::LoadAif(TReadStream& s) {
       } else if (type == "AIFF") {
         aifc = 0;
         form = version = true;
+      } else {
+        Refuse(Refusal::NotSample);
       }
       continue;
     }
@@ -57,7 +57,7 @@ int TSoundIO::LoadAif(TReadStream& s) {
       version = true;
     } else if (id == "COMM") {
       common = true;
-      if (size < 10 || s.Remaining() < 10) return Error("error");
+      if (size < 10 || s.Remaining() < 10) return ReadError();
       channels = SampleReadShort(s);
       frames = SampleReadLong(s);
       bits = SampleReadShort(s);
@@ -78,6 +78,8 @@ int TSoundIO::LoadAif(TReadStream& s) {
         const int64_t offset = std::min(SampleReadLong(s), size - 8);
         s.Skip(4 + offset);
         result = LoadAifData(s, frames, size - 8 - offset, channels, littleEndian);
+      } else {
+        Refuse(compressed ? Refusal::Compressed : size < 8 ? Refusal::Sizes : Refusal::Format);
       }
     }
     // INST, MARK and every other chunk are not used: their bodies are skipped.
@@ -94,16 +96,16 @@ int TSoundIO::LoadIFF(const std::string& path) {
 int TSoundIO::LoadIFF(TReadStream& s) {
   if (s.Size() < 4) return 0;
   if (s.ReadString(4) != "FORM") return LoadIFFRaw(s);
-  if (s.Remaining() < 8) return Error("error form");
+  if (s.Remaining() < 8) return ReadError("error form", Refusal::Sizes);
   s.ReadInt();
   const std::string type = s.ReadString(4);
-  if (type != "8SVX" && type != "16SV") return Error("error form");
+  if (type != "8SVX" && type != "16SV") return ReadError("error form", Refusal::NotSample);
   const bool eight = type == "8SVX";
   const char* error = eight ? "error 8svx" : "error 16sv";
   const std::shared_ptr<TAudioSample> before = TempSample;
   // The chunks after the form type, by id and size.
   for (;;) {
-    if (s.Remaining() < 8) return Error(error);
+    if (s.Remaining() < 8) return ReadError(error, Refusal::Sizes);
     const std::string id = s.ReadString(4);
     const int64_t size = SampleReadLong(s);
     const int64_t body = s.Pos();
@@ -114,10 +116,16 @@ int TSoundIO::LoadIFF(TReadStream& s) {
     // before it stays.
     if (eight && id == "VHDR" && size >= 16 && s.Remaining() >= 16 && s.Data()[body + 15] != 0) {
       TempSample = before;
+      Refuse(Refusal::Compressed);
       return 0;
     }
-    // The text chunks are read as sound, as ever; a later BODY replaces it.
-    if (id == "NAME" || id == "CHAN" || id == "ANNO" || id == "AUTH") LoadIFFData(s, size);
+    // The text chunks are read as sound, as ever; a later BODY replaces it,
+    // and what they give is no reason to refuse the file.
+    if (id == "NAME" || id == "CHAN" || id == "ANNO" || id == "AUTH") {
+      const Refusal before = Refused;
+      LoadIFFData(s, size);
+      Refused = before;
+    }
     SkipBody(s, body, size);
   }
 }
@@ -150,21 +158,21 @@ int TSoundIO::LoadIFFRaw(TReadStream& s) {
 }
 
 int TSoundIO::LoadIFFData(TReadStream& s, int64_t bytes) {
-  if (bytes < 0 || bytes > s.Remaining()) return 0;
+  if (!DataFits(s, bytes, 1)) return 0;
   auto sample = Iff8(s.Data() + s.Pos(), bytes);
   s.Skip(bytes);
   if (!sample) return 0;
   TempSample = sample;
-  return sample->length > 0 ? 1 : 0;
+  return Framed(*sample);
 }
 
 int TSoundIO::LoadIFF16Data(TReadStream& s, int64_t bytes) {
   const int64_t frames = bytes / 2;
-  if (bytes < 0 || 2 * frames > s.Remaining()) return 0;
+  if (!DataFits(s, 2 * frames, 1)) return 0;
   auto sample = NewSampleForOverwrite(frames, SF_MONO16);
   if (!sample) return 0;
   TempSample = sample;
   // 16SV is big-endian, as the whole IFF family.
   s.ReadBytesSwapped(sample->data(), 2 * frames);
-  return sample->length > 0 ? 1 : 0;
+  return Framed(*sample);
 }

@@ -25,9 +25,10 @@ int TSoundIO::ReadByExtension(const std::string& ext, TReadStream& s, const std:
     return as(16, LoadAs16BitRev(s, 0));
   if (ext == "ksf") return as(16, LoadAs16BitRev(s, 140));
   if (ext == "dsk") return as(12, LoadAs12Bit(s, 1));
-  if (ext == "8svx" || ext == "iff") return as(16, LoadIFF(s));
+  if (ext == "8svx" || ext == "16sv" || ext == "iff") return as(16, LoadIFF(s));
   if (ext == "mp3") {
     LoadMp3(path);
+    Refuse(Refusal::Compressed);
     return 0;
   }
   if (OneOf(ext, {"x0v", "x0a", "x0s", "x0w", "x3v", "x3a", "x3s", "x3w", "usr"})) return as(16, LoadAs16Bit(s, 0, 0));
@@ -39,12 +40,13 @@ int TSoundIO::ReadByExtension(const std::string& ext, TReadStream& s, const std:
   if (ext == "eb2") return as(16, LoadAs16Bit(s, 29000, 0));
   if (ext == "ipa") return as(8, LoadAs8Bit2(s));
   if (ext == "wav") return LoadWav(s);
-  if (ext == "aif" || ext == "aiff") {
+  if (ext == "aif" || ext == "aiff" || ext == "aifc") {
     Print("aif load, " + path);
     return LoadAif(s);
   }
   if (OneOf(ext, {"t01", "t02", "t03", "t04", "t05"})) return as(16, LoadAs16BitRev(s, 110592));
   if (ext == "vcd") return s.Size() < 20000 ? as(8, LoadAs8BitFlipped(s)) : as(16, LoadAs16Bit(s, 0, 0));
+  Refuse(Refusal::NotSample);
   return 0;
 }
 
@@ -61,6 +63,7 @@ int TSoundIO::LoadTemp(const std::string& path) {
   LpStart = 0;
   LpEnd = -1;
   aliasName = "";
+  Refused = Refusal::None;
   if (folder) {
     ResetTempData();
     return LoadFailed();
@@ -76,6 +79,7 @@ int TSoundIO::LoadTemp(const std::string& path) {
   const std::string ext = Lower(ExtractExt(path));
   if (ext == "vc") return LoadVC(path, 0);
   auto s = TReadStream::Open(path);
+  if (!s) Refuse(Refusal::Unreadable);
   const int result = s ? ReadByExtension(ext, *s, path) : 0;
   if (result == 1 && ext == "wav" && !aliasName.empty()) Print(aliasName + " " + path);
   return LoadEnding(result, path);
@@ -85,6 +89,7 @@ int TSoundIO::ForceLoadTemp(const std::string& path, int bits, int layout) {
   LpStart = 0;
   LpEnd = -1;
   aliasName = "";
+  Refused = Refusal::None;
   if (FileType(path) == FILETYPE_DIR) {
     LoadTemp(path);
     return 0;

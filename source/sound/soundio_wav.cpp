@@ -10,13 +10,13 @@ namespace {
 
 int16_t* Frames(TAudioSample& s) { return reinterpret_cast<int16_t*>(s.data()); }
 
-// The walk met the end of the file inside a chunk's id, size or fields.
-int WalkError() {
-  Print("error");
+}  // namespace
+
+int TSoundIO::ReadError(const char* line, Refusal why) {
+  Print(line);
+  Refuse(why);
   return -1;
 }
-
-}  // namespace
 
 int TSoundIO::LoadWav(const std::string& path) {
   auto s = TReadStream::Open(path);
@@ -24,20 +24,26 @@ int TSoundIO::LoadWav(const std::string& path) {
 }
 
 int TSoundIO::LoadWav(TReadStream& s) {
-  if (s.Size() < 10 || s.ReadString(4) != "RIFF") return 0;
+  if (s.Size() < 10 || s.ReadString(4) != "RIFF") {
+    Refuse(Refusal::NotSample);
+    return 0;
+  }
   const int32_t riffSize = s.ReadInt();
   int channels = 0, bits = 0;
   bool called = false;
   int result = 0;
   while (s.Pos() < riffSize) {
-    if (s.Remaining() < 4) return WalkError();
+    if (s.Remaining() < 4) return ReadError();
     const std::string id = s.ReadString(4);
     if (id == "WAVE") continue;
-    if (s.Remaining() < 4) return WalkError();
+    if (s.Remaining() < 4) return ReadError();
     int64_t size = s.ReadInt();
     if (id == "data") {
       if (size == 0) size = s.Remaining();
-      if (size < 0) break;
+      if (size < 0) {
+        Refuse(Refusal::Sizes);
+        break;
+      }
       // 9 to 16 bits stand in 16-bit containers, 17 to 24 in 24-bit ones.
       const int width = bits == 8 ? 1 : bits >= 9 && bits <= 16 ? 2 : bits >= 17 && bits <= 24 ? 3 : 0;
       if ((channels == 1 || channels == 2) && width != 0) {
@@ -48,10 +54,12 @@ int TSoundIO::LoadWav(TReadStream& s) {
         called = true;
         if (result == 0) break;
       } else {
+        // Floating point, 32-bit, extensible or many-channel data.
+        Refuse(Refusal::Format);
         s.Skip(size);
       }
     } else if (id == "RLND") {
-      if (s.Remaining() < 620) return WalkError();
+      if (s.Remaining() < 620) return ReadError();
       if (s.ReadString(8) != "roifxvmc") break;
       s.Skip(3);
       const std::string name = s.ReadString(16);
@@ -70,10 +78,10 @@ int TSoundIO::LoadWav(TReadStream& s) {
       continue;
     } else if (id == "fmt ") {
       if (size < 16) break;
-      if (s.Remaining() < 2) return WalkError();
+      if (s.Remaining() < 2) return ReadError();
       const int tag = s.ReadShort();
       if (tag == 1 || tag == 3) {
-        if (s.Remaining() < 14) return WalkError();
+        if (s.Remaining() < 14) return ReadError();
         channels = s.ReadShort();
         s.Skip(10);
         bits = s.ReadShort();
@@ -83,16 +91,20 @@ int TSoundIO::LoadWav(TReadStream& s) {
         s.Skip(size - 2);
       }
     } else {
-      if (size < 0) break;
+      if (size < 0) {
+        Refuse(Refusal::Sizes);
+        break;
+      }
       s.Skip(size);
     }
     if (size % 2 != 0 && !s.Eof()) s.Skip(1);  // the pad byte after an odd chunk
   }
+  if (!called) Refuse(Refusal::NotSample);
   return called ? result : 0;
 }
 
 int TSoundIO::LoadAifData(TReadStream& s, int64_t frames, int64_t bytes, int channels, int littleEndian) {
-  if (bytes < 0 || bytes > s.Remaining() || (channels != 1 && channels != 2)) return 0;
+  if (!DataFits(s, bytes, channels)) return 0;
   // A frame count from a header is held to the frames the data holds.
   frames = std::min(frames, bytes / (2 * channels));
   auto sample = NewSampleForOverwrite(frames, channels == 1 ? SF_MONO16 : SF_STEREO16);
@@ -105,12 +117,12 @@ int TSoundIO::LoadAifData(TReadStream& s, int64_t frames, int64_t bytes, int cha
     s.ReadBytesSwapped(sample->data(), fill);
   }
   s.Skip(bytes - fill);
-  return sample->length > 0 ? 1 : 0;
+  return Framed(*sample);
 }
 
 int TSoundIO::LoadAifData8(TReadStream& s, int64_t frames, int64_t bytes, int channels, int) {
   Print("load 8bit aif");
-  if (bytes < 0 || bytes > s.Remaining()) return 0;
+  if (!DataFits(s, bytes, 1)) return 0;
   const bool stereo = channels == 2;
   auto sample = NewSampleForOverwrite(stereo ? std::min(frames, bytes / 2) : bytes, stereo ? SF_STEREO16 : SF_MONO16);
   if (!sample) return 0;
@@ -122,14 +134,14 @@ int TSoundIO::LoadAifData8(TReadStream& s, int64_t frames, int64_t bytes, int ch
   const int64_t values = int64_t(sample->length) * (stereo ? 2 : 1);
   int16_t* out = Frames(*sample);
   for (int64_t i = 0; i < values; i++) out[i] = int16_t((in[i] - 128) * 256);
-  return sample->length > 0 ? 1 : 0;
+  return Framed(*sample);
 }
 
 int TSoundIO::LoadAifData24(TReadStream& s, int64_t frames, int64_t bytes, int channels, int) {
-  if (bytes < 0 || bytes > s.Remaining()) return 0;
+  if (!DataFits(s, bytes, 1)) return 0;
   const uint8_t* in = s.Data() + s.Pos();
   s.Skip(bytes);
-  if (channels != 1 && channels != 2) return 0;
+  if (!DataFits(s, 0, channels)) return 0;
   const int64_t n = std::min(frames, bytes / (3 * channels));
   auto sample = NewSampleForOverwrite(n, channels == 1 ? SF_MONO16 : SF_STEREO16);
   if (!sample) return 0;
@@ -138,7 +150,25 @@ int TSoundIO::LoadAifData24(TReadStream& s, int64_t frames, int64_t bytes, int c
   // Stereo skips the bytes beyond whole frames at the start.
   const uint8_t* p = channels == 2 ? in + (bytes - 6 * n) : in;
   for (int64_t i = 0; i < n * channels; i++, p += 3) out[i] = int16_t(convert24(p[0], p[1], p[2]));
-  return sample->length > 0 ? 1 : 0;
+  return Framed(*sample);
+}
+
+bool TSoundIO::DataFits(TReadStream& s, int64_t bytes, int channels) {
+  if (bytes < 0 || bytes > s.Remaining()) {
+    Refuse(Refusal::Sizes);
+    return false;
+  }
+  if (channels != 1 && channels != 2) {
+    Refuse(Refusal::Format);
+    return false;
+  }
+  return true;
+}
+
+int TSoundIO::Framed(const TAudioSample& sample) {
+  if (sample.length > 0) return 1;
+  Refuse(Refusal::NoFrames);
+  return 0;
 }
 
 int64_t TSoundIO::SampleReadLong(TReadStream& s) {

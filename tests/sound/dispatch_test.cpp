@@ -26,6 +26,8 @@ TEST(Dispatch, ByExtension) {
       {"a.WAV", wav, 1, 0, 16, 10, Ramp(1)[0]},
       {"a.aif", aif, 1, 0, 16, 4, 1},
       {"a.AIFF", aif, 1, 0, 16, 4, 1},
+      {"a.aifc", AiffBytes(1, 16, 4, Values16({1, 2, 3, 4}, true), true), 1, 0, 16, 4, 1},
+      {"a.16SV", IffBytes("16SV", {{"BODY", Values16({7, 8, 9}, true)}}), 1, 0, 16, 3, 7},
       {"noext", wav, 0, 0, 8, -1, 0},
       {"a.mp3", wav, 0, 0, 8, -1, 0},
       {"a.krz", framed(0, 8, 0), 1, 3, 16, 4, 0x1234},
@@ -60,6 +62,53 @@ TEST(Dispatch, ByExtension) {
     EXPECT_EQ(io.GetLength(), c.frames);
     EXPECT_EQ(Values(io.TempSample)[0], c.first);
   }
+}
+
+// Why a load was refused, for the program to tell its user; the first
+// reason met is kept, and a load that succeeds clears it.
+TEST(Dispatch, RefusalReasons) {
+  using R = TSoundIO::Refusal;
+  const Bytes ramp = LittleEndian(Ramp(8));
+  Bytes cut = WavBytes(1, 16, 44100, ramp);
+  cut.resize(cut.size() - 6);  // the data chunk claims more than is left
+  Bytes longer = AiffBytes(1, 16, 4, Values16({1, 2, 3, 4}, true));
+  longer.resize(longer.size() - 4);
+  const struct Case {
+    const char* name;
+    Bytes file;
+    R why;
+  } cases[] = {
+      {"text.wav", Text("just some words, not a sample"), R::NotSample},
+      {"a.xyz", WavBytes(1, 16, 44100, ramp), R::NotSample},
+      {"noext", WavBytes(1, 16, 44100, ramp), R::NotSample},
+      {"riff.wav", Cat({Text("RIFF"), Bytes{4, 0, 0, 0}, Text("AVI "), Bytes(8, 0)}), R::NotSample},
+      {"float.wav", WavBytes(1, 32, 44100, ramp, 3), R::Format},
+      {"int32.wav", WavBytes(1, 32, 44100, ramp), R::Format},
+      {"extensible.wav", WavBytes(2, 16, 44100, ramp, 0xFFFE), R::Format},
+      {"cut.wav", cut, R::Sizes},
+      {"oneByte.wav", WavBytes(1, 16, 44100, {1}), R::NoFrames},
+      {"a.mp3", Bytes(100, 1), R::Compressed},
+      {"a24.aiff", AiffBytes(1, 24, 2, Bytes(6, 1)), R::Format},
+      {"ima4.aifc", AiffBytes(1, 16, 4, Bytes(8, 1), true, "ima4"), R::Compressed},
+      {"cut.aif", longer, R::Sizes},
+      {"svx.aif", IffBytes("8SVX", {{"BODY", Bytes{1, 2}}}), R::NotSample},
+      {"packed.8svx", IffBytes("8SVX", {{"VHDR", VoiceHeader(1)}, {"BODY", Bytes{1, 2}}}), R::Compressed},
+      {"empty.8svx", IffBytes("8SVX", {{"ANNO", Text("x")}, {"BODY", {}}}), R::NoFrames},
+      {"short.ksf", Bytes(100, 1), R::Sizes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSoundIO io;
+    const std::string path = Put(c.file, c.name);
+    Printed([&] { io.LoadTemp(path); });
+    EXPECT_EQ(io.GotSound, 0);
+    EXPECT_EQ(io.Refused, c.why);
+  }
+  TSoundIO io;
+  Printed([&] { io.LoadTemp(TestTempDir() + "missing.wav"); });
+  EXPECT_EQ(io.Refused, R::Unreadable);
+  EXPECT_EQ(io.LoadTemp(Put(WavBytes(1, 16, 44100, ramp), "good.wav")), 1);
+  EXPECT_EQ(io.Refused, R::None);
 }
 
 TEST(Dispatch, ProgressLines) {

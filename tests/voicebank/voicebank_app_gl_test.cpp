@@ -6,9 +6,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "audio/mixer/mixer.h"
@@ -22,6 +26,7 @@
 #include "source/shell/tini.h"
 #include "source/sound/soundio.h"
 #include "support/temp_dir.h"
+#include "tests/sound/fixtures.h"
 #include "tools/voicebank/voicebank.h"
 
 namespace {
@@ -38,11 +43,13 @@ std::vector<int16_t> Sine(int frames, int period, int channels) {
   return out;
 }
 
-// The program with its page read back once the last panel is drawn.
+// The program with its page read back once the last panel is drawn, and
+// its drawings of the page counted.
 class CapturingApp : public TVoiceBankApp {
  public:
   int MCustomDraw(TMControl* c, int live) override {
     TVoiceBankApp::MCustomDraw(c, live);
+    if (c && c->nID == kHeader) draws++;
     if (capture && c && c->nID == kHelp) frame = ReadFrame();
     return 0;
   }
@@ -57,6 +64,7 @@ class CapturingApp : public TVoiceBankApp {
     return p;
   }
   bool capture = false;
+  int draws = 0;
   TPixmap frame{1, 1, PixelFormat::RGBA8};
 };
 
@@ -94,9 +102,16 @@ class VoiceBankApp : public ::testing::Test {
     dir = TestTempDir();
     App_SupportDir = dir + "support/";
     std::filesystem::create_directories(App_SupportDir);
-    ASSERT_EQ(SetAudioDriver("ZuroVezav"), 1);
-    device = new manualaudio();
-    ASSERT_EQ(fa_Reset(device), 0);
+    if (manualAudio) {
+      ASSERT_EQ(SetAudioDriver("ZuroVezav"), 1);
+      device = new manualaudio();
+      ASSERT_EQ(fa_Reset(device), 0);
+    } else {
+      // No sound device: SDL is told to use a driver that does not exist.
+      setenv("SDL_AUDIODRIVER", "NoSuchDriver", 1);
+      ASSERT_EQ(SetAudioDriver("ZuroVezav"), 0);
+      ASSERT_EQ(GetAudioDriver()->Name(), "Null");
+    }
     app = std::make_unique<CapturingApp>();
     app->SetUp();
     ASSERT_NE(app->AppWindow, nullptr);
@@ -120,12 +135,41 @@ class VoiceBankApp : public ::testing::Test {
     SamplerResetGlobals();
     BeatSliceResetGlobals();
     SetAudioDriver("Null");
+    if (!manualAudio) {
+      SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
     const std::string out = testing::internal::GetCapturedStdout();
     if (HasFailure()) std::fprintf(stderr, "%s", out.c_str());
     FlushEvents();
   }
 
   TVoice& Shown() { return *app->bank->Pair(TVoiceBankApp::kVoice, app->SubVoice()); }
+  // The program's own lines printed since the last call (the loader prints
+  // lines of its own as well).
+  static std::vector<std::string> Printed() {
+    const std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; at < out.size(); at = end + 1) {
+      end = std::min(out.find('\n', at), out.size());
+      if (out.compare(at, 11, "voicebank: ") == 0) lines.push_back(out.substr(at, end - at));
+    }
+    return lines;
+  }
+  // Pushes the events without running them: the program's own loop takes them.
+  static void Queue(SDL_Event e) { SDL_PushEvent(&e); }
+  SDL_Event KeyEvent(Uint32 type, SDL_Scancode code, bool repeat = false) const {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = window, e.key.keysym.scancode = code, e.key.repeat = repeat;
+    return e;
+  }
+  // A turn of the program's loop a frame after the last.
+  void Turn() {
+    clock.Advance(TVoiceBankApp::kFrameMs);
+    app->RunTurn(0);
+  }
   TMControl& Panel(int id) { return *app->PanelControl(id); }
 
   void Push(SDL_Event e) {
@@ -196,6 +240,7 @@ class VoiceBankApp : public ::testing::Test {
     return n;
   }
 
+  bool manualAudio = true;
   FakeClock clock{1000};
   manualaudio* device = nullptr;
   std::unique_ptr<CapturingApp> app;
@@ -477,6 +522,306 @@ TEST_F(VoiceBankApp, HelpFitsItsPanel) {
     ASSERT_FALSE(rows.empty());
     EXPECT_LT(rows.back().second, help.nY + help.nHeight - 2) << "page " << page << ": the last line is cut";
   }
+}
+
+// One line a file on how it loaded: its frames, channels and loop, or why
+// it was refused, for every kind of file a user may name.
+TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
+  const std::vector<int16_t> mono = Sine(2000, 100, 1);
+  ASSERT_EQ(SoundIOSaveRolandWav(dir + "looped", "loop", 1, 100, 1500, 0, 2000, mono.data()), 1);
+  Bytes cut = ReadBytes(dir + "sine.wav");
+  cut.resize(cut.size() / 2);
+  ASSERT_TRUE(WriteBytes(dir + "cut.wav", cut));
+  ASSERT_TRUE(std::ofstream(dir + "empty.wav").good());
+  ASSERT_TRUE(WriteBytes(dir + "notes.txt", Text("a text file")));
+  ASSERT_TRUE(WriteBytes(dir + "notes.wav", Text("a text file named as a sample")));
+  ASSERT_TRUE(WriteBytes(dir + "ima4.aifc", AiffBytes(1, 16, 4, Bytes(8, 1), true, "ima4")));
+  ASSERT_TRUE(WriteBytes(dir + "float.wav", ReadBytes(dir + "sine.wav")));
+  ASSERT_TRUE(WriteBytes(dir + "b.16sv", IffBytes("16SV", {{"BODY", Be32(0x01000200)}})));
+  // A pipe would block a reader that opened it.
+  ASSERT_EQ(mkfifo((dir + "pipe.wav").c_str(), 0600), 0);
+  {
+    Bytes f = ReadBytes(dir + "float.wav");
+    f[20] = 3, f[34] = 32;  // the format tag and bits of floating-point data
+    ASSERT_TRUE(WriteBytes(dir + "float.wav", f));
+  }
+  const struct {
+    const char* name;
+    const char* line;
+  } cases[] = {
+      {"sine.wav", "voicebank: sine.wav: 44100 frames, mono, sub-voice 1"},
+      {"both.wav", "voicebank: both.wav: 30000 frames, stereo, sub-voice 2"},
+      {"looped.wav", "voicebank: looped.wav: 2000 frames, mono, loop 100 to 1500, sub-voice 3"},
+      {"b.16sv", "voicebank: b.16sv: 2 frames, mono, sub-voice 4"},
+      {"missing.wav", "voicebank: missing.wav: not loaded: no such file"},
+      {"", "voicebank: : not loaded: a folder"},
+      {"pipe.wav", "voicebank: pipe.wav: not loaded: cannot be read (not a plain file)"},
+      {"empty.wav", "voicebank: empty.wav: not loaded: empty"},
+      {"notes.txt", "voicebank: notes.txt: not loaded: not a sample file it reads"},
+      {"notes.wav", "voicebank: notes.wav: not loaded: not a sample file it reads"},
+      {"cut.wav", "voicebank: cut.wav: not loaded: sizes that do not fit the file"},
+      {"float.wav", "voicebank: float.wav: not loaded: a sample format it does not read"},
+      {"ima4.aifc", "voicebank: ima4.aifc: not loaded: compressed data, which it does not read"},
+  };
+  Printed();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app->LoadFile(dir + c.name);
+    EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
+  }
+  EXPECT_EQ(app->Loaded(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// Without a sound device the bank runs on a silent output that keeps its
+// sounds: samples show their frames and views, notes play and slice.
+class SilentVoiceBankApp : public VoiceBankApp {
+ protected:
+  SilentVoiceBankApp() { manualAudio = false; }
+};
+
+TEST_F(SilentVoiceBankApp, SamplesShowWithoutASoundDevice) {
+  EXPECT_EQ(GetAudioDriver()->Name(), "ZuroVezav");
+  EXPECT_FALSE(app->SilentAudio().empty());
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 1);
+  TVoice& v = Shown();
+  EXPECT_EQ(v.Frames(), 30000);
+  EXPECT_EQ(v.Channels(), 2);
+  Tap(SDL_SCANCODE_A);
+  EXPECT_GT(BeatSlicesCount, 0);
+  app->capture = true;
+  app->RedrawUI();
+  // The waveform spans rows of the view, not one flat line; the panel's
+  // frame is left out.
+  TMControl inside = Panel(TVoiceBankApp::kMain);
+  inside.nX += 3, inside.nY += 3, inside.nWidth -= 6, inside.nHeight -= 6;
+  int rows = 0;
+  for (const auto& [first, last] : InkedRows(app->frame, inside)) rows += last - first + 1;
+  EXPECT_GT(rows, inside.nHeight / 4) << "the waveform shows";
+}
+
+// A held note key's auto-repeats neither restart its note nor draw; a turn
+// of the loop draws once however many events it took; the key's release
+// ends the note within its 100 ms fade.
+TEST_F(VoiceBankApp, HeldKeyRepeatsAndCoalescedDrawing) {
+  const std::vector<int16_t> tone = Sine(3 * 44100, 100, 1);
+  ASSERT_EQ(SoundIOSaveWav(dir + "long", 0, 3 * 44100, tone.data()), 1);
+  ASSERT_EQ(app->LoadFile(dir + "long.wav"), 1);
+  Turn();
+  Pull(4096);
+  const int before = app->draws;
+  Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N));
+  for (int k = 0; k < 20; k++) Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N, true));
+  Turn();
+  EXPECT_EQ(app->draws, before + 1) << "one drawing for the press and its repeats";
+  Pull(8820);
+  const TChannelPtr& channel = app->bank->Channel[1][1];
+  ASSERT_TRUE(channel);
+  const int position = channel->GetPosition();
+  EXPECT_GT(position, 0);
+  for (int k = 0; k < 30; k++) Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N, true));
+  Turn();
+  EXPECT_EQ(app->draws, before + 1) << "repeats change nothing and draw nothing";
+  Pull(2205);
+  EXPECT_GE(channel->GetPosition(), position + 2205) << "the note went on, not again from its start";
+  // Pointer moves within a panel change nothing either (entering one draws
+  // its hover); three pages forward in one turn move the view window three
+  // pages and draw once.
+  const TMControl& main = Panel(TVoiceBankApp::kMain);
+  auto move = [&](int x) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window, e.motion.x = main.nX + x, e.motion.y = main.nY + 50;
+    Queue(e);
+  };
+  move(100);
+  Turn();
+  const int hovered = app->draws;
+  for (int k = 1; k <= 5; k++) move(100 + 10 * k);
+  Turn();
+  EXPECT_EQ(app->draws, hovered);
+  TVoice& v = Shown();
+  v.WindowStart = 0, v.WindowEnd = 8000;
+  for (int k = 0; k < 3; k++) {
+    Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_PAGEDOWN));
+    Queue(KeyEvent(SDL_KEYUP, SDL_SCANCODE_PAGEDOWN));
+  }
+  Turn();
+  EXPECT_EQ(v.WindowStart, 3 * 1280);
+  EXPECT_EQ(app->draws, hovered + 1);
+  // The release: silent once the fade is over, 150 ms later.
+  Queue(KeyEvent(SDL_KEYUP, SDL_SCANCODE_N));
+  Turn();
+  EXPECT_EQ(app->Notes['N'], 0);
+  EXPECT_GT(Peak(Pull(441)), 2000) << "fading";
+  Pull(6615 - 441);
+  EXPECT_LT(Peak(Pull(2048)), 100) << "ended";
+}
+
+// Legato: a later key's note replaces the earlier one on the sub-voice;
+// releasing the earlier key leaves it sounding, releasing the later ends it.
+TEST_F(VoiceBankApp, ReleasingAReplacedKeyKeepsTheLaterNote) {
+  const std::vector<int16_t> tone = Sine(3 * 44100, 100, 1);
+  ASSERT_EQ(SoundIOSaveWav(dir + "long", 0, 3 * 44100, tone.data()), 1);
+  ASSERT_EQ(app->LoadFile(dir + "long.wav"), 1);
+  Pull(4096);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_Z);
+  Pull(2048);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_Q);
+  Key(SDL_KEYUP, SDL_SCANCODE_Z);
+  Pull(8820);
+  const std::vector<int16_t> q = Pull(4410);
+  EXPECT_GT(Peak(q), 2000) << "Q sounds on";
+  EXPECT_NEAR(Rises(q), 44.1 * 261.6 / 220, 1.5) << "at Q's pitch";
+  Key(SDL_KEYUP, SDL_SCANCODE_Q);
+  Pull(6615);
+  EXPECT_LT(Peak(Pull(2048)), 100);
+  // The other order: the later key up first ends the note it started.
+  Key(SDL_KEYDOWN, SDL_SCANCODE_Z);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_Q);
+  Key(SDL_KEYUP, SDL_SCANCODE_Q);
+  Pull(6615);
+  EXPECT_LT(Peak(Pull(2048)), 100);
+  Key(SDL_KEYUP, SDL_SCANCODE_Z);
+  EXPECT_EQ(app->Notes['Z'], 0);
+}
+
+// Beat slices and the edit zoom belong to the sub-voice they were made on.
+TEST_F(VoiceBankApp, SlicesAndZoomBelongToTheSubVoice) {
+  std::vector<int16_t> clicks(44100, 0);
+  for (int at : {0, 11025, 22050, 33075})
+    for (int f = 0; f < 2000; f++) clicks[size_t(at + f)] = int16_t(20000 * std::sin(f * 0.3) * (2000 - f) / 2000);
+  ASSERT_EQ(SoundIOSaveWav(dir + "clicks", 0, 44100, clicks.data()), 1);
+  ASSERT_EQ(app->LoadFile(dir + "clicks.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 2);
+  Tap(SDL_SCANCODE_A);
+  ASSERT_EQ(BeatSlicesCount, 5);
+  const std::vector<int> slices(BeatSlices, BeatSlices + 6);
+  const TMControl& edit = Panel(TVoiceBankApp::kEdit);
+  Wheel(edit, 1);
+  Wheel(edit, 1);
+  EXPECT_EQ(Shown().EditWindowEnd, int(44100 * (540.0f / 600)));
+  Tap(SDL_SCANCODE_RIGHT);
+  ASSERT_EQ(app->SubVoice(), 2);
+  EXPECT_EQ(BeatSlicesCount, 0) << "none until A is pressed on it";
+  Wheel(edit, 1);
+  EXPECT_EQ(Shown().EditWindowEnd, int(44100 * (570.0f / 600))) << "its own zoom, from none";
+  Tap(SDL_SCANCODE_LEFT);
+  ASSERT_EQ(BeatSlicesCount, 5);
+  EXPECT_EQ(std::vector<int>(BeatSlices, BeatSlices + 6), slices);
+  // A slice removed here stays removed here only.
+  BeatSliceRemove(2);
+  Tap(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(BeatSlicesCount, 0);
+  Tap(SDL_SCANCODE_LEFT);
+  EXPECT_EQ(BeatSlicesCount, 4);
+  Wheel(edit, -1);
+  EXPECT_EQ(Shown().EditWindowEnd, int(44100 * (570.0f / 600))) << "back one step from its own zoom";
+}
+
+// After Home, the wheel and paging treat a mono sub-voice's whole-sample
+// window (which ends at 0) as a stereo one's: the whole sample.
+TEST_F(VoiceBankApp, HomeOnMonoReadsAsTheWholeSample) {
+  const std::vector<int16_t> stereo = Sine(44100, 100, 2);
+  ASSERT_EQ(SoundIOSaveWav(dir + "wide", 1, 44100, stereo.data()), 1);
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "wide.wav"), 2);
+  const TMControl& main = Panel(TVoiceBankApp::kMain);
+  auto after = [&](auto step) {
+    std::vector<std::pair<int, int>> windows;
+    for (int sv : {1, 2}) {
+      app->SelectSubVoice(sv);
+      Tap(SDL_SCANCODE_HOME);
+      step();
+      windows.push_back({Shown().WindowStart, Shown().WindowEnd});
+    }
+    EXPECT_EQ(windows[0], windows[1]) << "mono as stereo";
+    return windows[0];
+  };
+  const auto narrower = after([&] {
+    SDL_SetModState(KMOD_LSHIFT);
+    Wheel(main, 1);
+    SDL_SetModState(KMOD_NONE);
+  });
+  EXPECT_EQ(narrower, std::make_pair(44100 / 16, 44100 - 44100 / 16));
+  const auto scrolled = after([&] { Wheel(main, -1); });
+  EXPECT_EQ(scrolled.first, 0);
+  EXPECT_GE(scrolled.second, 44099);
+  const auto paged = after([&] { Tap(SDL_SCANCODE_PAGEDOWN); });
+  EXPECT_EQ(paged.first, 0);
+}
+
+// A long file name gives way to the audio output's name on the right: it is
+// cut with an ellipsis and a gap stays between the two.
+TEST_F(VoiceBankApp, LongNameIsCutBeforeTheAudioName) {
+  const std::string name = "a-very-long-sample-name-" + std::string(120, 'x');
+  ASSERT_EQ(SoundIOSaveWav(dir + name, 0, 44100, Sine(44100, 100, 1).data()), 1);
+  ASSERT_EQ(app->LoadFile(dir + name + ".wav"), 1);
+  app->capture = true;
+  app->RedrawUI();
+  const TMControl& header = Panel(TVoiceBankApp::kHeader);
+  const uint32_t bg = app->frame.ReadPixel(header.nX + header.nWidth - 1, header.nY + header.nHeight - 1);
+  auto inked = [&](int x) {
+    for (int y = header.nY; y < header.nY + header.nHeight; y++) {
+      const uint32_t p = app->frame.ReadPixel(x, y);
+      int d = 0;
+      for (int shift : {0, 8, 16}) d += std::abs(int((p >> shift) & 255) - int((bg >> shift) & 255));
+      if (d > 30) return true;
+    }
+    return false;
+  };
+  // The widest run of blank columns right of the middle, with ink on both sides.
+  int widest = 0, run = 0;
+  for (int x = header.nX + header.nWidth / 2; x < header.nX + header.nWidth; x++) {
+    run = inked(x) ? (widest = std::max(widest, run), 0) : run + 1;
+  }
+  EXPECT_GE(widest, 16);
+}
+
+// A window made as small as the program allows (the window system is told
+// that minimum) gets every panel within it; the right-hand column keeps its
+// width, so the help's lines still show whole.
+TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  SDL_Window* w = SDLWindowOf(app->AppWindow);
+  int minW = 0, minH = 0;
+  SDL_GetWindowMinimumSize(w, &minW, &minH);
+  ASSERT_EQ(minW, TVoiceBankApp::kMinWidth);
+  ASSERT_EQ(minH, TVoiceBankApp::kMinHeight);
+  SDL_SetWindowSize(w, minW, minH);
+  for (int k = 0; k < 20 && app->AppWidth != minW; k++) {
+    SDL_Delay(20);
+    app->RunPendingEvents();
+  }
+  ASSERT_EQ(app->AppWidth, minW);
+  ASSERT_EQ(app->AppHeight, minH);
+  for (int page : {TVoiceBankApp::kVoicePage, TVoiceBankApp::kSamplePage}) {
+    Tap(SDL_SCANCODE_F6);
+    ASSERT_EQ(app->CurrentPage, page);
+    for (int id = TVoiceBankApp::kHeader; id <= TVoiceBankApp::kTable; id++) {
+      const TMControl* c = app->PanelControl(id);
+      if (!c) continue;
+      SCOPED_TRACE(testing::Message() << "page " << page << " panel " << id);
+      EXPECT_GE(c->nX, 0);
+      EXPECT_GE(c->nY, 0);
+      EXPECT_LE(c->nX + c->nWidth, minW);
+      EXPECT_LE(c->nY + c->nHeight, minH);
+    }
+    const TMControl& help = Panel(TVoiceBankApp::kHelp);
+    EXPECT_EQ(help.nWidth, TVoiceBankApp::kColumnWidth);
+    app->capture = true;
+    app->RedrawUI();
+    app->capture = false;
+    // The lines close up to fit; the last still ends inside the panel.
+    const auto rows = InkedRows(app->frame, help);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.back().second, help.nY + help.nHeight - 2);
+    // No line runs past the panel's right edge into the window's margin.
+    TMControl margin = help;
+    margin.nX = help.nX + help.nWidth + 1, margin.nWidth = minW - margin.nX - 1;
+    EXPECT_TRUE(InkedRows(app->frame, margin).empty());
+  }
+  // The pick lists page by the rows their smaller panel holds.
+  EXPECT_EQ(app->bank->EnvelopeList->CoreSubDisplayed, Panel(TVoiceBankApp::kPresetPick).nHeight / TMultiList::kRow);
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
 // voicebank: the bank, the window and its panels, and loading the files.
 #include "tools/voicebank/voicebank.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/system/runtime.h"
+#include "source/sampler/beatslice.h"
 #include "source/sampler/envelopelist.h"
 #include "source/sampler/lfolist.h"
 #include "source/sampler/rotorlist.h"
-#include "source/sound/soundio.h"
 
 namespace {
 constexpr int kDrawCustom = 100000;
-constexpr int kReleaseMs = 100;
 }  // namespace
 
 TVoiceBankApp::TVoiceBankApp() = default;
@@ -26,7 +27,20 @@ void TVoiceBankApp::AddPanel(int id, int x, int y, int w, int h) {
              1, 0, "", "", 0, 0, 0, 0, 0, "");
 }
 
+void TVoiceBankApp::OpenAudio() {
+  // The engine's own fallback, the silent Null driver, keeps no sound: every
+  // sample would show as empty. SDL's "dummy" output plays nowhere, in real
+  // time, so notes, envelopes and views behave as with a device.
+  if (GetAudioDriver()->Name() != "Null") return;
+  const std::string why = SDL_GetError();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (SetAudioDriver("ZuroVezav") != 1) return;
+  silentAudio_ = why.empty() ? "no sound device opened" : why;
+  Print("voicebank: no sound device (" + silentAudio_ + "): the audio runs silent");
+}
+
 void TVoiceBankApp::SetUp() {
+  OpenAudio();
   bank = std::make_unique<TVoices>();
   bank->Init();
   Print("Audio driver " + GetAudioDriver()->Name());
@@ -58,51 +72,82 @@ void TVoiceBankApp::SetUp() {
   AddPanel(kHelp, 896, 548, 296, 252);
   SetPage(kSamplePage);
   SetWindowPos(40, 40);
-  SetGraphicsResize(kWidth, kHeight, -1, -1, -1, -1);
+  // Any size from the smallest layout up: the panels scale with the window.
+  SetGraphicsResize(kWidth, kHeight, kMinWidth, kMinHeight, -1, -1);
   SetShowStatus(0);
   SetShowGrid(0);
   DontShowCtrlHighlight();
   // A drag keeps talking to the panel it started on, wherever the pointer goes.
   SetUsePersistantCtrls(1);
-  Presets().SetHeight(PanelControl(kPresetPick)->nHeight);
+  MResize();
 }
 
-int TVoiceBankApp::LoadFile(const std::string& path) {
-  TSoundIO io;
-  io.LoadTemp(path);
-  if (io.GotSound != 1 || !io.TempSample || io.TempSound != path) {
-    Print("voicebank: cannot load " + path);
-    return 0;
+int TVoiceBankApp::ResetControlPositions(int width, int height, int statusHeight) {
+  TVarnix2::ResetControlPositions(width, height, statusHeight);
+  const int w = width > 1 ? width : AppWidth;
+  if (w >= kWidth) return 0;
+  const int column = w - (kWidth - kColumnX);
+  for (int i = 0; i <= ControlCount; ++i) {
+    TMControl* c = Control(i);
+    if (!c) continue;
+    if (c->bXPos >= kColumnX) {
+      c->nX = column + int(c->bXPos) - kColumnX;
+      c->nWidth = int(c->bXCount);
+    } else if (c->bXPos + c->bXCount <= kColumnX) {
+      c->nWidth = column - 8 - c->nX;
+    } else {
+      c->nWidth = w - 2 * c->nX;  // the header, across both
+    }
+    c->nX1 = c->nX + c->nWidth;
+    c->nXMid = c->nX + c->nWidth / 2;
   }
-  int sv = 1;
-  while (sv <= 32 && bank->Pair(kVoice, sv)) sv++;
-  if (sv > 32) {
-    Print("voicebank: voice 1 is full, " + path + " not loaded");
-    return 0;
-  }
-  const std::string name = StripDir(path);
-  const std::string alias = io.aliasName.empty() ? StripExt(name) : io.aliasName;
-  // The loader hands over loop points only when the file has a loop.
-  const int loopStart = io.LpStart < io.LpEnd ? io.LpStart : 0;
-  const int loopEnd = io.LpStart < io.LpEnd ? io.LpEnd : 0;
-  if (bank->TransferToVoice(kVoice, sv, io.TempSample, ExtractDir(path), name, alias, io.CurrChannel, loopStart,
-                            loopEnd) != 1)
-    return 0;
-  // Envelope 1 shapes the volume: full while the key is held, a short fade
-  // once it comes up, so a note ends with its key.
-  bank->SetEnvelope(kVoice, sv, 0, 5, kReleaseMs);
-  bank->SetMatrix(kVoice, sv, 4, 12, 1);
-  loaded_.push_back(sv);
-  if (subVoice_ == 0) SelectSubVoice(sv);
-  return sv;
+  return 0;
+}
+
+int TVoiceBankApp::MResize() {
+  // The pick lists page by the rows their panel holds.
+  if (!bank) return 0;
+  const int index = FindControl(kSamplePage, kPresetPick);
+  if (index < 0) return 0;
+  for (TMultiList* list : std::initializer_list<TMultiList*>{bank->LFOList.get(), bank->EnvelopeList.get(),
+                                                            bank->RotorList.get()})
+    list->SetHeight(Control(index)->nHeight);
+  return 0;
 }
 
 void TVoiceBankApp::SelectSubVoice(int sv) {
-  if (sv == subVoice_) return;
-  if (subVoice_ > 0) bank->Stop(kVoice, subVoice_);
+  if (sv == subVoice_ || sv < 1 || sv >= int(views_.size())) return;
+  if (subVoice_ > 0) {
+    bank->Stop(kVoice, subVoice_);
+    KeepSlices(View());
+  }
   subVoice_ = sv;
+  ShowSlices(View());
   TimeFrame = 0;
   RedrawUI();
+}
+
+// The bank's beat slices are one set for the whole program; each sub-voice
+// keeps its own here and puts it back when shown.
+void TVoiceBankApp::KeepSlices(SubVoiceView& view) const {
+  if (!view.sliced) return;
+  view.envelope = BeatSlice;
+  view.envelopeMax = BeatSliceMax;
+  view.envelopeLast = BeatSliceCount;
+  view.count = BeatSlicesCount;
+  std::copy(std::begin(BeatSlices), std::end(BeatSlices), view.slices.begin());
+  std::copy(std::begin(BeatSliceEnable), std::end(BeatSliceEnable), view.enabled.begin());
+}
+
+void TVoiceBankApp::ShowSlices(const SubVoiceView& view) const {
+  BeatSliceClear();
+  if (!view.sliced) return;
+  BeatSlice = view.envelope;
+  BeatSliceMax = view.envelopeMax;
+  BeatSliceCount = view.envelopeLast;
+  BeatSlicesCount = view.count;
+  std::copy(view.slices.begin(), view.slices.end(), std::begin(BeatSlices));
+  std::copy(view.enabled.begin(), view.enabled.end(), std::begin(BeatSliceEnable));
 }
 
 TMultiList& TVoiceBankApp::Presets() {

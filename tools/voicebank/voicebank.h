@@ -7,6 +7,7 @@
 // saving, and no more than these views.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,13 @@ class TVoiceBankApp : public TVarnix2 {
  public:
   static constexpr int kVoice = 1;  // the voice the files go into
   static constexpr int kWidth = 1200, kHeight = 860;
+  // The smallest window the panels are laid out in: a window made smaller
+  // than the full layout gets every panel, laid out again, down to this size.
+  static constexpr int kMinWidth = 800, kMinHeight = 690;
+  // The right-hand column (LFO, presets, help, tables) in the full layout.
+  static constexpr int kColumnX = 896, kColumnWidth = 296;
+  // The loop draws the page at most once a frame.
+  static constexpr int kFrameMs = 16;
 
   // Two pages: the sample page shows the selected sub-voice, the voice page
   // every loaded sub-voice on one time axis and the selected one cut into
@@ -50,12 +58,14 @@ class TVoiceBankApp : public TVarnix2 {
   TVoiceBankApp();
   ~TVoiceBankApp() override;
 
-  // Makes the bank (its channels open the audio output: the SDL device, or
-  // the silent driver when none opens), then the window and its panels.
+  // Opens the audio output and makes the bank, then the window and its panels.
   void SetUp();
   // Loads one file through the sample loader into the next free sub-voice
-  // of voice 1; the sub-voice, or 0 after printing why it was not loaded.
+  // of voice 1 and prints a line saying how it loaded: the sub-voice, or 0
+  // after printing why it was not loaded.
   int LoadFile(const std::string& path);
+  // Why the audio is silent, empty while a sound device plays it.
+  const std::string& SilentAudio() const { return silentAudio_; }
 
   // The shown sub-voice and the loaded ones, in loading order.
   int SubVoice() const { return subVoice_; }
@@ -83,6 +93,22 @@ class TVoiceBankApp : public TVarnix2 {
   int TableAmount = 2;      // wavetable count code: 1 to 4 give 32 to 256 tables
   int Table = 1;            // the wavetable shown alone, 1 to the count
   int Notes[256] = {};      // per note key: the sub-voice its held note plays, 0 for none
+
+  // ---- The loop ---------------------------------------------------------------
+  // A turn of the loop takes every event waiting, then draws the page once
+  // if anything changed, so that a held key's auto-repeats or a burst of
+  // wheel steps never queue up drawings behind them.
+  int ProgMain() override;
+  // One turn: waits up to waitMs (-1: until one comes) for an event,
+  // dispatches it and those behind it, and draws the page when it changed
+  // and a frame has passed since the last drawing.
+  void RunTurn(int waitMs);
+  // While a turn dispatches, a redraw only marks the page as changed.
+  int RedrawUI() override;
+  int MResize() override;
+  // Below the full width the right-hand column keeps its width, so that its
+  // text stays whole, and the views left of it give up the room.
+  int ResetControlPositions(int width, int height, int statusHeight) override;
 
   // ---- Shell hooks ------------------------------------------------------------
   int MCustomDraw(TMControl* control, int live) override;
@@ -112,11 +138,37 @@ class TVoiceBankApp : public TVarnix2 {
   void Slice();
   // A press on the beat-slice view: a remove box removes its slice, a label tab plays it.
   void SliceClick(TMControl& c);
+  // The view window as the wheel and paging read it: a window that ends at
+  // or before its start (the whole-sample window of a mono sub-voice) runs
+  // to the end of the sample, as a stereo sub-voice's does.
+  void OpenViewWindow(TVoice& voice);
+  // Falls back to SDL's silent output when no sound device opens.
+  void OpenAudio();
+  // The header's text, cut with an ellipsis to `width` pixels.
+  std::string FitText(const std::string& text, int width);
+
+  // What belongs to one sub-voice of the views, kept while another is shown:
+  // its beat slices (none until A is pressed on it) and its edit zoom.
+  struct SubVoiceView {
+    bool sliced = false;
+    std::vector<int> envelope;
+    int envelopeMax = 0, envelopeLast = -1, count = 0;
+    std::array<int, 256> slices{}, enabled{};
+    int zoom = 0;  // the edit window's zoom, 0 (to the end) .. 570
+  };
+  void KeepSlices(SubVoiceView& view) const;
+  void ShowSlices(const SubVoiceView& view) const;
+  SubVoiceView& View() { return views_[size_t(subVoice_)]; }
 
   int subVoice_ = 0;
   std::vector<int> loaded_;
   int downPanel_ = 0;    // the panel the button went down on, 0 for none
   int downX_ = 0, downY_ = 0;
   bool dragged_ = false;
-  int zoom_ = 0;         // the edit window's zoom, 0 (to the end) .. 570
+  std::array<SubVoiceView, 33> views_;  // by sub-voice, 1 .. 32
+  std::array<int, 33> noteKey_{};       // by sub-voice: the key of the note it sounds
+  std::string silentAudio_;
+  bool holdDraws_ = false;   // a turn is dispatching its events
+  bool pageChanged_ = false;
+  int drawnAt_ = -kFrameMs;  // when the page was last drawn
 };

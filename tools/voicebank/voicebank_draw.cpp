@@ -78,24 +78,43 @@ void TVoiceBankApp::DrawEmpty(const TMControl& c, const std::string& text) {
   DrawText(text, float(c.nX + 10), float(c.nY + 8));
 }
 
+std::string TVoiceBankApp::FitText(const std::string& text, int width) {
+  if (TextWidth(text) <= width) return text;
+  std::string cut = text;
+  while (!cut.empty() && TextWidth(cut + "...") > width) {
+    // A whole character goes: its continuation bytes, then its first.
+    while (!cut.empty() && (uint8_t(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (!cut.empty()) cut.pop_back();
+  }
+  return cut + "...";
+}
+
 void TVoiceBankApp::DrawHeader(const TMControl& c) {
   SetDrawAlpha(1.0f);
-  SetDrawColor(200, 204, 212);
+  // The audio output on the right, the sub-voice on the left; a long file
+  // name is what gives way, so that neither runs into the other.
+  const std::string audio =
+      FitText(silentAudio_.empty() ? "audio: " + GetAudioDriver()->Name() : "audio: silent, " + silentAudio_,
+              c.nWidth / 2);
+  const int audioWidth = TextWidth(audio);
+  const int room = c.nWidth - audioWidth - 24;
   const TVoice* voice = bank->Sounding(kVoice, subVoice_);
-  std::string text = "voicebank";
+  std::string text = "voicebank: no sample loaded. Name sample files on the command line.";
   if (voice) {
     const size_t at = size_t(std::find(loaded_.begin(), loaded_.end(), subVoice_) - loaded_.begin());
-    text = "Voice 1, sub-voice " + std::to_string(subVoice_) + " (" + std::to_string(at + 1) + " of " +
-           std::to_string(loaded_.size()) + "):  " + voice->Name + "  \"" + voice->strAlias + "\"   " +
-           std::to_string(voice->Frames()) + " frames, " + (voice->Channels() > 1 ? "stereo" : "mono") +
-           (voice->VoiceType == VOICE_LOOPED ? ", looped" : "") + "   display: " + DisplayName(voice->CurrDisplay);
-  } else {
-    text += ": no sample loaded. Name sample files on the command line.";
+    const std::string head = "Voice 1, sub-voice " + std::to_string(subVoice_) + " (" + std::to_string(at + 1) +
+                             " of " + std::to_string(loaded_.size()) + "):  ";
+    const std::string tail = "   " + std::to_string(voice->Frames()) + " frames, " +
+                             (voice->Channels() > 1 ? "stereo" : "mono") +
+                             (voice->VoiceType == VOICE_LOOPED ? ", looped" : "") +
+                             "   display: " + DisplayName(voice->CurrDisplay);
+    const std::string name = voice->Name + "  \"" + voice->strAlias + "\"";
+    text = head + FitText(name, room - TextWidth(head) - TextWidth(tail)) + tail;
   }
-  DrawText(text, float(c.nX + 4), float(c.nY + 4));
-  const std::string audio = "audio: " + GetAudioDriver()->Name();
+  SetDrawColor(200, 204, 212);
+  DrawText(FitText(text, room), float(c.nX + 4), float(c.nY + 4));
   SetDrawColor(130, 134, 142);
-  DrawText(audio, float(c.nX + c.nWidth - TextWidth(audio) - 4), float(c.nY + 4));
+  DrawText(audio, float(c.nX + c.nWidth - audioWidth - 4), float(c.nY + 4));
 }
 
 void TVoiceBankApp::DrawHelp(const TMControl& c) {

@@ -99,6 +99,7 @@ void TVoiceBankApp::Wheel(TMControl& c, int rose) {
     case kTable: Table = std::clamp(Table + step, 1, bank->GetWavetableAmount(TableAmount)); break;
     case kOverview:
     case kMain: {
+      OpenViewWindow(*voice);
       if (shiftKeyDown) {
         // Shift and the wheel widen or narrow the view window by an eighth.
         const int width = voice->WindowEnd < 0 ? voice->Frames() : voice->WindowEnd - voice->WindowStart;
@@ -119,10 +120,12 @@ void TVoiceBankApp::Wheel(TMControl& c, int rose) {
       break;
     }
     case kEdit:
-    case kSlices:
-      zoom_ = std::clamp(zoom_ + (rose ? kZoomStep : -kZoomStep), 0, kZoomMax - kZoomStep);
-      bank->SetZoom(kVoice, sv, zoom_);
+    case kSlices: {
+      int& zoom = View().zoom;
+      zoom = std::clamp(zoom + (rose ? kZoomStep : -kZoomStep), 0, kZoomMax - kZoomStep);
+      bank->SetZoom(kVoice, sv, zoom);
       break;
+    }
     default: return;
   }
   RedrawUI();
@@ -178,10 +181,15 @@ void TVoiceBankApp::SliceClick(TMControl& c) {
   RedrawUI();
 }
 
+void TVoiceBankApp::OpenViewWindow(TVoice& voice) {
+  if (voice.WindowEnd >= 0 && voice.WindowEnd <= voice.WindowStart) voice.WindowEnd = voice.Frames();
+}
+
 void TVoiceBankApp::Slice() {
   const TVoice* voice = bank->Sounding(kVoice, subVoice_);
   if (!voice || !voice->SamplePtr) return;
   FindBeatSlices(voice->SamplePtr, voice->Frames(), voice->Channels() > 1 ? 1 : 0, BeatSliceRatio);
+  View().sliced = true;
   RedrawUI();
 }
 
@@ -196,7 +204,10 @@ int TVoiceBankApp::MKeyDown(int, int, int key, int, int, int shift, int repeat, 
   const int sv = subVoice_;
   const int n = NoteOfKey(key);
   if (n >= 0) {
-    if (!repeat && bank->PlayNote(kVoice, sv, note.GetPureNote(n)) == 1) Notes[key] = sv;
+    // A held key's auto-repeats are no new press: the note sounds on.
+    if (repeat || bank->PlayNote(kVoice, sv, note.GetPureNote(n)) != 1) return 0;
+    Notes[key] = sv;
+    noteKey_[size_t(sv)] = key;
     RedrawUI();
     return 0;
   }
@@ -220,8 +231,11 @@ int TVoiceBankApp::MKeyDown(int, int, int key, int, int, int shift, int repeat, 
     case kReturn: ApplyPreset(); break;
     case kSpace: bank->Stop(kVoice, sv); break;
     case kHome: bank->SetWindowAll(kVoice, sv); break;
-    case kPageUp: bank->SetWindowPos2(kVoice, sv, -1); break;
-    case kPageDown: bank->SetWindowPos2(kVoice, sv, 1); break;
+    case kPageUp:
+    case kPageDown:
+      if (voice) OpenViewWindow(*voice);
+      bank->SetWindowPos2(kVoice, sv, key == kPageUp ? -1 : 1);
+      break;
     case kComma:
     case kPeriod:
       if (voice) {
@@ -249,7 +263,9 @@ int TVoiceBankApp::MKeyDown(int, int, int key, int, int, int shift, int repeat, 
       break;
     }
     default:
-      if (key >= kF1 && key < kF1 + 5) bank->SetDisplay(kVoice, sv, kDisplayWave + key - kF1);
+      // Other keys change nothing, and draw nothing.
+      if (key < kF1 || key >= kF1 + 5) return 0;
+      bank->SetDisplay(kVoice, sv, kDisplayWave + key - kF1);
       break;
   }
   RedrawUI();
@@ -257,10 +273,15 @@ int TVoiceBankApp::MKeyDown(int, int, int key, int, int, int shift, int repeat, 
 }
 
 int TVoiceBankApp::MKeyUp(int, int, int key, int, int, int, TMControl*) {
-  // The release goes to the sub-voice the key started, whichever is shown now.
+  // The release goes to the sub-voice the key started, whichever is shown
+  // now, and only while that note is still the key's: a later key's note on
+  // the same sub-voice sounds on (legato).
   if (key < 0 || key >= 256 || !Notes[key]) return 0;
-  bank->KeyUp(kVoice, Notes[key]);
+  const int sv = Notes[key];
   Notes[key] = 0;
+  if (noteKey_[size_t(sv)] != key) return 0;
+  noteKey_[size_t(sv)] = 0;
+  bank->KeyUp(kVoice, sv);
   RedrawUI();
   return 0;
 }

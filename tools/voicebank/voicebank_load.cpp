@@ -1,0 +1,76 @@
+// voicebank: loading the named files, one line each on how it went.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/system/runtime.h"
+#include "source/sound/soundio.h"
+#include "tools/voicebank/voicebank.h"
+
+namespace {
+
+constexpr int kReleaseMs = 100;
+
+// What keeps a path from being read at all, before the loader looks at it;
+// null for a file that can be read.
+const char* PathProblem(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return "no such file";
+  if (fs::is_directory(status)) return "a folder";
+  // A pipe or a device would block or never end.
+  if (!fs::is_regular_file(status)) return "cannot be read (not a plain file)";
+  if (!std::ifstream(path, std::ios::binary)) return "cannot be read";
+  if (fs::file_size(path, error) == 0) return "empty";
+  return nullptr;
+}
+
+const char* RefusalText(TSoundIO::Refusal why) {
+  using R = TSoundIO::Refusal;
+  switch (why) {
+    case R::Unreadable: return "cannot be read";
+    case R::NotSample: return "not a sample file it reads";
+    case R::Format: return "a sample format it does not read";
+    case R::Compressed: return "compressed data, which it does not read";
+    case R::Sizes: return "sizes that do not fit the file";
+    case R::NoFrames: return "empty: no sample frames";
+    case R::None: break;
+  }
+  return "refused by the loader";
+}
+
+}  // namespace
+
+int TVoiceBankApp::LoadFile(const std::string& path) {
+  const std::string name = StripDir(path);
+  auto refused = [&](const std::string& why) {
+    Print("voicebank: " + name + ": not loaded: " + why);
+    return 0;
+  };
+  if (const char* problem = PathProblem(path)) return refused(problem);
+  TSoundIO io;
+  io.LoadTemp(path);
+  if (io.GotSound != 1 || !io.TempSample || io.TempSound != path) return refused(RefusalText(io.Refused));
+  int sv = 1;
+  while (sv <= 32 && bank->Pair(kVoice, sv)) sv++;
+  if (sv > 32) return refused("voice 1 is full");
+  const std::string alias = io.aliasName.empty() ? StripExt(name) : io.aliasName;
+  // The loader hands over loop points only when the file has a loop.
+  const bool looped = io.LpStart < io.LpEnd;
+  const int loopStart = looped ? io.LpStart : 0, loopEnd = looped ? io.LpEnd : 0;
+  if (bank->TransferToVoice(kVoice, sv, io.TempSample, ExtractDir(path), name, alias, io.CurrChannel, loopStart,
+                            loopEnd) != 1)
+    return refused("the bank took no sample");
+  // Envelope 1 shapes the volume: full while the key is held, a short fade
+  // once it comes up, so a note ends with its key.
+  bank->SetEnvelope(kVoice, sv, 0, 5, kReleaseMs);
+  bank->SetMatrix(kVoice, sv, 4, 12, 1);
+  loaded_.push_back(sv);
+  if (subVoice_ == 0) SelectSubVoice(sv);
+  const TAudioSample& sample = *io.TempSample;
+  Print("voicebank: " + name + ": " + std::to_string(sample.length) + " frames, " +
+        (sample.format == SF_STEREO16 ? "stereo" : "mono") +
+        (looped ? ", loop " + std::to_string(loopStart) + " to " + std::to_string(loopEnd) : std::string()) +
+        ", sub-voice " + std::to_string(sv));
+  return sv;
+}

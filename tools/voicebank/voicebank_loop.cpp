@@ -1,0 +1,44 @@
+// voicebank: the event loop. Drawing the page costs tens of milliseconds on
+// a software renderer, more than the gap between a held key's auto-repeats,
+// so a loop that drew for every event fell ever further behind its queue.
+// Here a turn takes every event waiting and draws once at the end.
+#include <algorithm>
+
+#include "platform/system/runtime.h"
+#include "platform/video/events.h"
+#include "tools/voicebank/voicebank.h"
+
+int TVoiceBankApp::ProgMain() {
+  BeginLoop();
+  while (!QuitRequested()) RunTurn(-1);
+  return 0;
+}
+
+void TVoiceBankApp::RunTurn(int waitMs) {
+  // A page held back for its frame waits no longer than the frame's rest.
+  if (pageChanged_) {
+    const int rest = std::max(kFrameMs - (MilliSecs() - drawnAt_), 0);
+    waitMs = waitMs < 0 ? rest : std::min(waitMs, rest);
+  }
+  TEvent event;
+  const bool got = waitMs < 0 ? (event = WaitEvent(), true) : WaitEventTimeout(event, waitMs);
+  holdDraws_ = true;
+  if (got) {
+    DispatchEvent(event);
+    RunPendingEvents();
+  }
+  holdDraws_ = false;
+  if (pageChanged_ && MilliSecs() - drawnAt_ >= kFrameMs) {
+    pageChanged_ = false;
+    drawnAt_ = MilliSecs();
+    TVarnix2::RedrawUI();
+  }
+}
+
+int TVoiceBankApp::RedrawUI() {
+  if (holdDraws_) {
+    pageChanged_ = true;
+    return 0;
+  }
+  return TVarnix2::RedrawUI();
+}
