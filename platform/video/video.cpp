@@ -189,6 +189,14 @@ int DesktopHeight() {
   return g_active && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 0;
 }
 
+bool UsableScreenSize(int& width, int& height) {
+  SDL_Rect screen;
+  if (!VideoInit() || SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0) return false;
+  width = screen.w;
+  height = screen.h;
+  return true;
+}
+
 // ---- Windows ----------------------------------------------------------------
 
 namespace {

@@ -30,6 +30,9 @@ bool VideoActive();
 
 int DesktopWidth();
 int DesktopHeight();
+// The part of the screen that windows may take (less the desktop's panels);
+// false when no display can be had.
+bool UsableScreenSize(int& width, int& height);
 
 // ---- Windows ------------------------------------------------------------
 

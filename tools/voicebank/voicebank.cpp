@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/system/runtime.h"
+#include "platform/video/video.h"
 #include "source/sampler/beatslice.h"
 #include "source/sampler/envelopelist.h"
 #include "source/sampler/lfolist.h"
@@ -73,7 +74,14 @@ void TVoiceBankApp::SetUp() {
   SetPage(kSamplePage);
   SetWindowPos(40, 40);
   // Any size from the smallest layout up: the panels scale with the window.
-  SetGraphicsResize(kWidth, kHeight, kMinWidth, kMinHeight, -1, -1);
+  // A screen smaller than the full layout (a laptop's) gets a window that
+  // fits on it, so that no panel lies past its edge.
+  int width = kWidth, height = kHeight;
+  if (int screenWidth = 0, screenHeight = 0; UsableScreenSize(screenWidth, screenHeight)) {
+    width = std::clamp(screenWidth, kMinWidth, kWidth);
+    height = std::clamp(screenHeight, kMinHeight, kHeight);
+  }
+  SetGraphicsResize(width, height, kMinWidth, kMinHeight, kWidth, kHeight);
   SetShowStatus(0);
   SetShowGrid(0);
   DontShowCtrlHighlight();

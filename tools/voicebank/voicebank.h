@@ -133,7 +133,6 @@ class TVoiceBankApp : public TVarnix2 {
   void Point(TMControl& c, int x, int y, int shift, bool pressed);
   void Released(TMControl& c, int x, int y);
   void Wheel(TMControl& c, int rose);
-  void PresetKey(int key);
   void ApplyPreset();
   void Slice();
   // A press on the beat-slice view: a remove box removes its slice, a label tab plays it.

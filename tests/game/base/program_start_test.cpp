@@ -195,13 +195,16 @@ TEST(ProgramStart, OnALaptopScreenTheWindowsLieOnIt) {
     EXPECT_EQ(seen.height, 640);
   }
   {
-    // Taller than the screen, voicebank's window keeps its place across and
-    // shows its top.
+    // voicebank's full layout is taller than the screen: its window keeps
+    // its place across and is made as tall as the screen, its panels laid
+    // out in it, so that none lies past the bottom edge.
     Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE));
     const XWindowSeen seen = WaitForXWindow(bank, kVoiceBankTitle);
     ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
     EXPECT_EQ(seen.x, 40);
     EXPECT_EQ(seen.y, 0);
+    EXPECT_EQ(seen.width, 1200);
+    EXPECT_EQ(seen.height, 768);
   }
   setenv("DISPLAY", saved.c_str(), 1);
 }
