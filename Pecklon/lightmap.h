@@ -146,6 +146,11 @@ class TMLightMap : public TVarnixData {
   virtual int NewLevel();
 
   // Drawing
+  // True while the frame may only draw: a paused run's world stands as it
+  // is, and the steps that the frame takes on it (sinking, falling blocks,
+  // parachutes, eggs, robot beams, giant mode, the eye, the weather, a zone
+  // door's level) wait for the resume.
+  bool WorldHeld() const { return GamePause != 0; }
   // Where the frame draws: the empty form until the program entry gives it
   // the GL form; tests put in the recording form.
   std::unique_ptr<TDrawSeam> draw = std::make_unique<TEmptyDrawSeam>();
