@@ -43,6 +43,9 @@ int TMLightMap::MTimer(int timer) {
       default:  // the card shop: the world stands still
         break;
     }
+    // Only a run is paused: whatever ended the play page (a death, the
+    // menu) leaves no pause for the next page or the next run.
+    if (GamePage != PAGE_PLAY) GamePause = 0;
     RedrawGL();
   }
   GameInput.StoreOld();
