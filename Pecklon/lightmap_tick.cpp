@@ -80,8 +80,13 @@ int TMLightMap::CapturePadBinding() {
     case 543: binding = &GameInput._joy_down; break;
     default: return 0;
   }
-  *binding = GetButton(0);
-  if (*binding >= 0) GameMouseEdit = -1;
+  // The old button stands until a new one is pressed, so a capture that
+  // ends otherwise (a key, a click) loses nothing.
+  const int button = GetButton(0);
+  if (button >= 0) {
+    *binding = button;
+    GameMouseEdit = -1;
+  }
   return 0;
 }
 

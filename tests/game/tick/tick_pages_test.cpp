@@ -86,9 +86,10 @@ TEST_F(TickTest, OptionsPageCapturesAPadInputIntoTheBindingUntilOneIsPressed) {
     game->GameMouseEdit = c.item;
     FakeJoystick pad;
     pad.SetHat(0);  // reads as a pad without a hat
+    const int old = game->GameInput.*c.binding;
     Tick();
     Tick();
-    EXPECT_EQ(game->GameInput.*c.binding, -1);  // nothing pressed: -1, and the capture goes on
+    EXPECT_EQ(game->GameInput.*c.binding, old);  // nothing pressed: the old button stays, the capture goes on
     EXPECT_EQ(game->GameMouseEdit, c.item);
     pad.SetButton(7, true);
     Tick();
