@@ -5,6 +5,7 @@
 #include "platform/system/runtime.h"
 
 int TMLightMap::MTimer(int timer) {
+  const int lastTick = GameTime;
   GameTime = MilliSecs();
   if (timer == 0) {
     // The page at the start of the tick decides its work, even when the
@@ -38,7 +39,7 @@ int TMLightMap::MTimer(int timer) {
         }
         break;
       case PAGE_PLAY:
-        PlayTick();
+        PlayTick(lastTick);
         break;
       default:  // the card shop: the world stands still
         break;
@@ -90,9 +91,35 @@ int TMLightMap::CapturePadBinding() {
   return 0;
 }
 
-int TMLightMap::PlayTick() {
+int TMLightMap::HoldDeadlines(int lastTick, int now) {
+  const int held = now - lastTick;
+  if (held <= 0) return 0;
+  auto hold = [&](int& deadline) {
+    if (deadline > lastTick) deadline += held;
+  };
+  for (int i = 0; i < TPlayers::kSlots; ++i) {
+    if (TPlayerData* e = players.Get(i)) {
+      hold(e->input_wait);
+      hold(e->time);
+      hold(e->isBig);
+    }
+  }
+  // Giant mode: minus its start time while pending, its end time after.
+  if (TPlayerData* chicken = players.Get(me)) {
+    if (chicken->transition > lastTick)
+      chicken->transition += held;
+    else if (chicken->transition < -lastTick)
+      chicken->transition -= held;
+  }
+  hold(mapGhostTime);
+  hold(mapEnterLevel);
+  return 0;
+}
+
+int TMLightMap::PlayTick(int lastTick) {
   const int now = MilliSecs();
   if (AppActive == 0) GamePause = 1;
+  if (GamePause != 0) HoldDeadlines(lastTick, now);
   if (GamePause != 0 || now < mapEnterLevel) {
     // Paused or behind a zone door: only an input that lifts the pause.
     GetGameInput();

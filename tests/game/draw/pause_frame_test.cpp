@@ -1,6 +1,7 @@
 // A paused run through the game's own tick and frame: every step that the
 // frame takes on the world stands still while the picture goes on drawing,
-// and goes on from where it stood once P resumes.
+// the timed states keep their time, and all goes on from where it stood
+// once P resumes.
 #include <gtest/gtest.h>
 
 #include "Pecklon/Pecklon_data.h"
@@ -68,6 +69,7 @@ class PausedFrame : public DrawTest, public testing::WithParamInterface<HeldStep
     game->GamePage = PAGE_PLAY;
     game->AppActive = 1;
     game->mapSpeed = game->minSpeed = 0;
+    TickAndFrame();  // the game's clock stands at a tick
   }
   // One tick and the frame its redraw draws.
   void TickAndFrame() {
@@ -130,6 +132,53 @@ TEST_F(DrawTest, PausedSinkingDrownsOnlyAfterTheResume) {
   EXPECT_EQ(frames, 51);  // 0.02 a frame past 1
   tickAndFrame();
   EXPECT_EQ(game->GamePause, 0);
+}
+
+// The timed states keep what they had left when the pause began: half a
+// second to go before a three-second pause is about half a second after it.
+TEST_F(DrawTest, TimedStatesKeepTheirTimeLeftOverAPause) {
+  FillMap(1, 1);
+  game->RemoveMonsters();
+  game->GamePage = PAGE_PLAY;
+  game->AppActive = 1;
+  game->mapSpeed = game->minSpeed = 0;
+  const int car = game->players.Add(10, gModelCar, -3, 12, 0, 0, 0, 1);
+  TPlayerData& c = Chicken();
+  auto tickAndFrame = [&] {
+    clock.Advance(33);
+    game->MTimer(0);
+    game->MGLDraw(&canvas);
+  };
+  auto keyP = [&] { game->MKeyDown(0, 0, kKeyP, 0, 0, 0, 0, &canvas); };
+  tickAndFrame();
+  const int now = MilliSecs();
+  struct Wait {
+    const char* name;
+    int* deadline;
+  } waits[] = {
+      {"hop wait", &c.input_wait},     {"fall into a hole", &c.time},
+      {"bloated", &c.isBig},           {"giant mode", &c.transition},
+      {"power time", &game->mapGhostTime}, {"zone door", &game->mapEnterLevel},
+      {"entity's wait", &game->players.Data[size_t(car)]->input_wait},
+  };
+  for (const Wait& w : waits) *w.deadline = now + 500;
+  keyP();
+  for (int i = 0; i < 90; ++i) tickAndFrame();
+  keyP();
+  for (const Wait& w : waits) {
+    const int left = *w.deadline - MilliSecs();
+    EXPECT_GT(left, 400) << w.name;
+    EXPECT_LE(left, 500) << w.name;
+  }
+
+  // Pending giant mode is held as minus its start time; a wait already
+  // over stays over.
+  c.transition = -(MilliSecs() + 500);
+  const int over = c.isBig = MilliSecs() - 10;
+  keyP();
+  for (int i = 0; i < 90; ++i) tickAndFrame();
+  EXPECT_NEAR(float(-c.transition - MilliSecs()), 500.0f, 34.0f);
+  EXPECT_EQ(c.isBig, over);
 }
 
 }  // namespace
