@@ -34,7 +34,10 @@ void TMLightMap::DrawChickenPass(float doorDelay) {
   // between columns 11 and 12 on column 11.
   float ground = DrawnHeight(std::clamp(c.xpos, 0.0f, 11.0f), c.ypos);
 
-  if (c.splat != 1 && eyeCam > 6) eyeCam = eyeCam - 0.1f;
+  // A paused run draws the chicken as it stands: no sinking, no change of
+  // giant mode, no settling of the eye.
+  const bool moves = !WorldHeld();
+  if (moves && c.splat != 1 && eyeCam > 6) eyeCam = eyeCam - 0.1f;
 
   float x = (c.xpos + c.xposOld) * 0.5f;
   float row = (c.ypos + c.yposOld) * 0.5f;
@@ -51,8 +54,8 @@ void TMLightMap::DrawChickenPass(float doorDelay) {
       break;
     case FLOOR_SINKING:
       h -= 0.2f;
-      if (c.transition == 0) {  // giant mode holds the sinking
-        h -= c.sink;
+      if (c.transition == 0) h -= c.sink;  // giant mode holds the sinking
+      if (c.transition == 0 && moves) {
         c.sink = c.sink + 0.02f;
         if (c.sink > 1.0f) {
           c.sink = 0;
@@ -76,7 +79,7 @@ void TMLightMap::DrawChickenPass(float doorDelay) {
   float tint = 1.0f;
   if (c.transition < 0) {
     tint = 0.8f;
-    if (MilliSecs() > -c.transition) c.transition = MilliSecs() + 10000;
+    if (moves && MilliSecs() > -c.transition) c.transition = MilliSecs() + 10000;
     scale += 0.4f * float(Flicker());
   } else if (c.transition > 0) {
     tint = 0.3f;
@@ -86,7 +89,7 @@ void TMLightMap::DrawChickenPass(float doorDelay) {
     } else {
       scale += 0.6f;
     }
-    if (MilliSecs() > c.transition) c.transition = 0;
+    if (moves && MilliSecs() > c.transition) c.transition = 0;
   }
 
   float stretch = float(c.splat);

@@ -88,7 +88,7 @@ void TMLightMap::DrawFrameClose(const TMControl& control) {
   GLDrawParticles();
   draw->EndScene(renderer.get());
   maplightning = 0;
-  StepWeather();
+  if (!WorldHeld()) StepWeather();
   draw->Composite(renderer.get(), 1 - mapWeatherFloat * 0.14f, float(maplightning), 1);
   draw->Enable(TDrawCap::DepthTest, false);
 

@@ -25,7 +25,7 @@ void DrawCreature(TMLightMap& game, const TPlayerData& e, int heading) {
 void DrawEgg(TMLightMap& game, TPlayerData& e) {
   // An egg's ypos holds its row negated: z = ypos is the row it was laid on.
   game.draw->Model(gModelEgg, e.xpos, 1 + e.heightpos, e.ypos, 0, Spin(), 0, 0.6f, 1, 1, 1, 1, 1);
-  e.heightpos = e.heightpos + 0.05f;
+  if (!game.WorldHeld()) e.heightpos = e.heightpos + 0.05f;
 }
 
 void DrawDroppingSpider(TMLightMap& game, const TPlayerData& e) {

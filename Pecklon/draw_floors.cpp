@@ -71,16 +71,17 @@ float TMLightMap::DrawFloor(int c, int r, float y, float depth) {
     case FLOOR_FALLING: {
       // Shakes for two rows above its fall row, then sinks 0.1 a drawn
       // frame. The block stands at the shaken tile height plus its fall,
-      // counting the row's own height once.
+      // counting the row's own height once. Paused, it shakes in place.
       const float row = float(r);
+      const bool moves = !WorldHeld();
       if (row < cell->scale + 2) {
         y += Rnd(-0.1f, 0.1f);
-        if (row < cell->scale) cell->fall -= 0.1f;
+        if (row < cell->scale && moves) cell->fall -= 0.1f;
       }
       y += cell->fall;
-      cell->height = y;
+      if (moves) cell->height = y;
       ground(gModelBlock, fr, fg, fb, 1);
-      if (y < -4) cell->map = -1;
+      if (y < -4 && moves) cell->map = -1;
       break;
     }
     case FLOOR_COBBLES: ground(gModelCobbles, fr, fr, fr, 1); break;

@@ -34,12 +34,13 @@ float TMLightMap::RowLift(int r) const {
 
 // While a zone door is open the rows stretch away from the camera; at the
 // first row after its delay the new zone's map is made, and that row and the
-// later ones draw it.
+// later ones draw it; a paused run makes it at the first frame after the
+// resume.
 float TMLightMap::RowDepth(int r) {
   const int now = MilliSecs();
   if (now < mapEnterLevel)
     return float(r) + float(r) * (float(2000 - (mapEnterLevel - now)) / 800.0f);
-  if (mapEnterLevel > 0) NewLevel();
+  if (mapEnterLevel > 0 && !WorldHeld()) NewLevel();
   return float(r);
 }
 
@@ -89,7 +90,8 @@ int TMLightMap::GLDrawMap(TMControl* control) {
       TMapData& cell = *Cell(c, r);
       float tileHeight = lift;
       if (r < 2) tileHeight += Rnd(-0.1f, 0.1f);
-      cell.height = tileHeight;
+      // The rules read the heights; a paused run keeps the last ones.
+      if (!WorldHeld()) cell.height = tileHeight;
       if (cell.map != -1) tileHeight = DrawFloor(c, r, tileHeight, depth);
       DrawTileObject(c, r, tileHeight, depth);
     }

@@ -52,13 +52,13 @@ int TMLightMap::DrawLiveObject(const TTileDraw& t) {
     case 51:
       t.Object(gModelDuck, h, cell.scale, 0.75f, 1);
       t.Flat(gModelDuck, up, cell.scale, 0.85f);
-      cell.scale = float(double(cell.scale) + double(Rnd(1, 4)));
+      if (!WorldHeld()) cell.scale = float(double(cell.scale) + double(Rnd(1, 4)));
       break;
     case 70: {
       // The parachute floats the food down 0.02 a drawn frame; its shadow
       // grows from nothing at the drop height 6.
       if (cell.data1 > 0) {
-        cell.data1 -= 0.02f;
+        if (!WorldHeld()) cell.data1 -= 0.02f;
         t.Object(gModelChute, h + cell.data1 + 0.4f, 0, 2.2f, 1);
       }
       const int food = ModelIndexOf(cell.scale);
@@ -91,7 +91,7 @@ int TMLightMap::DrawRobot(const TTileDraw& t) {
   const float dir = chicken ? float(chicken->dir) : 0.0f;
   t.Object(gModelRobot, t.h, dir, 0.75f, 1);
   t.Flat(gModelRobot, t.h + kLift, dir, 0.85f);
-  if (!chicken || Rand(0, 100) >= 1) return 0;
+  if (!chicken || WorldHeld() || Rand(0, 100) >= 1) return 0;
   int kind = -1, heading = 0;
   if (Rand(0, 100) < 50) {
     const int row = int(chicken->ypos);

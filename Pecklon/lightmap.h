@@ -126,7 +126,12 @@ class TMLightMap : public TVarnixData {
   int ScrollStep();
   int StoreChickenPos();
   int CapturePadBinding();
-  int PlayTick();
+  // lastTick: the clock of the tick before.
+  int PlayTick(int lastTick);
+  // A paused run's timed states keep what they had left: every deadline
+  // still ahead at the last tick (waits, bloating, giant mode, power time,
+  // a zone door's delay) moves on by the time since it.
+  int HoldDeadlines(int lastTick, int now);
   int TurnChicken();
   // died: set when a hop of this tick registers a death.
   int HopOnRelease(int& died);
@@ -146,6 +151,11 @@ class TMLightMap : public TVarnixData {
   virtual int NewLevel();
 
   // Drawing
+  // True while the frame may only draw: a paused run's world stands as it
+  // is, and the steps that the frame takes on it (sinking, falling blocks,
+  // parachutes, eggs, robot beams, giant mode, the eye, the weather, a zone
+  // door's level) wait for the resume.
+  bool WorldHeld() const { return GamePause != 0; }
   // Where the frame draws: the empty form until the program entry gives it
   // the GL form; tests put in the recording form.
   std::unique_ptr<TDrawSeam> draw = std::make_unique<TEmptyDrawSeam>();

@@ -35,7 +35,7 @@ int TMLightMap::MKeyDown(int, int, int key, int, int, int, int, TMControl*) {
           break;
       }
     }
-    // Any key ends a capture, a pad one included.
+    // Any key ends a capture; a pad one keeps its old button.
     GameMouseEdit = -1;
   } else if (GamePage == PAGE_PLAY && (key == kKeyP || key == kKeyEscape)) {
     if (GamePause == 0) {

@@ -5,6 +5,7 @@
 #include "platform/system/runtime.h"
 
 int TMLightMap::MTimer(int timer) {
+  const int lastTick = GameTime;
   GameTime = MilliSecs();
   if (timer == 0) {
     // The page at the start of the tick decides its work, even when the
@@ -38,11 +39,14 @@ int TMLightMap::MTimer(int timer) {
         }
         break;
       case PAGE_PLAY:
-        PlayTick();
+        PlayTick(lastTick);
         break;
       default:  // the card shop: the world stands still
         break;
     }
+    // Only a run is paused: whatever ended the play page (a death, the
+    // menu) leaves no pause for the next page or the next run.
+    if (GamePage != PAGE_PLAY) GamePause = 0;
     RedrawGL();
   }
   GameInput.StoreOld();
@@ -77,14 +81,45 @@ int TMLightMap::CapturePadBinding() {
     case 543: binding = &GameInput._joy_down; break;
     default: return 0;
   }
-  *binding = GetButton(0);
-  if (*binding >= 0) GameMouseEdit = -1;
+  // The old button stands until a new one is pressed, so a capture that
+  // ends otherwise (a key, a click) loses nothing.
+  const int button = GetButton(0);
+  if (button >= 0) {
+    *binding = button;
+    GameMouseEdit = -1;
+  }
   return 0;
 }
 
-int TMLightMap::PlayTick() {
+int TMLightMap::HoldDeadlines(int lastTick, int now) {
+  const int held = now - lastTick;
+  if (held <= 0) return 0;
+  auto hold = [&](int& deadline) {
+    if (deadline > lastTick) deadline += held;
+  };
+  for (int i = 0; i < TPlayers::kSlots; ++i) {
+    if (TPlayerData* e = players.Get(i)) {
+      hold(e->input_wait);
+      hold(e->time);
+      hold(e->isBig);
+    }
+  }
+  // Giant mode: minus its start time while pending, its end time after.
+  if (TPlayerData* chicken = players.Get(me)) {
+    if (chicken->transition > lastTick)
+      chicken->transition += held;
+    else if (chicken->transition < -lastTick)
+      chicken->transition -= held;
+  }
+  hold(mapGhostTime);
+  hold(mapEnterLevel);
+  return 0;
+}
+
+int TMLightMap::PlayTick(int lastTick) {
   const int now = MilliSecs();
   if (AppActive == 0) GamePause = 1;
+  if (GamePause != 0) HoldDeadlines(lastTick, now);
   if (GamePause != 0 || now < mapEnterLevel) {
     // Paused or behind a zone door: only an input that lifts the pause.
     GetGameInput();

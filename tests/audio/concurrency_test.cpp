@@ -13,7 +13,9 @@
 
 namespace {
 
-// Pulls steps of 256 frames: freely, or only as many as it is allowed.
+// Pulls steps of 256 frames: freely, or only as many as it is allowed. A
+// step already under way when the test holds the thread or starts counting
+// is never taken for one that began after.
 class RenderThread {
  public:
   explicit RenderThread(manualaudio* device)
@@ -21,10 +23,12 @@ class RenderThread {
           std::vector<int16_t> out(2 * 4096);
           while (!stop_.load()) {
             int allowed = budget_.load();
-            if (allowed == 0 || (allowed > 0 && !budget_.compare_exchange_weak(allowed, allowed - 1))) {
+            if (allowed == 0) {
+              parked_.store(asked_.load());  // seen the hold: no step under way
               std::this_thread::yield();
               continue;
             }
+            if (allowed > 0 && !budget_.compare_exchange_weak(allowed, allowed - 1)) continue;
             device->pull(out.data(), 256);
             steps_.fetch_add(1);
           }
@@ -34,24 +38,38 @@ class RenderThread {
     stop_.store(true);
     if (thread_.joinable()) thread_.join();
   }
-  // Waits until the render thread has run `n` more steps.
+  // Waits until the running thread has run `n` steps that began after the
+  // call: one more ends first when a step was under way.
   void Wait(long n) {
-    const long until = steps_.load() + n;
+    const long until = steps_.load() + n + 1;
     while (steps_.load() < until) std::this_thread::yield();
   }
-  // Holds the thread, then lets it run `n` steps and waits for them.
-  void Hold() { budget_.store(0); }
+  // Holds the thread and waits until it stands still.
+  void Hold() {
+    budget_.store(0);
+    Parked();
+  }
   void Run() { budget_.store(-1); }
+  // From a hold: lets the thread run `n` steps, then waits until they are
+  // done and it stands still again.
   void Step(int n) {
     const long until = steps_.load() + n;
     budget_.store(n);
     while (steps_.load() < until) std::this_thread::yield();
+    Parked();
   }
 
  private:
+  // The thread answers a request only from its held state, read after the
+  // request was made.
+  void Parked() {
+    const long request = asked_.fetch_add(1) + 1;
+    while (parked_.load() < request) std::this_thread::yield();
+  }
   std::atomic<bool> stop_{false};
   std::atomic<int> budget_{-1};
   std::atomic<long> steps_{0};
+  std::atomic<long> asked_{0}, parked_{0};
   std::thread thread_;
 };
 

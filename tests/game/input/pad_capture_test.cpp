@@ -1,20 +1,48 @@
 #include "platform/input/joystick.h"
 #include "tests/game/input/input_fixture.h"
 
-// The options page's tick takes GetButton(0) into the armed pad binding.
-TEST_F(InputTest, KeyEndsAPadCaptureLeavingItsBindingUnset) {
-  MappedPad pad;
-  game->GamePage = PAGE_OPTIONS;
-  Press(612, 424);
-  ASSERT_EQ(game->GameMouseEdit, 540);
-  game->CapturePadBinding();  // a tick without pad input
-  Key(37);
+// A pad capture takes only a pad input: a key or a click ends it and the
+// field keeps its old button; a key capture still takes its key.
+TEST_F(InputTest, KeyOrClickCancelsAPadCaptureKeepingItsButton) {
+  struct Case {
+    const char* name;
+    int x, y;  // the field pressed
+    int TArcadeInput::*pad;
+    bool byKey;
+  } cases[] = {
+      {"key during the left button's capture", 612, 424, &TArcadeInput::_joy_left, true},
+      {"click during the right button's capture", 816, 424, &TArcadeInput::_joy_right, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MappedPad pad;
+    TArcadeInput& in = game->GameInput;
+    game->GamePage = PAGE_OPTIONS;
+    const int before = in.*c.pad, keyBefore = in._key_left;
+    Press(c.x, c.y);
+    ASSERT_GE(game->GameMouseEdit, TMLightMap::ITEM_JOY_LEFT);
+    game->MTimer(0);  // ticks without pad input
+    game->MTimer(0);
+    EXPECT_EQ(in.*c.pad, before);
+    if (c.byKey)
+      Key(37);
+    else
+      Press(510, 424);  // no item
+    EXPECT_EQ(game->GameMouseEdit, -1);
+    game->MTimer(0);
+    EXPECT_EQ(in.*c.pad, before);
+    EXPECT_EQ(in._key_left, keyBefore);  // the key went to no key field
+    pad.SetButton(before, true);  // the old button still drives its direction
+    game->GetGameInput();
+    EXPECT_EQ(in.aInput, 1);
+    pad.SetButton(before, false);
+  }
+  // A key field takes the key.
+  Press(102, 424);
+  ASSERT_EQ(game->GameMouseEdit, TMLightMap::ITEM_KEY_LEFT);
+  Key(65);
   EXPECT_EQ(game->GameMouseEdit, -1);
-  EXPECT_EQ(game->GameInput._joy_left, -1);
-  EXPECT_EQ(game->GameInput._key_left, 37);
-  game->KeyState[37] = 1;
-  game->GetGameInput();  // the key still drives the direction
-  EXPECT_EQ(game->GameInput.aLeft, 1);
+  EXPECT_EQ(game->GameInput._key_left, 65);
 }
 
 // The capture takes the first button, or an axis past 0.8 (Z and R are not
@@ -29,8 +57,9 @@ TEST_F(InputTest, PadCaptureWaitsForAnInputOnAMappedPad) {
     int button;
     int bound, edit;
   } steps[] = {
-      {JoyAxis::Z, 1.0f, -1, -1, 541},                                    // a pulled left trigger is Z: not polled
-      {JoyAxis::R, -1.0f, -1, -1, 541}, {JoyAxis::X, 0.6f, -1, -1, 541},  // within 0.8
+      // Nothing taken: the old button 14 stands.
+      {JoyAxis::Z, 1.0f, -1, 14, 541},                                    // a pulled left trigger is Z: not polled
+      {JoyAxis::R, -1.0f, -1, 14, 541}, {JoyAxis::X, 0.6f, -1, 14, 541},  // within 0.8
       {JoyAxis::X, 0.9f, -1, 65, -1},   {JoyAxis::X, 0.0f, 14, 14, -1},
   };
   for (const Step& s : steps) {
@@ -64,7 +93,7 @@ TEST_F(InputTest, CentredHatOfARawPadIsNoInput) {
   EXPECT_EQ(game->GameInput.aInput, 0);
   game->GameMouseEdit = 543;
   game->CapturePadBinding();
-  EXPECT_EQ(game->GameInput._joy_down, -1);
+  EXPECT_EQ(game->GameInput._joy_down, 12);  // the old button
   EXPECT_EQ(game->GameMouseEdit, 543);  // still waiting
   pad.SetHat(0.875f);
   game->CapturePadBinding();

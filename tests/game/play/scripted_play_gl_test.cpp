@@ -24,6 +24,8 @@ constexpr int kW = kPictureWidth, kH = kPictureHeight;
 constexpr int kBeachyHead = 3;  // the card of a fall into a hole
 constexpr int kKeyW = 87;
 constexpr int kKeyArrowUp = 38;
+constexpr int kKeyP = 80;
+constexpr int kDrowned = 2;  // the card of sinking water
 
 // Places of the pages' items in the 1024 x 640 window, by the pages' grids.
 struct Spot {
@@ -39,8 +41,10 @@ constexpr Spot kPageBack{40, 30};
 Spot VisibleCard(int column) { return {column * (kW / 9) + kW / 18, kH / 8 + kH / 16}; }
 Spot GetMark(int column) { return {column * (kW / 9) + kW / 18, kH / 16}; }
 constexpr Spot kSlot1{2 * (kW / 9) + kW / 9, 5 * (kH / 8) + kH / 16};
-// The options page: 10 columns, 6 rows; the key "Up" in column 2 of row 3.
+// The options page: 10 columns, 6 rows; the key "Up" in column 2 of row 3,
+// the pad's "left" in column 6 of row 4.
 constexpr Spot kKeyUpField{2 * (kW / 10) + kW / 20, 3 * (kH / 6) + kH / 12};
+constexpr Spot kPadLeftField{6 * (kW / 10) + kW / 20, 4 * (kH / 6) + kH / 12};
 // The card shop: 10 columns, 8 rows; the buy button in columns 6-8 of rows 5-6.
 constexpr Spot kBuyButton{7 * (kW / 10), 6 * (kH / 8)};
 
@@ -315,6 +319,46 @@ TEST_F(ScriptedPlay, MenuRunDeathCardsOptionsSecondRunAndShop) {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) EXPECT_FALSE(ErrorLine(line)) << line;
   }
+}
+
+// A pad field's capture ended by a key keeps its button; a run paused on
+// sinking water holds the chicken where it sank to, and the resumed run
+// drowns it; the death page that follows is not paused.
+TEST_F(ScriptedPlay, PadFieldKeepsItsButtonAndAPauseHoldsTheSinking) {
+  ASSERT_TRUE(Click(kMenuOptions, [&] { return game().GamePage == PAGE_OPTIONS; }));
+  const int padLeft = game().GameInput._joy_left;
+  ASSERT_TRUE(play_->MoveTo(kPadLeftField.x, kPadLeftField.y));
+  ASSERT_EQ(game().GameMouseOver, TMLightMap::ITEM_JOY_LEFT);
+  ASSERT_TRUE(play_->Press());
+  ASSERT_TRUE(play_->Release());
+  ASSERT_EQ(game().GameMouseEdit, TMLightMap::ITEM_JOY_LEFT);
+  ASSERT_TRUE(play_->RunTicks(3));  // the capture's ticks find no pad
+  ASSERT_TRUE(play_->Tap(kKeyW));
+  EXPECT_EQ(game().GameMouseEdit, -1);
+  EXPECT_EQ(game().GameInput._joy_left, padLeft);
+  ASSERT_TRUE(Click(kPageBack, [&] { return game().GamePage == PAGE_MENU; }));
+
+  ASSERT_TRUE(Click(kMenuPlay, [&] { return game().GamePage == PAGE_PLAY; }));
+  ASSERT_TRUE(play_->RunUntil([&] { return game().AppActive == 1; }, 30)) << "the window never had the focus";
+  game().mapSpeed = 0;  // the chicken stays on its tile
+  game().minSpeed = 0;
+  game().CellAt(chicken().xpos, chicken().ypos)->Floor = 10;
+  ASSERT_TRUE(play_->RunTicks(10));
+  ASSERT_TRUE(play_->KeyDown(kKeyP));
+  ASSERT_EQ(game().GamePause, 1);
+  ASSERT_TRUE(play_->KeyUp(kKeyP));
+  const float sunk = chicken().sink;
+  EXPECT_GT(sunk, 0.1f);
+  ASSERT_TRUE(play_->RunTicks(150));  // five seconds: long enough to drown twice over
+  EXPECT_EQ(game().GamePage, PAGE_PLAY);
+  EXPECT_EQ(chicken().sink, sunk);
+  Snapshot("paused-sinking");
+  ASSERT_TRUE(play_->KeyDown(kKeyP));
+  EXPECT_EQ(game().GamePause, 0);
+  ASSERT_TRUE(play_->KeyUp(kKeyP));
+  ASSERT_TRUE(play_->RunUntil([&] { return game().GamePage == PAGE_DEATH; }, 30));
+  EXPECT_EQ(game().mapDeath, kDrowned);
+  EXPECT_EQ(game().GamePause, 0);
 }
 
 }  // namespace

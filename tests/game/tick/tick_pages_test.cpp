@@ -55,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, TickPages,
                                          PageCase{PAGE_PLAY, 0, true, true}, PageCase{PAGE_PLAY, 1, false, true},
                                          PageCase{PAGE_SHOP, 0, false, false}, PageCase{13, 0, false, false}));
 
+// Only a run is paused: a page that ended it (a death, the menu) drops the
+// pause at its first tick, and then does its work as an unpaused page.
+TEST_F(TickTest, AnEndedRunLeavesNoPauseBehind) {
+  for (int page : {PAGE_DEATH, PAGE_MENU, PAGE_PLAY}) {
+    SCOPED_TRACE(page);
+    PlayField();
+    game->GamePage = page;
+    game->GamePause = 1;
+    game->mapSpeed = 0.03f;
+    game->playedCard1 = 4;
+    Tick();
+    EXPECT_EQ(game->GamePause, page == PAGE_PLAY ? 1 : 0);
+    Tick();
+    EXPECT_FLOAT_EQ(game->mapPos, page == PAGE_PLAY ? 0.0f : 0.03f);
+    EXPECT_EQ(game->playedCard1, page == PAGE_DEATH ? -1 : 4);
+  }
+}
+
 TEST_F(TickTest, OptionsPageCapturesAPadInputIntoTheBindingUntilOneIsPressed) {
   struct Capture {
     int item;
@@ -68,9 +86,10 @@ TEST_F(TickTest, OptionsPageCapturesAPadInputIntoTheBindingUntilOneIsPressed) {
     game->GameMouseEdit = c.item;
     FakeJoystick pad;
     pad.SetHat(0);  // reads as a pad without a hat
+    const int old = game->GameInput.*c.binding;
     Tick();
     Tick();
-    EXPECT_EQ(game->GameInput.*c.binding, -1);  // nothing pressed: -1, and the capture goes on
+    EXPECT_EQ(game->GameInput.*c.binding, old);  // nothing pressed: the old button stays, the capture goes on
     EXPECT_EQ(game->GameMouseEdit, c.item);
     pad.SetButton(7, true);
     Tick();
