@@ -61,15 +61,15 @@ const HeldStep kSteps[] = {
      [](const TMLightMap& g, const TPlayerData&) { return g.Cell(6, 16)->height; }},
 };
 
-class PausedFrame : public DrawTest, public testing::WithParamInterface<HeldStep> {
+// A play page on plain grass with nothing moving on it.
+class PlayTest : public DrawTest {
  protected:
-  PausedFrame() {
+  PlayTest() {
     FillMap(1, 1);  // grass, nothing on it
     game->RemoveMonsters();
     game->GamePage = PAGE_PLAY;
     game->AppActive = 1;
     game->mapSpeed = game->minSpeed = 0;
-    TickAndFrame();  // the game's clock stands at a tick
   }
   // One tick and the frame its redraw draws.
   void TickAndFrame() {
@@ -78,6 +78,11 @@ class PausedFrame : public DrawTest, public testing::WithParamInterface<HeldStep
     game->MGLDraw(&canvas);
   }
   void KeyP() { game->MKeyDown(0, 0, kKeyP, 0, 0, 0, 0, &canvas); }
+};
+
+class PausedFrame : public PlayTest, public testing::WithParamInterface<HeldStep> {
+ protected:
+  PausedFrame() { TickAndFrame(); }  // the game's clock stands at a tick
 };
 
 TEST_P(PausedFrame, StandsStillWhilePausedAndGoesOnAfter) {
@@ -106,51 +111,30 @@ INSTANTIATE_TEST_SUITE_P(EveryStepOfTheFrame, PausedFrame, testing::ValuesIn(kSt
 
 // Paused on sinking water near the end: the resumed run drowns at the
 // frame the paused one would have, counted in unpaused frames.
-TEST_F(DrawTest, PausedSinkingDrownsOnlyAfterTheResume) {
-  FillMap(1, 1);
-  game->RemoveMonsters();
-  game->GamePage = PAGE_PLAY;
-  game->AppActive = 1;
-  game->mapSpeed = game->minSpeed = 0;
+TEST_F(PlayTest, PausedSinkingDrownsOnlyAfterTheResume) {
   game->CellAt(Chicken().xpos, Chicken().ypos)->Floor = 10;
   int frames = 0;
-  auto tickAndFrame = [&] {
-    clock.Advance(33);
-    game->MTimer(0);
-    game->MGLDraw(&canvas);
-  };
-  for (; frames < 40; ++frames) tickAndFrame();
-  game->MKeyDown(0, 0, kKeyP, 0, 0, 0, 0, &canvas);
-  for (int i = 0; i < 300; ++i) tickAndFrame();
+  for (; frames < 40; ++frames) TickAndFrame();
+  KeyP();
+  for (int i = 0; i < 300; ++i) TickAndFrame();
   EXPECT_EQ(game->GamePage, PAGE_PLAY);
-  game->MKeyDown(0, 0, kKeyP, 0, 0, 0, 0, &canvas);
+  KeyP();
   while (game->GamePage == PAGE_PLAY && frames < 100) {
-    tickAndFrame();
+    TickAndFrame();
     ++frames;
   }
   EXPECT_EQ(game->GamePage, PAGE_DEATH);
   EXPECT_EQ(frames, 51);  // 0.02 a frame past 1
-  tickAndFrame();
+  TickAndFrame();
   EXPECT_EQ(game->GamePause, 0);
 }
 
 // The timed states keep what they had left when the pause began: half a
 // second to go before a three-second pause is about half a second after it.
-TEST_F(DrawTest, TimedStatesKeepTheirTimeLeftOverAPause) {
-  FillMap(1, 1);
-  game->RemoveMonsters();
-  game->GamePage = PAGE_PLAY;
-  game->AppActive = 1;
-  game->mapSpeed = game->minSpeed = 0;
+TEST_F(PlayTest, TimedStatesKeepTheirTimeLeftOverAPause) {
   const int car = game->players.Add(10, gModelCar, -3, 12, 0, 0, 0, 1);
   TPlayerData& c = Chicken();
-  auto tickAndFrame = [&] {
-    clock.Advance(33);
-    game->MTimer(0);
-    game->MGLDraw(&canvas);
-  };
-  auto keyP = [&] { game->MKeyDown(0, 0, kKeyP, 0, 0, 0, 0, &canvas); };
-  tickAndFrame();
+  TickAndFrame();
   const int now = MilliSecs();
   struct Wait {
     const char* name;
@@ -162,9 +146,9 @@ TEST_F(DrawTest, TimedStatesKeepTheirTimeLeftOverAPause) {
       {"entity's wait", &game->players.Data[size_t(car)]->input_wait},
   };
   for (const Wait& w : waits) *w.deadline = now + 500;
-  keyP();
-  for (int i = 0; i < 90; ++i) tickAndFrame();
-  keyP();
+  KeyP();
+  for (int i = 0; i < 90; ++i) TickAndFrame();
+  KeyP();
   for (const Wait& w : waits) {
     const int left = *w.deadline - MilliSecs();
     EXPECT_GT(left, 400) << w.name;
@@ -175,8 +159,8 @@ TEST_F(DrawTest, TimedStatesKeepTheirTimeLeftOverAPause) {
   // over stays over.
   c.transition = -(MilliSecs() + 500);
   const int over = c.isBig = MilliSecs() - 10;
-  keyP();
-  for (int i = 0; i < 90; ++i) tickAndFrame();
+  KeyP();
+  for (int i = 0; i < 90; ++i) TickAndFrame();
   EXPECT_NEAR(float(-c.transition - MilliSecs()), 500.0f, 34.0f);
   EXPECT_EQ(c.isBig, over);
 }
