@@ -163,9 +163,13 @@ struct LaptopScreen {
       _exit(127);
     }
     close(ends[1]);
-    // Xvfb names its display once it is ready.
-    char number[16] = {};
-    if (read(ends[0], number, sizeof number - 1) > 0) display = ":" + std::to_string(std::atoi(number));
+    // Xvfb names its display once it is ready, in two writes: the number,
+    // then a newline. The pipe stays open until the newline has come, or
+    // the second write fails and the server ends.
+    std::string number;
+    char c = 0;
+    while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+    if (c == '\n' && !number.empty()) display = ":" + number;
     close(ends[0]);
   }
   ~LaptopScreen() {
