@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/game/base/x_window.h"
+#include "tests/support/x_window.h"
 
 // How to start a program; the setters chain, as in
 // ChildRun().Program(VOICEBANK_EXE).WithoutDisplay().

@@ -16,7 +16,7 @@
 #include "source/sampler/note.h"
 #include "source/render/modelgl.h"
 #include "tests/game/base/child_program.h"
-#include "tests/game/base/x_window.h"
+#include "tests/support/x_window.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

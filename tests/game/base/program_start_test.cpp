@@ -19,6 +19,7 @@
 #include "platform/video/video.h"
 #include "source/render/modelgl.h"
 #include "tests/game/base/child_program.h"
+#include "tests/support/x_window.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -147,45 +148,9 @@ TEST(ProgramStart, VoiceBankLeavesPresetFilesItCannotRead) {
         << output;
 }
 
-// An X server of its own with a laptop's 1366 x 768 screen.
-struct LaptopScreen {
-  LaptopScreen() {
-    int ends[2];
-    if (pipe(ends) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      close(ends[0]);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDERR_FILENO);
-      const std::string fd = std::to_string(ends[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
-             "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ends[1]);
-    // Xvfb names its display once it is ready, in two writes: the number,
-    // then a newline. The pipe stays open until the newline has come, or
-    // the second write fails and the server ends.
-    std::string number;
-    char c = 0;
-    while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
-    if (c == '\n' && !number.empty()) display = ":" + number;
-    close(ends[0]);
-  }
-  ~LaptopScreen() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  pid_t pid = -1;
-  std::string display;
-};
-
 TEST(ProgramStart, OnALaptopScreenTheWindowsLieOnIt) {
-  LaptopScreen screen;
-  ASSERT_FALSE(screen.display.empty()) << "Xvfb did not start";
-  const std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-  setenv("DISPLAY", screen.display.c_str(), 1);  // for the programs and for FindXWindow
+  TestDesktop screen(1366, 768);  // for the programs and for FindXWindow
+  ASSERT_TRUE(screen.Ready()) << "Xvfb did not start";
   const std::string dir = TestTempDir();
   {
     // Asked for at (500, 200), the game's window would lose its right and
@@ -210,7 +175,6 @@ TEST(ProgramStart, OnALaptopScreenTheWindowsLieOnIt) {
     EXPECT_EQ(seen.width, 1200);
     EXPECT_EQ(seen.height, 768);
   }
-  setenv("DISPLAY", saved.c_str(), 1);
 }
 
 // The full-screen key's menu item makes the window cover the screen, on a

@@ -1,0 +1,288 @@
+#include "tests/support/x_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Windows come and go while we walk the tree (other tests run beside us):
+// a request about a window gone fails quietly instead of ending the process.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+Display* Open() {
+  XSetErrorHandler(IgnoreErrors);
+  return XOpenDisplay(nullptr);
+}
+
+// Up to count 32-bit items of the window's property (Xlib hands them out
+// as longs).
+std::vector<long> Property(Display* display, Window window, const char* name, Atom type, long count) {
+  Atom actual;
+  int format;
+  unsigned long items, after;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count, False, type, &actual,
+                         &format, &items, &after, &data) == Success &&
+      data && format == 32) {
+    const long* longs = reinterpret_cast<const long*>(data);
+    values.assign(longs, longs + items);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+long PidOf(Display* display, Window window) {
+  const std::vector<long> pid = Property(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+  return pid.size() == 1 ? pid[0] : -1;
+}
+
+Window Find(Display* display, Window under, const std::string& title, int pid) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name) {
+      if (title == name && PidOf(display, children[i]) == pid) found = children[i];
+      XFree(name);
+    }
+    if (!found) found = Find(display, children[i], title, pid);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Runs f(display, window) on the window titled title of pid; false when it
+// is not there.
+template <typename F>
+bool WithWindow(const std::string& title, int pid, F f) {
+  Display* display = Open();
+  if (!display) return false;
+  const Window window = Find(display, DefaultRootWindow(display), title, pid);
+  if (window) {
+    f(display, window);
+    XFlush(display);
+  }
+  XCloseDisplay(display);
+  return window != 0;
+}
+
+// A client message to the root window about the window, as pagers send them
+// (source indication 2).
+void SendToRoot(Display* display, Window window, const char* type, long a, long b, long c) {
+  XEvent e = {};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display, type, False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = a;
+  e.xclient.data.l[1] = b;
+  e.xclient.data.l[2] = c;
+  e.xclient.data.l[3] = 2;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
+pid_t Spawn(const std::vector<const char*>& argv) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> args;
+    for (const char* a : argv) args.push_back(const_cast<char*>(a));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+// True once a window manager runs on the display (it has set
+// _NET_SUPPORTING_WM_CHECK on the root), within limit.
+bool WaitForManager(std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (Display* display = Open()) {
+      const bool up =
+          !Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty() &&
+          !Property(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL, 4).empty();
+      XCloseDisplay(display);
+      if (up) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+pid_t StartManager(WindowManager manager) {
+  switch (manager) {
+    case WindowManager::Openbox: return Spawn({"openbox", "--sm-disable"});
+    case WindowManager::IceWM: return Spawn({"icewm"});
+    case WindowManager::Bare: break;
+  }
+  return -1;
+}
+
+}  // namespace
+
+XWindowSeen FindXWindow(const std::string& title, int pid) {
+  XWindowSeen seen;
+  WithWindow(title, pid, [&seen](Display* display, Window window) {
+    XWindowAttributes attributes;
+    Window child;
+    if (!XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &seen.x, &seen.y, &child))
+      return;
+    seen.found = true;
+    seen.width = attributes.width;
+    seen.height = attributes.height;
+    // left, right, top, bottom
+    std::vector<long> frame = Property(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (frame.size() != 4) frame.assign(4, 0);
+    seen.frameX = seen.x - int(frame[0]);
+    seen.frameY = seen.y - int(frame[2]);
+    seen.frameWidth = seen.width + int(frame[0] + frame[1]);
+    seen.frameHeight = seen.height + int(frame[2] + frame[3]);
+    const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    const Atom wide = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    for (long state : Property(display, window, "_NET_WM_STATE", XA_ATOM, 32)) {
+      seen.fullScreen |= Atom(state) == full;
+      seen.maximized |= Atom(state) == wide;
+    }
+  });
+  return seen;
+}
+
+bool CloseXWindow(const std::string& title, int pid) {
+  return WithWindow(title, pid, [](Display* display, Window window) {
+    XEvent close = {};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &close);
+  });
+}
+
+bool RequestXWindowState(const std::string& title, int pid, WindowState state, bool on) {
+  return WithWindow(title, pid, [state, on](Display* display, Window window) {
+    auto atom = [display](const char* name) { return long(XInternAtom(display, name, False)); };
+    if (state == WindowState::FullScreen)
+      SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_FULLSCREEN"), 0);
+    else
+      SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                 atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+  });
+}
+
+bool IconifyXWindow(const std::string& title, int pid) {
+  return WithWindow(title, pid, [](Display* display, Window window) {
+    XIconifyWindow(display, window, DefaultScreen(display));
+  });
+}
+
+bool ActivateXWindow(const std::string& title, int pid) {
+  return WithWindow(title, pid, [](Display* display, Window window) {
+    SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0);
+  });
+}
+
+XArea XScreenArea() {
+  XArea area;
+  if (Display* display = Open()) {
+    area.width = DisplayWidth(display, DefaultScreen(display));
+    area.height = DisplayHeight(display, DefaultScreen(display));
+    XCloseDisplay(display);
+  }
+  return area;
+}
+
+XArea XWorkArea() {
+  XArea area = XScreenArea();
+  if (Display* display = Open()) {
+    const std::vector<long> work = Property(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL, 4);
+    if (work.size() == 4) area = XArea{int(work[0]), int(work[1]), int(work[2]), int(work[3])};
+    XCloseDisplay(display);
+  }
+  return area;
+}
+
+TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  server_ = fork();
+  if (server_ == 0) {
+    close(ends[0]);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    const std::string fd = std::to_string(ends[1]);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+           "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  // Xvfb names its display once it is ready, in two writes: the number,
+  // then a newline. The pipe stays open until the newline has come, or the
+  // second write fails and the server ends.
+  std::string number;
+  char c = 0;
+  while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ends[0]);
+  if (c != '\n' || number.empty()) return;
+  display_ = ":" + number;
+  if (const char* saved = std::getenv("DISPLAY")) hadDisplay_ = true, savedDisplay_ = saved;
+  setenv("DISPLAY", display_.c_str(), 1);
+  if (manager == WindowManager::Bare) {
+    ready_ = true;
+    return;
+  }
+  manager_ = StartManager(manager);
+  ready_ = manager_ > 0 && WaitForManager(std::chrono::seconds(20));
+}
+
+TestDesktop::~TestDesktop() {
+  Stop(manager_);
+  Stop(server_);
+  if (display_.empty()) return;
+  if (hadDisplay_)
+    setenv("DISPLAY", savedDisplay_.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+}
+
+ManagerOnDisplay::ManagerOnDisplay(WindowManager manager) {
+  pid_ = StartManager(manager);
+  ready_ = pid_ > 0 && WaitForManager(std::chrono::seconds(20));
+}
+
+ManagerOnDisplay::~ManagerOnDisplay() { Stop(pid_); }
+
+const char* ManagerName(WindowManager manager) {
+  switch (manager) {
+    case WindowManager::Openbox: return "openbox";
+    case WindowManager::IceWM: return "icewm";
+    case WindowManager::Bare: break;
+  }
+  return "none";
+}

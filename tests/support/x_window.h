@@ -1,0 +1,79 @@
+// What a window manager and the user see of the X display: another
+// program's top-level window, the desktop's usable area, and a desktop of a
+// test's own (a virtual screen of a chosen size, with or without a window
+// manager). Kept apart from the tests because Xlib's macros clash with them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+struct XWindowSeen {
+  bool found = false;
+  int x = 0, y = 0, width = 0, height = 0;  // client area, on the root window
+  // The whole frame: the client area with the manager's title bar and
+  // borders (_NET_FRAME_EXTENTS); the client area where no manager frames it.
+  int frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
+  bool fullScreen = false, maximized = false;  // its _NET_WM_STATE
+};
+
+// The window titled title of the process pid (by its _NET_WM_PID), if it is
+// there now. Other tests may show windows of the same title at once.
+XWindowSeen FindXWindow(const std::string& title, int pid);
+// Asks that window to close (WM_DELETE_WINDOW); false when it is not there.
+bool CloseXWindow(const std::string& title, int pid);
+
+// Asks the window manager, as a pager or wmctrl does, to add (or remove)
+// the window's full-screen or maximised state; false when it is not there.
+enum class WindowState { FullScreen, Maximized };
+bool RequestXWindowState(const std::string& title, int pid, WindowState state, bool on);
+// Asks the manager to minimise the window, and to show it again.
+bool IconifyXWindow(const std::string& title, int pid);
+bool ActivateXWindow(const std::string& title, int pid);
+
+struct XArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// The screen less the manager's panels (_NET_WORKAREA), or the whole
+// screen where no manager says.
+XArea XWorkArea();
+XArea XScreenArea();
+
+enum class WindowManager { Bare, Openbox, IceWM };  // Bare: no manager
+
+// An X server of the test's own with one screen of width x height, and the
+// window manager asked for, running once the constructor returns (Ready()).
+// DISPLAY names it, for the test process and the programs it starts, until
+// the desktop goes.
+class TestDesktop {
+ public:
+  TestDesktop(int width, int height, WindowManager manager = WindowManager::Bare);
+  ~TestDesktop();
+  TestDesktop(const TestDesktop&) = delete;
+  TestDesktop& operator=(const TestDesktop&) = delete;
+  bool Ready() const { return ready_; }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t server_ = -1, manager_ = -1;
+  std::string display_, savedDisplay_;
+  bool hadDisplay_ = false, ready_ = false;
+};
+
+// A window manager started on the display the test already has (DISPLAY);
+// stopped when it goes.
+class ManagerOnDisplay {
+ public:
+  explicit ManagerOnDisplay(WindowManager manager);
+  ~ManagerOnDisplay();
+  ManagerOnDisplay(const ManagerOnDisplay&) = delete;
+  ManagerOnDisplay& operator=(const ManagerOnDisplay&) = delete;
+  bool Ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool ready_ = false;
+};
+
+// The name a test prints for the manager: "none", "openbox" or "icewm".
+const char* ManagerName(WindowManager manager);
