@@ -23,7 +23,8 @@ class TWindow {
   // The size and place last reported by a size or move event.
   int reportedWidth = 0, reportedHeight = 0;
   int reportedX = 0, reportedY = 0;
-  // Where the window stood before it went full screen.
+  // Where the window stood before it went full screen on a bare server (a
+  // window manager remembers that itself).
   SDL_Rect windowed{};
 };
 
@@ -189,11 +190,20 @@ int DesktopHeight() {
   return g_active && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 0;
 }
 
-bool UsableScreenSize(int& width, int& height) {
-  SDL_Rect screen;
-  if (!VideoInit() || SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0) return false;
-  width = screen.w;
-  height = screen.h;
+namespace {
+
+bool UsableBounds(SDL_Rect& area) {
+  return VideoInit() && SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
+}
+
+}  // namespace
+
+bool UsableWindowSize(int& width, int& height) {
+  SDL_Rect area;
+  if (!UsableBounds(area)) return false;
+  const TFrame frame = ExpectedFrame();
+  width = std::max(area.w - frame.left - frame.right, 1);
+  height = std::max(area.h - frame.top - frame.bottom, 1);
   return true;
 }
 
@@ -201,12 +211,24 @@ bool UsableScreenSize(int& width, int& height) {
 
 namespace {
 
-// Where a window of size along one axis starts so that it lies on the
-// screen: where asked when it fits there, else moved in from the edge; one
-// larger than the screen starts at the screen's start, its title bar shown.
+// Where a window's frame of size along one axis starts so that it lies on
+// the usable area: where asked when it fits there, else moved in from the
+// edge; one larger than the area starts at its start, the title bar shown.
 int FitOnScreen(int position, int size, int screenStart, int screenSize) {
   if (size >= screenSize) return screenStart;
   return std::clamp(position, screenStart, screenStart + screenSize - size);
+}
+
+// Where the client area of a window whose frame's corner is asked for at
+// (x, y) lies, its frame moved in from any edge of the usable area it
+// would reach past (a laptop's screen, a desktop's panel).
+SDL_Point PlaceOnScreen(SDL_Window* sdl, int x, int y, int width, int height) {
+  const TFrame frame = WindowFrame(sdl);
+  if (SDL_Rect area; UsableBounds(area)) {
+    x = FitOnScreen(x, width + frame.left + frame.right, area.x, area.w);
+    y = FitOnScreen(y, height + frame.top + frame.bottom, area.y, area.h);
+  }
+  return SDL_Point{x + frame.left, y + frame.top};
 }
 
 }  // namespace
@@ -215,15 +237,9 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
   if (!VideoInit()) return nullptr;
   width = std::max(width, 1);
   height = std::max(height, 1);
-  // A window asked for where it would reach past the screen (a laptop's,
-  // say) is moved in from the edge, so that all of it shows.
-  SDL_Rect screen;
-  if (SDL_GetDisplayUsableBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
-    x = FitOnScreen(x, width, screen.x, screen.w);
-    y = FitOnScreen(y, height, screen.y, screen.h);
-  }
+  // Made hidden, so that it shows first where it is to stay.
   SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, width, height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!sdl) {
     Fail(SDL_GetError());
     return nullptr;
@@ -232,10 +248,15 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     SDL_DestroyWindow(sdl);
     return nullptr;
   }
+  const SDL_Point place = PlaceOnScreen(sdl, x, y, width, height);
+  PlaceUnshownWindow(sdl, place.x, place.y);
+  SDL_ShowWindow(sdl);
+  SettleShownWindow(sdl, place.x, place.y);
   auto* w = new TWindow;
   w->sdl = sdl;
   SDL_GetWindowSize(sdl, &w->reportedWidth, &w->reportedHeight);
-  SDL_GetWindowPosition(sdl, &w->reportedX, &w->reportedY);
+  w->reportedX = WindowX(w);
+  w->reportedY = WindowY(w);
   g_windows.push_back(w);
   return w;
 }
@@ -275,17 +296,24 @@ void SetMinWindowSize(TWindow* w, int width, int height) {
   if (w) SDL_SetWindowMinimumSize(w->sdl, std::max(width, 1), std::max(height, 1));
 }
 
-int WindowX(TWindow* w) {
-  int x = 0, y = 0;
-  if (w) SDL_GetWindowPosition(w->sdl, &x, &y);
-  return x;
+namespace {
+
+// The frame's top-left corner on the screen: the client area's, less the
+// title bar and borders of a window manager.
+SDL_Point FramePlace(TWindow* w) {
+  SDL_Point p{0, 0};
+  if (!w) return p;
+  SDL_GetWindowPosition(w->sdl, &p.x, &p.y);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(w->sdl, &top, &left, &bottom, &right) == 0) p.x -= left, p.y -= top;
+  return p;
 }
 
-int WindowY(TWindow* w) {
-  int x = 0, y = 0;
-  if (w) SDL_GetWindowPosition(w->sdl, &x, &y);
-  return y;
-}
+}  // namespace
+
+int WindowX(TWindow* w) { return FramePlace(w).x; }
+
+int WindowY(TWindow* w) { return FramePlace(w).y; }
 
 int WindowWidth(TWindow* w) {
   int width = 0, height = 0;
@@ -301,10 +329,18 @@ int WindowHeight(TWindow* w) {
 
 void SetWindowShape(TWindow* w, int x, int y, int width, int height) {
   if (!w) return;
-  if (WindowFullScreen(w)) SDL_SetWindowFullscreen(w->sdl, 0);
-  SDL_RestoreWindow(w->sdl);
-  SDL_SetWindowSize(w->sdl, std::max(width, 1), std::max(height, 1));
-  SDL_SetWindowPosition(w->sdl, x, y);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  const TWindowState state = ManagedState(w->sdl);
+  if (state.fullScreen) ToggleFullScreen(w);
+  if (state.maximized) SDL_RestoreWindow(w->sdl);
+  if (WindowManaged(w->sdl)) {
+    const TFrame frame = WindowFrame(w->sdl);
+    MoveManagedWindow(w->sdl, x + frame.left, y + frame.top, width, height);
+  } else {
+    SDL_SetWindowSize(w->sdl, width, height);
+    SDL_SetWindowPosition(w->sdl, x, y);
+  }
   ReportWindowSize(w);
   ReportWindowMove(w);
 }
@@ -319,22 +355,23 @@ void MaximizeWindow(TWindow* w) {
 
 void ToggleFullScreen(TWindow* w) {
   if (!w) return;
-  if (WindowFullScreen(w)) {
-    SDL_SetWindowFullscreen(w->sdl, 0);
-    SDL_SetWindowSize(w->sdl, w->windowed.w, w->windowed.h);
-    SDL_SetWindowPosition(w->sdl, w->windowed.x, w->windowed.y);
-  } else {
+  const bool on = !WindowFullScreen(w);
+  if (WindowManaged(w->sdl)) {
+    // The manager remembers where the window stood and brings it back there.
+    AskFullScreen(w->sdl, on);
+  } else if (on) {
     SDL_GetWindowPosition(w->sdl, &w->windowed.x, &w->windowed.y);
     SDL_GetWindowSize(w->sdl, &w->windowed.w, &w->windowed.h);
-    SDL_SetWindowFullscreen(w->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect screen{0, 0, DesktopWidth(), DesktopHeight()};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w->sdl), 0), &screen);
+    SetBareFullScreen(w->sdl, true, screen);
+  } else {
+    SetBareFullScreen(w->sdl, false, w->windowed);
   }
-  PlaceNativeWindow(w->sdl);
   ReportWindowSize(w);
 }
 
-bool WindowFullScreen(TWindow* w) {
-  return w && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool WindowFullScreen(TWindow* w) { return w && ManagedState(w->sdl).fullScreen; }
 
 void ReportWindowSize(TWindow* w) {
   const int width = WindowWidth(w), height = WindowHeight(w);

@@ -30,15 +30,21 @@ bool VideoActive();
 
 int DesktopWidth();
 int DesktopHeight();
-// The part of the screen that windows may take (less the desktop's panels);
-// false when no display can be had.
-bool UsableScreenSize(int& width, int& height);
+// The largest client area a window can have with its whole frame (the
+// title bar and borders a window manager draws) on the part of the screen
+// that windows may take (less the desktop's panels); false when no display
+// can be had.
+bool UsableWindowSize(int& width, int& height);
 
 // ---- Windows ------------------------------------------------------------
 
-// A resizable OpenGL window at (x, y) with the given client size, moved in
-// from the screen's edges where it would reach past them; null when it
-// cannot be made (VideoError tells why).
+// Places are the frame's top-left corner (the title bar's, under a window
+// manager); sizes are the client area's.
+
+// A resizable OpenGL window with its frame's corner at (x, y) and the given
+// client size, moved in from the edges of the screen's usable part where
+// its frame would reach past them; null when it cannot be made (VideoError
+// tells why).
 TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height);
 void FreeAppWindow(TWindow* window);
 // The window created last that still exists, or null.
@@ -55,7 +61,11 @@ int WindowHeight(TWindow* window);
 void SetWindowShape(TWindow* window, int x, int y, int width, int height);
 void MinimizeWindow(TWindow* window);
 void MaximizeWindow(TWindow* window);
+// Full screen goes through the window manager, which brings the window back
+// to its place and size after; on a bare server the window is sized by hand.
 void ToggleFullScreen(TWindow* window);
+// As the window system holds it (_NET_WM_STATE): a full screen the manager
+// was asked for by someone else counts too.
 bool WindowFullScreen(TWindow* window);
 
 // ---- Canvases -----------------------------------------------------------

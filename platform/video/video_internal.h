@@ -4,6 +4,8 @@
 #include "platform/video/events.h"
 #include "platform/video/video.h"
 
+struct SDL_Rect;
+
 // True once the window system's events are being read.
 bool WindowEventsActive();
 void StartWindowEvents();
@@ -25,11 +27,39 @@ void ReportWindowSize(TWindow* window);
 // Posts the move event when the window's place differs from the one last
 // reported.
 void ReportWindowMove(TWindow* window);
-// Moves and sizes the native window to where SDL says the window is. A
-// screen without a window manager never carries out SDL's full-screen
-// request (it asks the manager), so the window is made to cover the screen
-// (and brought back) by hand.
-void PlaceNativeWindow(SDL_Window* sdl);
+// ---- The window manager (x11window.cpp) ----------------------------------
+// Positions given and returned here are the client area's, on the screen.
+
+// The title bar and borders a manager draws around a window.
+struct TFrame {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+struct TWindowState {
+  bool fullScreen = false, maximized = false;
+};
+// True when a window manager runs on the window's display.
+bool WindowManaged(SDL_Window* sdl);
+// The window's frame, asked of the manager when it has not said yet; none
+// on a bare server.
+TFrame WindowFrame(SDL_Window* sdl);
+// The frame the manager would give a new window; none without a manager.
+TFrame ExpectedFrame();
+// Places a window not yet shown, so that it shows there whatever the
+// manager's way of reading a place.
+void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY);
+// Once a shown window is framed, moves it where it was placed, if the
+// manager put it elsewhere.
+void SettleShownWindow(SDL_Window* sdl, int clientX, int clientY);
+// Asks the manager to move and size a shown window, and waits until done.
+void MoveManagedWindow(SDL_Window* sdl, int clientX, int clientY, int width, int height);
+// Its full-screen and maximised states, as the window system holds them.
+TWindowState ManagedState(SDL_Window* sdl);
+// Asks the manager to add or remove the full-screen state, and waits until
+// the state shows the change.
+void AskFullScreen(SDL_Window* sdl, bool on);
+// On a bare server: records the full-screen state where a manager would
+// (_NET_WM_STATE) and sets the window's place and size by hand.
+void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place);
 // Modifier bits of the keyboard now.
 int CurrentModifiers();
 // The pointer's last position relative to the canvas (0, 0 when it was

@@ -76,6 +76,15 @@ TGLShader::~TGLShader() { DeleteProgram(); }
 
 void TGLShader::DeleteProgram() {
   if (ProgramObject > 0) glDeleteObjectARB(Handle(ProgramObject));
+  linkedVertex_.clear();
+  linkedFragment_.clear();
+}
+
+bool TGLShader::Holds(const std::string& vertexPath, const std::string& fragmentPath) const {
+  if (ProgramObject <= 0 || Error != 0 || linkedVertex_.empty()) return false;
+  std::string vertex, fragment;
+  return ReadTextFile(vertexPath, vertex) && ReadTextFile(fragmentPath, fragment) && vertex == linkedVertex_ &&
+         fragment == linkedFragment_;
 }
 
 TGLShader* TGLShader::Load(const std::string& vertexPath, const std::string& fragmentPath) {
@@ -136,6 +145,8 @@ TGLShader* TGLShader::Compile(const std::string& vertexSource, const std::string
   glDeleteObjectARB(vertex);
   glDeleteObjectARB(fragment);
   Error = 0;
+  compiledVertex_ = vertexSource;
+  compiledFragment_ = fragmentSource;
   Print("compile ok");
   return this;
 }
@@ -156,9 +167,13 @@ TGLShader* TGLShader::link() {
     Print("link 3");
     Error = 1;
     ErrorShader = 2;
+    linkedVertex_.clear();
+    linkedFragment_.clear();
     return nullptr;
   }
   Error = 0;
+  linkedVertex_ = compiledVertex_;
+  linkedFragment_ = compiledFragment_;
   Print(" Shader linked OK");
   return this;
 }
@@ -288,6 +303,7 @@ bool LoadShaderPair(TGLShader* shader, const std::string& name) {
 bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,
                      const std::string& fragmentPath) {
   if (!shader) return false;  // the model renderer has not made its programs
+  if (shader->Holds(vertexPath, fragmentPath)) return true;
   bool ok = true;
   shader->Load(vertexPath, fragmentPath);
   if (shader->Error != 0) {

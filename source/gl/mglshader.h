@@ -35,6 +35,9 @@ class TGLShader {
   TGLShader* Compile(const std::string& vertexSource, const std::string& fragmentSource);
   // Null when linking fails.
   TGLShader* link();
+  // True when the program is linked from exactly the text the two files
+  // hold now, so that loading them again would make the same program.
+  bool Holds(const std::string& vertexPath, const std::string& fragmentPath) const;
   int ErrorReport();
   int Enable();
   int Disable();
@@ -66,6 +69,9 @@ class TGLShader {
   template <typename SetCall>
   int SetUniform(const std::string& name, const char* failText, SetCall set);
   void DeleteProgram();
+  // The texts of the last compile, and of the program as linked (empty
+  // while none is).
+  std::string compiledVertex_, compiledFragment_, linkedVertex_, linkedFragment_;
 };
 
 // The driver's info log as the loader reads it: after a 9-character prefix
@@ -78,7 +84,8 @@ int ShaderSupport(const char* extensions, const char* version);
 
 // Loads the pair ShaderDir + name + "vert.c" / "frag.c" into the program and
 // links it, reporting each failure; false when any step failed or there is no
-// program.
+// program. A program already linked from the files as they stand is kept
+// (a renderer made anew for a new size compiles nothing).
 bool LoadShaderPair(TGLShader* shader, const std::string& name);
 // The same from two full paths.
 bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,

@@ -75,9 +75,10 @@ void TVoiceBankApp::SetUp() {
   SetWindowPos(40, 40);
   // Any size from the smallest layout up: the panels scale with the window.
   // A screen smaller than the full layout (a laptop's) gets a window that
-  // fits on it, so that no panel lies past its edge.
+  // fits on it with its title bar and borders, so that no panel lies past
+  // its edge.
   int width = kWidth, height = kHeight;
-  if (int screenWidth = 0, screenHeight = 0; UsableScreenSize(screenWidth, screenHeight)) {
+  if (int screenWidth = 0, screenHeight = 0; UsableWindowSize(screenWidth, screenHeight)) {
     width = std::clamp(screenWidth, kMinWidth, kWidth);
     height = std::clamp(screenHeight, kMinHeight, kHeight);
   }
