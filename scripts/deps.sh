@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libtinyobjloader-dev
   sox libsndfile1-dev
   xvfb xauth fonts-dejavu-core
+  # the window managers the tests start programs under, and XTest for their keys
+  libxtst-dev openbox icewm
 )
 
 missing=()

@@ -155,7 +155,10 @@ bool VideoInit() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError());
   if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return Fail("no display (SDL found none and fell back to its offscreen driver, whose windows nobody sees)");
+    // The one name a user can mend: the display asked for, or its absence.
+    const char* display = SDL_getenv("DISPLAY");
+    return Fail(display && *display ? std::string("cannot open the display \"") + display + "\""
+                                    : std::string("no display: DISPLAY is not set"));
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);

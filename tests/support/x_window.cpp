@@ -2,12 +2,14 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <iterator>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -152,6 +154,7 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
         !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &seen.x, &seen.y, &child))
       return;
     seen.found = true;
+    seen.shown = attributes.map_state == IsViewable;
     seen.width = attributes.width;
     seen.height = attributes.height;
     // left, right, top, bottom
@@ -205,6 +208,20 @@ bool ActivateXWindow(const std::string& title, int pid) {
   return WithWindow(title, pid, [](Display* display, Window window) {
     SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0);
   });
+}
+
+void PressKeysAsAPerson(std::initializer_list<const char*> keys) {
+  Display* display = Open();
+  if (!display) return;
+  auto press = [display](const char* key, bool down) {
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key));
+    if (code) XTestFakeKeyEvent(display, code, down, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  };
+  for (const char* key : keys) press(key, true);
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) press(*key, false);
+  XCloseDisplay(display);
 }
 
 XArea XScreenArea() {

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <initializer_list>
 #include <string>
 
 struct XWindowSeen {
@@ -15,6 +16,7 @@ struct XWindowSeen {
   // borders (_NET_FRAME_EXTENTS); the client area where no manager frames it.
   int frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
   bool fullScreen = false, maximized = false;  // its _NET_WM_STATE
+  bool shown = false;                          // mapped, on a mapped parent
 };
 
 // The window titled title of the process pid (by its _NET_WM_PID), if it is
@@ -30,6 +32,11 @@ bool RequestXWindowState(const std::string& title, int pid, WindowState state, b
 // Asks the manager to minimise the window, and to show it again.
 bool IconifyXWindow(const std::string& title, int pid);
 bool ActivateXWindow(const std::string& title, int pid);
+
+// Presses the keys (X keysym names, as "Control_L", "Super_L", "f") one
+// after another as a person does, holds them a moment, and lets them go in
+// the reverse order; the keyboard focus takes them.
+void PressKeysAsAPerson(std::initializer_list<const char*> keys);
 
 struct XArea {
   int x = 0, y = 0, width = 0, height = 0;

@@ -12,6 +12,10 @@
 
 #include "tests/support/x_window.h"
 
+// The titles of the programs' windows.
+inline constexpr const char* kGameTitle = "Base Game Version 1";
+inline constexpr const char* kVoiceBankTitle = "voicebank 1";
+
 // How to start a program; the setters chain, as in
 // ChildRun().Program(VOICEBANK_EXE).WithoutDisplay().
 struct ChildRun {

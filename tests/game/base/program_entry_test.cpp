@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,29 +120,37 @@ TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
 }
 
 // Without a display neither program can open its window: each says so in
-// one line with the reason and ends with a failure status, instead of
-// running on without a window.
+// one line that names the display it could not open, or says that none is
+// set, and ends with a failure status, instead of running on without a
+// window.
 TEST(ProgramEntry, WithoutADisplayTheProgramsSayWhyAndEnd) {
-  for (const char* program : {PECKLON_EXE, VOICEBANK_EXE}) {
-    SCOPED_TRACE(program);
-    const std::string dir = TestTempDir();
-    const std::string log = dir + "nodisplay.txt", errors = dir + "nodisplay-errors.txt";
-    Child child(log, ChildRun().Program(program).WithoutDisplay().Errors(errors));
-    ASSERT_GT(child.pid, 0);
-    ASSERT_TRUE(child.Wait(std::chrono::seconds(5))) << "still running 5 seconds later";
-    const std::string output = FileText(log) + FileText(errors);
-    EXPECT_TRUE(WIFEXITED(child.status)) << output;
-    EXPECT_NE(WEXITSTATUS(child.status), 0) << output;
-    // The reason closes standard error, and no line of the window's making
-    // stands before it.
-    const std::vector<std::string> lines = Lines(FileText(errors));
-    const std::string head = "Cannot open the window: ";
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind(head, 0), 0u) << output;
-    EXPECT_GT(lines.back().size(), head.size()) << output;
-    for (const char* old : {"glewInit", "GL context", "CreateWindow", "VideoInit"})
-      EXPECT_EQ(output.find(old), std::string::npos) << output;
-  }
+  struct Case {
+    const char* display;  // null: DISPLAY not set
+    const char* reason;
+  };
+  const Case cases[] = {{nullptr, "no display: DISPLAY is not set"},
+                        {":999", "cannot open the display \":999\""}};
+  for (const char* program : {PECKLON_EXE, VOICEBANK_EXE})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(program) + " DISPLAY=" + (c.display ? c.display : "(unset)"));
+      const std::string dir = TestTempDir();
+      const std::string log = dir + "nodisplay.txt", errors = dir + "nodisplay-errors.txt";
+      Child child(log, ChildRun().Program(program).WithoutDisplay().Errors(errors).InChild([&c] {
+        if (c.display) setenv("DISPLAY", c.display, 1);
+      }));
+      ASSERT_GT(child.pid, 0);
+      ASSERT_TRUE(child.Wait(std::chrono::seconds(5))) << "still running 5 seconds later";
+      const std::string output = FileText(log) + FileText(errors);
+      EXPECT_TRUE(WIFEXITED(child.status)) << output;
+      EXPECT_NE(WEXITSTATUS(child.status), 0) << output;
+      // The reason closes standard error, and no line of the window's making
+      // stands before it.
+      const std::vector<std::string> lines = Lines(FileText(errors));
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.back(), std::string("Cannot open the window: ") + c.reason) << output;
+      for (const char* old : {"glewInit", "GL context", "CreateWindow", "VideoInit"})
+        EXPECT_EQ(output.find(old), std::string::npos) << output;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// Both programs on the desktops people have: bare X servers, and window
+// managers with their title bars, borders and panels, on a laptop's screen
+// and on larger ones. Every expected place is worked out from the desktop
+// the test made and the frame the manager drew.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "tests/game/base/child_program.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/x_window.h"
+
+namespace {
+
+struct Desk {
+  int width, height;
+  WindowManager manager;
+};
+
+std::string Name(const Desk& d) {
+  return std::string(ManagerName(d.manager)) + " " + std::to_string(d.width) + "x" + std::to_string(d.height);
+}
+
+auto FrameOf(const XWindowSeen& s) { return std::tuple(s.frameX, s.frameY, s.frameWidth, s.frameHeight); }
+
+// Where a frame of size along one axis starts when asked for at position:
+// moved in from the area's far edge where it would reach past it, and never
+// before the area's start.
+int FittedStart(int position, int size, int start, int length) {
+  return std::max(start, std::min(position, start + length - size));
+}
+
+// The window as it stands once shown and still for a moment: a program
+// makes its window before it shows it, and a manager frames and places it
+// in its own time.
+XWindowSeen Settled(Child& child, const char* title) {
+  XWindowSeen last = WaitForXWindow(child, title);
+  for (int k = 0; k < 100 && last.found; ++k) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const XWindowSeen now = FindXWindow(title, child.pid);
+    if (now.shown && last.shown && FrameOf(now) == FrameOf(last) && now.x == last.x && now.y == last.y) return now;
+    last = now;
+  }
+  return last;
+}
+
+// The window once done holds, or as it stands after five seconds.
+XWindowSeen SeenWhen(int pid, const std::function<bool(const XWindowSeen&)>& done) {
+  XWindowSeen seen;
+  for (int k = 0; k < 100 && !done(seen = FindXWindow(kGameTitle, pid)); k++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return seen;
+}
+
+// Asked for at (500, 200) and (40, 40), each window's whole frame lies on
+// the desktop's usable part, moved in from an edge where it would reach
+// past it; voicebank, whose full layout is larger than a laptop's screen,
+// is made as large as fits there with its frame, down to its smallest
+// layout.
+TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
+  const Desk desks[] = {{1366, 768, WindowManager::Bare},
+                        {1366, 768, WindowManager::Openbox},
+                        {1280, 1024, WindowManager::IceWM},
+                        {1920, 1080, WindowManager::Openbox}};
+  const std::string dir = TestTempDir();
+  for (const Desk& desk : desks) {
+    SCOPED_TRACE(Name(desk));
+    TestDesktop desktop(desk.width, desk.height, desk.manager);
+    ASSERT_TRUE(desktop.Ready());
+    const XArea area = XWorkArea();
+    {
+      Child game(dir + "game.txt");
+      const XWindowSeen seen = Settled(game, kGameTitle);
+      ASSERT_TRUE(seen.found) << FileText(dir + "game.txt");
+      EXPECT_EQ(seen.width, 1024);
+      EXPECT_EQ(seen.height, 640);
+      if (desk.manager != WindowManager::Bare) EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
+      EXPECT_EQ(seen.frameX, FittedStart(500, seen.frameWidth, area.x, area.width));
+      EXPECT_EQ(seen.frameY, FittedStart(200, seen.frameHeight, area.y, area.height));
+    }
+    {
+      Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE));
+      const XWindowSeen seen = Settled(bank, kVoiceBankTitle);
+      ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
+      EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
+      EXPECT_EQ(seen.height, std::clamp(area.height - (seen.frameHeight - seen.height), 690, 860));
+      EXPECT_EQ(seen.frameX, FittedStart(40, seen.frameWidth, area.x, area.width));
+      EXPECT_EQ(seen.frameY, FittedStart(40, seen.frameHeight, area.y, area.height));
+    }
+  }
+}
+
+// Ctrl+Super+F, pressed as a person presses it, covers the screen and
+// brings the window back to the place and size its frame had, round trip
+// after round trip. Under a manager the key also undoes the manager's own
+// full screen, and after the manager's maximise it comes back maximised.
+TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
+  const Desk desks[] = {{1366, 768, WindowManager::Bare},
+                        {1366, 768, WindowManager::Openbox},
+                        {1280, 1024, WindowManager::IceWM}};
+  const std::string dir = TestTempDir();
+  auto fullScreenKey = [] { PressKeysAsAPerson({"Control_L", "Super_L", "f"}); };
+  for (const Desk& desk : desks) {
+    SCOPED_TRACE(Name(desk));
+    TestDesktop desktop(desk.width, desk.height, desk.manager);
+    ASSERT_TRUE(desktop.Ready());
+    Child game(dir + "game.txt");
+    const XWindowSeen placed = Settled(game, kGameTitle);
+    ASSERT_TRUE(placed.found) << FileText(dir + "game.txt");
+    auto coversScreen = [&](const XWindowSeen& s) {
+      return s.x == 0 && s.y == 0 && s.width == desk.width && s.height == desk.height && s.fullScreen;
+    };
+    auto standsAs = [](const XWindowSeen& then) {
+      return [then](const XWindowSeen& s) {
+        return FrameOf(s) == FrameOf(then) && s.width == then.width && !s.fullScreen;
+      };
+    };
+    for (int trip = 0; trip < 3; ++trip) {
+      SCOPED_TRACE("round trip " + std::to_string(trip));
+      fullScreenKey();
+      EXPECT_TRUE(coversScreen(SeenWhen(game.pid, coversScreen)));
+      fullScreenKey();
+      const XWindowSeen back = SeenWhen(game.pid, standsAs(placed));
+      EXPECT_EQ(FrameOf(back), FrameOf(placed));
+      EXPECT_EQ(back.width, 1024);
+      EXPECT_EQ(back.height, 640);
+    }
+    if (desk.manager == WindowManager::Bare) continue;
+
+    ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::FullScreen, true));
+    ASSERT_TRUE(coversScreen(SeenWhen(game.pid, coversScreen))) << "the manager's own full screen";
+    fullScreenKey();
+    EXPECT_TRUE(standsAs(placed)(SeenWhen(game.pid, standsAs(placed)))) << "out of the manager's full screen";
+
+    ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::Maximized, true));
+    const XWindowSeen maximized =
+        SeenWhen(game.pid, [](const XWindowSeen& s) { return s.maximized && s.width > 1024; });
+    ASSERT_TRUE(maximized.maximized);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    fullScreenKey();
+    EXPECT_TRUE(coversScreen(SeenWhen(game.pid, coversScreen)));
+    fullScreenKey();
+    const XWindowSeen back = SeenWhen(game.pid, [&](const XWindowSeen& s) {
+      return FrameOf(s) == FrameOf(maximized) && s.maximized && !s.fullScreen;
+    });
+    EXPECT_EQ(FrameOf(back), FrameOf(maximized)) << "maximised again";
+    EXPECT_TRUE(back.maximized);
+  }
+}
+
+}  // namespace
