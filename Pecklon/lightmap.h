@@ -130,7 +130,8 @@ class TMLightMap : public TVarnixData {
   int PlayTick(int lastTick);
   // A paused run's timed states keep what they had left: every deadline
   // still ahead at the last tick (waits, bloating, giant mode, power time,
-  // a zone door's delay) moves on by the time since it.
+  // a zone door's delay, the time bar's next step) moves on by the time
+  // since it.
   int HoldDeadlines(int lastTick, int now);
   int TurnChicken();
   // died: set when a hop of this tick registers a death.

@@ -38,13 +38,7 @@ int TMLightMap::MKeyDown(int, int, int key, int, int, int, int, TMControl*) {
     // Any key ends a capture; a pad one keeps its old button.
     GameMouseEdit = -1;
   } else if (GamePage == PAGE_PLAY && (key == kKeyP || key == kKeyEscape)) {
-    if (GamePause == 0) {
-      GamePause = 1;
-    } else {
-      // The time bar counts from now, not from the pause.
-      GamePause = 0;
-      MapNextTime = MilliSecs();
-    }
+    GamePause = GamePause == 0 ? 1 : 0;
   }
   return 0;
 }

@@ -113,6 +113,9 @@ int TMLightMap::HoldDeadlines(int lastTick, int now) {
   }
   hold(mapGhostTime);
   hold(mapEnterLevel);
+  // The time bar's next step: a pause costs it nothing, and the resume goes
+  // on with the part of a second that was left.
+  hold(MapNextTime);
   return 0;
 }
 
@@ -123,10 +126,7 @@ int TMLightMap::PlayTick(int lastTick) {
   if (GamePause != 0 || now < mapEnterLevel) {
     // Paused or behind a zone door: only an input that lifts the pause.
     GetGameInput();
-    if (GameInput.aInput == 1) {
-      if (GamePause != 0) MapNextTime = now;  // the paused time does not count
-      GamePause = 0;
-    }
+    if (GameInput.aInput == 1) GamePause = 0;
     return 0;
   }
   TPlayerData* chicken = players.Get(me);

@@ -27,17 +27,17 @@ class RecordingPad : public FakeJoystick {
 
 }  // namespace
 
+// The keys leave the time bar's next step alone: the paused ticks move it on.
 TEST_F(InputTest, PauseKeysToggleOnlyOnThePlayPage) {
   FakeClock clock(500);
   game->GamePage = PAGE_PLAY;
   game->MapNextTime = 1500;
   Key(80);
   EXPECT_EQ(game->GamePause, 1);
-  EXPECT_EQ(game->MapNextTime, 1500);
   clock.Set(7000);
   Key(27);
   EXPECT_EQ(game->GamePause, 0);
-  EXPECT_EQ(game->MapNextTime, 7000);
+  EXPECT_EQ(game->MapNextTime, 1500);
   Key(27);
   Key(65);
   EXPECT_EQ(game->GamePause, 1);
