@@ -78,6 +78,14 @@ class TMLightMap : public TVarnixData {
   int MMouseWheel(int direction, int x, int y, int total, TMControl* control) override;
   int MKeyDown(int x, int y, int key, int ctrl, int cmd, int shift, int repeat, TMControl* control) override;
   int MKeyUp(int x, int y, int key, int ctrl, int cmd, int shift, TMControl* control) override;
+  int EventMenu(int eventId, int itemId, void* source) override;
+  // The modifier key (Shift, Ctrl, Alt, Super) last pressed while no other
+  // key was held, until it is released or another key or a menu hotkey
+  // comes with it; -1 when none. Released alone it was no chord.
+  int loneModifierKey = -1;
+  bool ModifierKeyHeld() const;
+  // True for a key that one of GameInput's key bindings reads.
+  bool GivesInput(int key) const;
   // The tick's reading of the key table and pad port 0 into GameInput; sets
   // flags, never clears them.
   virtual int GetGameInput();
@@ -130,7 +138,8 @@ class TMLightMap : public TVarnixData {
   int PlayTick(int lastTick);
   // A paused run's timed states keep what they had left: every deadline
   // still ahead at the last tick (waits, bloating, giant mode, power time,
-  // a zone door's delay) moves on by the time since it.
+  // a zone door's delay, the time bar's next step) moves on by the time
+  // since it.
   int HoldDeadlines(int lastTick, int now);
   int TurnChicken();
   // died: set when a hop of this tick registers a death.

@@ -1,6 +1,7 @@
 // Keys and pads: the pause keys of the play page, the capture of the
-// direction keys on the options page, and the tick's reading of the key
-// table and pad port 0 into the logical inputs of GameInput.
+// direction keys on the options page, the fire keys' release that resumes a
+// paused run, and the tick's reading of the key table and pad port 0 into the
+// logical inputs of GameInput.
 #include "Pecklon/lightmap.h"
 #include "platform/system/runtime.h"
 
@@ -12,9 +13,44 @@ constexpr int kKeyEscape = 27;
 // Only codes that index the key table can be bound or looked up.
 bool KeyCodeInTable(int key) { return key >= 0 && key < 256; }
 
+// Shift, Ctrl, Alt and Super, left and right: the keys that begin chords.
+constexpr int kModifierKeys[] = {160, 161, 162, 163, 164, 165, 91, 92};
+
+bool IsModifierKey(int key) {
+  for (int m : kModifierKeys)
+    if (key == m) return true;
+  return false;
+}
+
 }  // namespace
 
-int TMLightMap::MKeyDown(int, int, int key, int, int, int, int, TMControl*) {
+bool TMLightMap::ModifierKeyHeld() const {
+  for (int m : kModifierKeys)
+    if (KeyState[m] != 0) return true;
+  return false;
+}
+
+bool TMLightMap::GivesInput(int key) const {
+  const TArcadeInput& in = GameInput;
+  return key == in._key_fire1 || key == in._key_fire2 || key == in._key_left || key == in._key_right ||
+         key == in._key_up || key == in._key_down;
+}
+
+int TMLightMap::EventMenu(int eventId, int itemId, void* source) {
+  // A menu hotkey's own key never reaches MKeyDown: the held modifier was
+  // part of its chord.
+  loneModifierKey = -1;
+  return TVarnixData::EventMenu(eventId, itemId, source);
+}
+
+int TMLightMap::MKeyDown(int, int, int key, int, int, int, int repeat, TMControl*) {
+  // Any new key down while a modifier is held makes the modifier part of a
+  // chord; a modifier pressed with nothing else held may be a fire key's press.
+  if (repeat == 0) {
+    bool othersHeld = false;
+    for (int k = 0; k < 256 && !othersHeld; ++k) othersHeld = k != key && KeyState[k] != 0;
+    loneModifierKey = IsModifierKey(key) && !othersHeld ? key : -1;
+  }
   if (GamePage == PAGE_OPTIONS) {
     if (KeyCodeInTable(key)) {
       TArcadeInput& in = GameInput;
@@ -38,18 +74,19 @@ int TMLightMap::MKeyDown(int, int, int key, int, int, int, int, TMControl*) {
     // Any key ends a capture; a pad one keeps its old button.
     GameMouseEdit = -1;
   } else if (GamePage == PAGE_PLAY && (key == kKeyP || key == kKeyEscape)) {
-    if (GamePause == 0) {
-      GamePause = 1;
-    } else {
-      // The time bar counts from now, not from the pause.
-      GamePause = 0;
-      MapNextTime = MilliSecs();
-    }
+    GamePause = GamePause == 0 ? 1 : 0;
   }
   return 0;
 }
 
-int TMLightMap::MKeyUp(int, int, int, int, int, int, TMControl*) { return 0; }
+int TMLightMap::MKeyUp(int, int, int key, int, int, int, TMControl*) {
+  if (key != loneModifierKey) return 0;
+  loneModifierKey = -1;
+  // A fire key on a modifier, pressed and released with no other key: no
+  // chord came, so it resumes as the tick's other inputs do.
+  if (GamePage == PAGE_PLAY && GamePause != 0 && GivesInput(key)) GamePause = 0;
+  return 0;
+}
 
 int TMLightMap::GetGameInput() {
   TArcadeInput& in = GameInput;

@@ -54,9 +54,8 @@ int TMLightMap::MMouseDown(int, int, int, int, int, TMControl* control) {
       break;
     case PAGE_PLAY:
       if (GamePause != 0) {
-        // Any press resumes; the time bar counts from now, not from the pause.
+        // Any press resumes.
         GamePause = 0;
-        MapNextTime = MilliSecs();
       } else if (item == ITEM_PAUSE) {
         GamePause = 1;
       }

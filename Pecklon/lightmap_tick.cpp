@@ -113,6 +113,9 @@ int TMLightMap::HoldDeadlines(int lastTick, int now) {
   }
   hold(mapGhostTime);
   hold(mapEnterLevel);
+  // The time bar's next step: a pause costs it nothing, and the resume goes
+  // on with the part of a second that was left.
+  hold(MapNextTime);
   return 0;
 }
 
@@ -121,12 +124,12 @@ int TMLightMap::PlayTick(int lastTick) {
   if (AppActive == 0) GamePause = 1;
   if (GamePause != 0) HoldDeadlines(lastTick, now);
   if (GamePause != 0 || now < mapEnterLevel) {
-    // Paused or behind a zone door: only an input that lifts the pause.
+    // Paused or behind a zone door: only an input that lifts the pause. A
+    // held modifier key may be the start of one of the window's key chords
+    // (Ctrl+Super+F), so nothing lifts it then; a fire key on a modifier
+    // lifts it when released alone (MKeyUp).
     GetGameInput();
-    if (GameInput.aInput == 1) {
-      if (GamePause != 0) MapNextTime = now;  // the paused time does not count
-      GamePause = 0;
-    }
+    if (GameInput.aInput == 1 && !ModifierKeyHeld()) GamePause = 0;
     return 0;
   }
   TPlayerData* chicken = players.Get(me);

@@ -1,3 +1,4 @@
+#include <sstream>
 #include <string>
 
 #include "platform/input/joystick.h"
@@ -27,17 +28,17 @@ class RecordingPad : public FakeJoystick {
 
 }  // namespace
 
+// The keys leave the time bar's next step alone: the paused ticks move it on.
 TEST_F(InputTest, PauseKeysToggleOnlyOnThePlayPage) {
   FakeClock clock(500);
   game->GamePage = PAGE_PLAY;
   game->MapNextTime = 1500;
   Key(80);
   EXPECT_EQ(game->GamePause, 1);
-  EXPECT_EQ(game->MapNextTime, 1500);
   clock.Set(7000);
   Key(27);
   EXPECT_EQ(game->GamePause, 0);
-  EXPECT_EQ(game->MapNextTime, 7000);
+  EXPECT_EQ(game->MapNextTime, 1500);
   Key(27);
   Key(65);
   EXPECT_EQ(game->GamePause, 1);
@@ -47,6 +48,42 @@ TEST_F(InputTest, PauseKeysToggleOnlyOnThePlayPage) {
     Key(80);
     Key(27);
     EXPECT_EQ(game->GamePause, 0) << "page " << page;
+  }
+}
+
+// Left Ctrl and left Alt are fire keys and modifier keys. Held, they may
+// begin one of the window's chords, so a paused run resumes when one is
+// released with no other key and no menu hotkey come with it. Each event:
+// "+k" key k down, "-k" up, "rk" an auto-repeat, "M" a menu hotkey (whose
+// own key the window keeps).
+TEST_F(InputTest, AFireModifierResumesOnlyWhenReleasedAlone) {
+  const struct {
+    const char* events;
+    int resumes;
+  } cases[] = {
+      {"+162 -162", 1},          {"+164 r164 -164", 1},     {"+91 -91", 0},
+      {"+162 +91 -162 -91", 0},  {"+91 +162 -162 -91", 0},  {"+162 M -162", 0},
+      {"+162 +65 -65 -162", 0},  {"+162 +164 -164 -162", 0}, {"+65 +162 -65 -162", 0},
+  };
+  game->GamePage = PAGE_PLAY;
+  for (const auto& c : cases) {
+    game->GamePause = 1;
+    std::istringstream events(c.events);
+    for (std::string e; events >> e;) {
+      const int key = e == "M" ? 0 : std::stoi(e.substr(1));
+      if (e[0] == '+') {
+        game->KeyState[key] = 1;  // as the loop sets it before the hook
+        Key(key);
+      } else if (e[0] == 'r') {
+        game->MKeyDown(0, 0, key, 0, 0, 0, 1, &canvas);
+      } else if (e[0] == '-') {
+        game->KeyState[key] = 0;
+        game->MKeyUp(0, 0, key, 0, 0, 0, nullptr);
+      } else {
+        game->EventMenu(0, 9999, nullptr);
+      }
+    }
+    EXPECT_EQ(game->GamePause, 1 - c.resumes) << c.events;
   }
 }
 

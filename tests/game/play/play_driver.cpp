@@ -26,6 +26,21 @@ SDL_Scancode ScancodeOf(int key) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
+// SDL's modifier bit of a modifier key's code, 0 for any other key.
+unsigned ModifierBit(int key) {
+  switch (key) {
+    case 160: return KMOD_LSHIFT;
+    case 161: return KMOD_RSHIFT;
+    case 162: return KMOD_LCTRL;
+    case 163: return KMOD_RCTRL;
+    case 164: return KMOD_LALT;
+    case 165: return KMOD_RALT;
+    case 91: return KMOD_LGUI;
+    case 92: return KMOD_RGUI;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 TPlayDriver::TPlayDriver(unsigned seed) {
@@ -91,6 +106,7 @@ void TPlayDriver::Push(int type, int x, int y, int key) {
     e.key.windowID = windowId_;
     e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.scancode = ScancodeOf(key);
+    e.key.keysym.mod = Uint16(heldMods_);
   }
   SDL_PushEvent(&e);
 }
@@ -120,12 +136,15 @@ bool TPlayDriver::Click(int x, int y, const std::function<bool()>& done) {
   return MoveTo(x, y) && Press() && Release() && RunUntil(done, 30);
 }
 
-bool TPlayDriver::KeyDown(int key) {
+bool TPlayDriver::KeyDown(int key, const std::function<bool()>& done) {
+  heldMods_ |= ModifierBit(key);
   Push(SDL_KEYDOWN, 0, 0, key);
+  if (done) return RunUntil(done, 30);
   return RunUntil([&] { return game_->KeyState[key] == 1; }, 30);
 }
 
 bool TPlayDriver::KeyUp(int key) {
+  heldMods_ &= ~ModifierBit(key);
   Push(SDL_KEYUP, 0, 0, key);
   return RunUntil([&] { return game_->KeyState[key] == 0; }, 30);
 }

@@ -39,7 +39,11 @@ class TPlayDriver {
   // move found, and done must hold after it.
   bool Click(int x, int y, const std::function<bool()>& done);
 
-  bool KeyDown(int key);
+  // A key goes down or up with the modifier keys held at that moment, as
+  // the keyboard tells them (a modifier's own press counts it in), and the
+  // loop turns until the game's key table shows it. A key the window takes
+  // as a menu hotkey never reaches the table: done says when it was taken.
+  bool KeyDown(int key, const std::function<bool()>& done = {});
   bool KeyUp(int key);
   // Down, held for at least a tick, up, and the tick that sees the release.
   bool Tap(int key);
@@ -56,4 +60,5 @@ class TPlayDriver {
   unsigned windowId_ = 0;
   int ticks_ = 0;
   int mouseX_ = -100, mouseY_ = -100;
+  unsigned heldMods_ = 0;  // SDL's KMOD_ bits of the modifier keys held
 };

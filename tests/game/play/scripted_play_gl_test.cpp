@@ -26,6 +26,9 @@ constexpr int kKeyW = 87;
 constexpr int kKeyArrowUp = 38;
 constexpr int kKeyP = 80;
 constexpr int kDrowned = 2;  // the card of sinking water
+constexpr int kKeyLeftCtrl = 162;
+constexpr int kKeyLeftSuper = 91;
+constexpr int kKeyF = 70;
 
 // Places of the pages' items in the 1024 x 640 window, by the pages' grids.
 struct Spot {
@@ -359,6 +362,55 @@ TEST_F(ScriptedPlay, PadFieldKeepsItsButtonAndAPauseHoldsTheSinking) {
   ASSERT_TRUE(play_->RunUntil([&] { return game().GamePage == PAGE_DEATH; }, 30));
   EXPECT_EQ(game().mapDeath, kDrowned);
   EXPECT_EQ(game().GamePause, 0);
+}
+
+// The full-screen keys pressed as a person does, Ctrl first: Ctrl is a fire
+// key, yet the chord neither resumes a paused run nor pauses a running one,
+// in whichever order the keys come up, and neither does the toggle's change
+// of the window. A left Ctrl pressed and released alone resumes.
+TEST_F(ScriptedPlay, FullScreenKeysLeaveThePauseAsItIsAndLeftCtrlAloneResumes) {
+  ASSERT_TRUE(Click(kMenuPlay, [&] { return game().GamePage == PAGE_PLAY; }));
+  ASSERT_TRUE(play_->RunUntil([&] { return game().AppActive == 1; }, 30)) << "the window never had the focus";
+  game().mapSpeed = 0;  // the chicken stays on its tile
+  game().minSpeed = 0;
+  // Ctrl, Super, F down a few ticks apart; up in the order given.
+  auto toggleFullScreen = [&](std::initializer_list<int> upOrder) {
+    const int before = game().AppFullScreen;
+    ASSERT_TRUE(play_->KeyDown(kKeyLeftCtrl));
+    ASSERT_TRUE(play_->RunTicks(3));
+    ASSERT_TRUE(play_->KeyDown(kKeyLeftSuper));
+    ASSERT_TRUE(play_->RunTicks(2));
+    ASSERT_TRUE(play_->KeyDown(kKeyF, [&] { return game().AppFullScreen != before; }));
+    ASSERT_TRUE(play_->RunTicks(3));
+    for (int key : upOrder) {
+      ASSERT_TRUE(play_->KeyUp(key));
+      ASSERT_TRUE(play_->RunTicks(1));
+    }
+    ASSERT_TRUE(play_->RunTicks(5));
+  };
+
+  ASSERT_TRUE(play_->KeyDown(kKeyP));
+  ASSERT_TRUE(play_->KeyUp(kKeyP));
+  ASSERT_EQ(game().GamePause, 1);
+  toggleFullScreen({kKeyF, kKeyLeftSuper, kKeyLeftCtrl});
+  EXPECT_EQ(game().AppFullScreen, 1);
+  EXPECT_EQ(game().GamePause, 1) << "the full-screen keys resumed the run";
+  toggleFullScreen({kKeyLeftCtrl, kKeyF, kKeyLeftSuper});
+  EXPECT_EQ(game().AppFullScreen, 0);
+  EXPECT_EQ(game().GamePause, 1) << "the full-screen keys resumed the run";
+
+  ASSERT_TRUE(play_->KeyDown(kKeyLeftCtrl));
+  ASSERT_TRUE(play_->RunTicks(3));
+  EXPECT_EQ(game().GamePause, 1) << "held, Ctrl may still begin a chord";
+  ASSERT_TRUE(play_->KeyUp(kKeyLeftCtrl));
+  EXPECT_EQ(game().GamePause, 0);
+
+  toggleFullScreen({kKeyLeftSuper, kKeyLeftCtrl, kKeyF});
+  EXPECT_EQ(game().AppFullScreen, 1);
+  EXPECT_EQ(game().GamePause, 0) << "the full-screen toggle paused the run";
+  toggleFullScreen({kKeyF, kKeyLeftCtrl, kKeyLeftSuper});
+  EXPECT_EQ(game().GamePause, 0) << "the full-screen toggle paused the run";
+  EXPECT_EQ(game().GamePage, PAGE_PLAY);
 }
 
 }  // namespace

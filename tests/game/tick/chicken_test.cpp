@@ -197,6 +197,37 @@ TEST_F(TickTest, TheTimeBarStepsOnceATickAndCatchesUp) {
   EXPECT_EQ(game->GamePage, PAGE_PLAY);
 }
 
+// Twenty pauses in 1.3 s of play cost the time bar what its 40 played ticks
+// cost, one step, whether P or a held input lifts each of them: the step
+// after the pauses comes the played time of a second after the last.
+TEST_F(TickTest, PausesCostTheTimeBarOnlyThePlayedTicks) {
+  for (const bool byInput : {false, true}) {
+    SCOPED_TRACE(byInput ? "lifted by a held input" : "lifted by P");
+    PlayField();
+    game->MapTime = 0.25f;
+    game->MapNextTime = MilliSecs() + 1000;
+    int played = 0;
+    auto step = [&] {
+      clock.Advance(33);
+      played += game->GamePause == 0 ? 33 : 0;
+      Tick();
+    };
+    auto keyP = [&] { game->MKeyDown(0, 0, 80, 0, 0, 0, 0, nullptr); };
+    for (int i = 0; i < 20; ++i) {
+      step();
+      keyP();
+      ASSERT_EQ(game->GamePause, 1);
+      if (byInput) Hold("F");
+      step();
+      if (!byInput) keyP();
+      ASSERT_EQ(game->GamePause, 0);
+    }
+    while (played < 1320) step();
+    EXPECT_FLOAT_EQ(game->MapTime, 0.24f);
+    EXPECT_EQ(game->MapNextTime - MilliSecs(), 2000 - played);
+  }
+}
+
 TEST_F(TickTest, AnEmptyTimeBarKillsWithCause1) {
   PlayField();
   game->MapTime = -0.335f;
@@ -226,7 +257,7 @@ TEST_F(TickTest, ASuspendedAppPausesUntilAnyInput) {
   Hold("F");
   Tick();
   EXPECT_EQ(game->GamePause, 0);
-  EXPECT_EQ(game->MapNextTime, kNow + 10000);
+  EXPECT_EQ(game->MapNextTime, kNow + 1000000 + 10000);  // moved on by the paused time
   EXPECT_EQ(game->mapPos, 0.0f);  // the lifting tick does nothing else
   EXPECT_EQ(Chicken().ypos, 8);
   Tick();

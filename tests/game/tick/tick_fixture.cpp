@@ -91,6 +91,7 @@ void TickTest::PlayField() {
   game->mapPos = 0;
   game->mapEnterLevel = 0;
   game->MapNextTime = kNow + 1000000;
+  game->GameTime = MilliSecs();  // the last tick's clock: a paused tick holds from it
   game->mapDeath = -1;
   game->mapDeathAward = -1.1f;
   game->playedCard1 = game->playedCard2 = -1;
