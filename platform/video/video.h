@@ -58,6 +58,7 @@ int WindowX(TWindow* window);
 int WindowY(TWindow* window);
 int WindowWidth(TWindow* window);
 int WindowHeight(TWindow* window);
+// Out of full screen and maximise, to the place and size given.
 void SetWindowShape(TWindow* window, int x, int y, int width, int height);
 void MinimizeWindow(TWindow* window);
 void MaximizeWindow(TWindow* window);

@@ -303,7 +303,6 @@ bool LoadShaderPair(TGLShader* shader, const std::string& name) {
 bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,
                      const std::string& fragmentPath) {
   if (!shader) return false;  // the model renderer has not made its programs
-  if (shader->Holds(vertexPath, fragmentPath)) return true;
   bool ok = true;
   shader->Load(vertexPath, fragmentPath);
   if (shader->Error != 0) {

@@ -84,8 +84,7 @@ int ShaderSupport(const char* extensions, const char* version);
 
 // Loads the pair ShaderDir + name + "vert.c" / "frag.c" into the program and
 // links it, reporting each failure; false when any step failed or there is no
-// program. A program already linked from the files as they stand is kept
-// (a renderer made anew for a new size compiles nothing).
+// program.
 bool LoadShaderPair(TGLShader* shader, const std::string& name);
 // The same from two full paths.
 bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,

@@ -39,12 +39,19 @@ int TGLRenderFBO::SetDebugOn(int flag) {
 int TGLRenderFBO::Bind(TGLShader& shader) { return fboTextures.BindDeferredTextures(shader); }
 
 int TGLRenderFBO::InitShaders() {
+  // A renderer is made anew for every new size of its canvas: a pass
+  // program already linked from its files as they stand is kept, so a
+  // resize (a full-screen toggle) compiles nothing.
+  auto load = [](TGLShader* shader, const std::string& name) {
+    return (shader && shader->Holds(ShaderDir + name + "vert.c", ShaderDir + name + "frag.c")) ||
+           LoadShaderPair(shader, name);
+  };
   // Every pair is tried, so one broken file does not hide the others' reports.
-  bool ok = LoadShaderPair(Shader, FBOShaderName);
-  ok = LoadShaderPair(DeferredShader, DeferredShaderName) && ok;
-  if (!ParticleShaderName.empty()) ok = LoadShaderPair(ParticleShader, ParticleShaderName) && ok;
-  if (!LightShaderName.empty()) ok = LoadShaderPair(LightShader, LightShaderName) && ok;
-  if (!PostShaderName.empty()) ok = LoadShaderPair(PostShader, PostShaderName) && ok;
+  bool ok = load(Shader, FBOShaderName);
+  ok = load(DeferredShader, DeferredShaderName) && ok;
+  if (!ParticleShaderName.empty()) ok = load(ParticleShader, ParticleShaderName) && ok;
+  if (!LightShaderName.empty()) ok = load(LightShader, LightShaderName) && ok;
+  if (!PostShaderName.empty()) ok = load(PostShader, PostShaderName) && ok;
   ShadersLoaded = ok ? 1 : 0;
   return 0;
 }

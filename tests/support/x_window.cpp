@@ -11,6 +11,7 @@
 #include <chrono>
 #include <iterator>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -95,9 +96,12 @@ void SendToRoot(Display* display, Window window, const char* type, long a, long 
   XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
 }
 
-pid_t Spawn(const std::vector<const char*>& argv) {
+// Starts the program; with a setting (NAME=value) in its environment when
+// one is given.
+pid_t Spawn(const std::vector<const char*>& argv, const std::string& setting = "") {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (!setting.empty()) putenv(const_cast<char*>(setting.c_str()));
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
@@ -134,10 +138,23 @@ bool WaitForManager(std::chrono::seconds limit) {
   return false;
 }
 
+// IceWM's own settings for the tests. By default it takes the left Super
+// key for its Start menu and passes it on or not as its timing falls, so on
+// a busy machine a Ctrl+Super chord reaches the program without its Super.
+std::string IceWMSettings() {
+  static const std::string dir = [] {
+    char name[] = "/tmp/pecklon-icewm-XXXXXX";
+    if (!mkdtemp(name)) return std::string();
+    std::ofstream(std::string(name) + "/preferences") << "Win95Keys=0\n";
+    return std::string(name);
+  }();
+  return dir;
+}
+
 pid_t StartManager(WindowManager manager) {
   switch (manager) {
     case WindowManager::Openbox: return Spawn({"openbox", "--sm-disable"});
-    case WindowManager::IceWM: return Spawn({"icewm"});
+    case WindowManager::IceWM: return Spawn({"icewm"}, "ICEWM_PRIVCFG=" + IceWMSettings());
     case WindowManager::Bare: break;
   }
   return -1;

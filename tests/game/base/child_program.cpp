@@ -67,7 +67,7 @@ std::vector<std::string> Lines(const std::string& text) {
 XWindowSeen WaitForXWindow(Child& child, const std::string& title, std::chrono::seconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   XWindowSeen seen;
-  while (!(seen = FindXWindow(title, child.pid)).found && !child.Ended() && std::chrono::steady_clock::now() < end)
+  while (!(seen = FindXWindow(title, child.pid)).shown && !child.Ended() && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   return seen;
 }

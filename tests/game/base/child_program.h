@@ -55,7 +55,8 @@ std::string FileText(const std::string& path);
 // The lines of text, in order.
 std::vector<std::string> Lines(const std::string& text);
 
-// The program's window titled title, once it shows; not found when the
-// program ends first or limit passes.
+// The program's window titled title, once it shows (a program makes its
+// window before it shows it); not shown when the program ends first or
+// limit passes.
 XWindowSeen WaitForXWindow(Child& child, const std::string& title,
                            std::chrono::seconds limit = std::chrono::seconds(120));
