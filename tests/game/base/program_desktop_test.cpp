@@ -79,7 +79,9 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
       ASSERT_TRUE(seen.found) << FileText(dir + "game.txt");
       EXPECT_EQ(seen.width, 1024);
       EXPECT_EQ(seen.height, 640);
-      if (desk.manager != WindowManager::Bare) EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
+      if (desk.manager != WindowManager::Bare) {
+        EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
+      }
       EXPECT_EQ(seen.frameX, FittedStart(500, seen.frameWidth, area.x, area.width));
       EXPECT_EQ(seen.frameY, FittedStart(200, seen.frameHeight, area.y, area.height));
     }
