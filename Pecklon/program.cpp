@@ -1,6 +1,7 @@
 #include "Pecklon/program.h"
 
 #include "Pecklon/Pecklon_data.h"
+#include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "source/render/modelgl.h"
 #include "source/sampler/voice.h"
@@ -15,8 +16,9 @@ std::unique_ptr<TMLightMap> SetUpGame() {
   game->draw = MakeGLDrawSeam();
   game->TextureMapName = "sprites.png";
   ParticleMapName = "particles.jpg";
-  // Relative to the program folder, which is the working directory.
-  game->ZeroCursor.LoadPng("resources/textures/zero.png", 2, 2);
+  // Named from the program's folder, as every other resource is, so that a
+  // report of it names the file itself.
+  game->ZeroCursor.LoadPng(AppResourceDir() + "textures/zero.png", 2, 2);
   game->SetBG(68, 68, 68);
   game->SetVersion("Version 1");
   game->SetTitle("Base Game");

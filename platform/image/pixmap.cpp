@@ -2,12 +2,10 @@
 #include "platform/image/pixmap.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
-#include <sys/stat.h>
-
 #include "platform/image/pixmap_codecs.h"
+#include "platform/system/stream.h"
 
 namespace {
 
@@ -88,21 +86,6 @@ void EncodeAny(PixelFormat format, Rgba c, uint8_t* p) {
   }
 }
 
-// The whole file, or false when it is no regular file or cannot be read to
-// the end.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  struct stat info;
-  bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-  if (ok) {
-    bytes.resize(size_t(info.st_size));
-    ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  }
-  std::fclose(file);
-  return ok;
-}
-
 }  // namespace
 
 int BytesPerPixel(PixelFormat format) { return Bpp(format); }
@@ -144,9 +127,8 @@ PixmapPtr ConvertPixmap(const TPixmap& pixmap, PixelFormat format) {
 }
 
 PixmapPtr LoadPixmap(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) return nullptr;
-  return LoadPixmap(bytes.data(), bytes.size());
+  const auto stream = TReadStream::Open(path);
+  return stream ? LoadPixmap(stream->Data(), size_t(stream->Size())) : nullptr;
 }
 
 PixmapPtr LoadPixmap(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -39,17 +39,37 @@ std::vector<std::string> ReadDir(const std::string& path) {
   return names;
 }
 
+int OpenRegularFile(const std::string& path, FileRead* why) {
+  auto fail = [why](FileRead reason) {
+    if (why) *why = reason;
+    return -1;
+  };
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    // A link to nothing stands there, though nothing can be read through it.
+    const bool nothing = error == ENOENT && lstat(path.c_str(), &st) != 0;
+    errno = error;
+    return fail(nothing ? FileRead::Missing : FileRead::Unreadable);
+  }
+  if (!S_ISREG(st.st_mode)) return fail(FileRead::NotRegular);
+  // Checked again once open: a FIFO may have taken the file's place in
+  // between, and opening without blocking keeps that open from waiting.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(FileRead::Unreadable);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return fail(FileRead::NotRegular);
+  }
+  if (why) *why = FileRead::Read;
+  return fd;
+}
+
 FileRead ReadRegularFile(const std::string& path, std::string& text) {
   text.clear();
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileRead::Unreadable;
-  // Not blocking, and checked again once open: the file may have been
-  // replaced by a FIFO in between.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return FileRead::Unreadable;
   FileRead result = FileRead::Read;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = FileRead::Unreadable;
+  const int fd = OpenRegularFile(path, &result);
+  if (fd < 0) return result;
   char buffer[65536];
   while (result == FileRead::Read) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -60,6 +80,39 @@ FileRead ReadRegularFile(const std::string& path, std::string& text) {
   close(fd);
   if (result != FileRead::Read) text.clear();
   return result;
+}
+
+std::string SystemErrorText(int error) {
+  std::string text = std::generic_category().message(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = char(text[0] - 'A' + 'a');
+  return text;
+}
+
+namespace {
+
+// One folder, its parent standing: 0 when it stands afterwards.
+int MakeFolder(const std::string& folder, unsigned mode) {
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0) {
+    if (mkdir(folder.c_str(), mode_t(mode)) == 0) return 0;
+    if (errno != EEXIST) return errno;
+    if (stat(folder.c_str(), &st) != 0) return errno;  // made and gone meanwhile
+  }
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+}  // namespace
+
+int MakeFolders(const std::string& path, unsigned mode) {
+  if (path.empty()) return ENOENT;
+  // Each prefix that ends before a slash, then the whole path; one that
+  // stands is looked at first, since a parent the user may not write to
+  // (the home's own parent) would refuse a mkdir of it with EACCES.
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (const int error = folder.back() == '/' ? 0 : MakeFolder(folder, mode)) return error;
+    if (end == std::string::npos) return 0;
+  }
 }
 
 bool CreateDir(const std::string& path, bool recurse) {
@@ -110,7 +163,10 @@ std::string UserDir(const std::string& key, const std::string& fallback) {
   std::string home = HomeDir();
   std::string config = Env("XDG_CONFIG_HOME");
   if (config.empty()) config = home + "/.config";
-  std::ifstream in(config + "/user-dirs.dirs");
+  // Read as a regular file only: a FIFO in its place never holds us up.
+  std::string text;
+  ReadRegularFile(config + "/user-dirs.dirs", text);
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     if (line.rfind(key + "=", 0) != 0) continue;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum FileKind { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
@@ -13,16 +15,36 @@ int FileType(const std::string& path);
 int64_t FileSize(const std::string& path);
 // Names in a folder (no "." or ".."), sorted; empty when it cannot be read.
 std::vector<std::string> ReadDir(const std::string& path);
-// What ReadRegularFile found at a path.
-enum class FileRead { Read, Missing, Unreadable };
-// Reads a whole regular file (through links) into text. Missing: nothing
-// stands at the path, not even a link. Unreadable: something stands there
-// that cannot be read, or is no regular file (a folder, a FIFO, a device, a
-// link to nothing); such a file is never opened for reading, so a FIFO
-// without a writer never blocks the caller.
+// What stands at a path that is to be read as a regular file.
+enum class FileRead { Read, Missing, NotRegular, Unreadable };
+// Opens a regular file (through links) for reading and returns its
+// descriptor, or -1. Anything else at the path (a folder, a FIFO, a device,
+// a socket) is refused before it is opened, so that a FIFO without a writer
+// never blocks the caller and a device is never touched; the descriptor
+// never blocks either. why, when given, tells: Missing (nothing stands at
+// the path, not even a link), NotRegular, or Unreadable with errno holding
+// the system's reason (a link to nothing, a name too long, no permission...).
+int OpenRegularFile(const std::string& path, FileRead* why = nullptr);
+// Reads a whole regular file into text, opened as OpenRegularFile opens it;
+// what that found, or Unreadable when a read fails (text then empty).
 FileRead ReadRegularFile(const std::string& path, std::string& text);
+// The system's reason for an error number, as a line goes on: "file name
+// too long", "permission denied".
+std::string SystemErrorText(int error);
 bool CreateDir(const std::string& path, bool recurse = false);
 bool DeleteFile(const std::string& path);
+// Makes a folder and the parents it lacks, each one made with mode (less
+// the umask). 0 when the folder stands, made or found; else the system's
+// error number (ENOTDIR when a file stands in the way).
+int MakeFolders(const std::string& path, unsigned mode);
+// Saves a file whole or not at all: the parts, one after the other, go into
+// a temporary file made new beside the target (under a name of its own,
+// never through a link, never into anything that stood at that name), which
+// then takes the target's place; a failed save removes it and leaves the
+// target as it was. Through a link at path, the file it names is saved and
+// the link stays. The saved file keeps the permissions of the file it
+// replaces; a new one gets 0666 less the umask.
+bool SaveFile(const std::string& path, std::initializer_list<std::string_view> parts);
 // True only when the file now stands under the new name.
 bool RenameFile(const std::string& from, const std::string& to);
 std::string CurrentDir();

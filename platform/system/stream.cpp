@@ -1,12 +1,13 @@
 #include "platform/system/stream.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/system/files.h"
 
 // Reads and writes are little-endian whatever the host; on the x86-64 hosts
 // we build for, memcpy is the whole conversion.
@@ -15,10 +16,12 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian host exp
 // ---- TReadStream ---------------------------------------------------------------
 
 std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file is opened: a FIFO or a device in a file's place
+  // fails the load, never holds it up.
+  const int fd = OpenRegularFile(path);
   if (fd < 0) return nullptr;
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool ok = ::fstat(fd, &st) == 0;
   TByteBlock bytes;
   if (ok) {
     bytes.resize(size_t(st.st_size));

@@ -1,8 +1,6 @@
 #include "source/gl/mglshader.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/system/files.h"
@@ -25,15 +23,9 @@ namespace {
 constexpr int64_t kMaxShaderFile = 4 << 20;
 
 bool ReadTextFile(const std::string& path, std::string& text) {
-  int64_t size = FileSize(path);
+  const int64_t size = FileSize(path);
   if (size < 0 || size > kMaxShaderFile) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  text = buffer.str();
-  return true;
+  return ReadRegularFile(path, text) == FileRead::Read;
 }
 
 GLhandleARB Handle(int32_t program) { return GLhandleARB(program); }

@@ -1,6 +1,7 @@
 // Loading by file type: the extension chooses the reader.
-#include <cstdio>
+#include <unistd.h>
 
+#include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "source/models/models.h"
 
@@ -15,9 +16,10 @@ int TmodelData::LoadModel(const std::string& path) {
 }
 
 int TmodelData::LoadFBXModel(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return 0;
-  std::fclose(file);
+  // Only a file that could be read is announced; nothing of it is read.
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return 0;
+  close(fd);
   Print("loading FBX");
   return 0;
 }

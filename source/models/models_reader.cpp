@@ -81,7 +81,11 @@ int TModelFileRead::Run() {
   in_.ReadInt();
   const int64_t length = in_.Size();
   int counter = 0;
+  // Whether the chunks ran to the file's end; a read that stops short of it
+  // found the file cut or broken.
+  bool whole = true;
   while (in_.Pos() < length) {
+    whole = false;
     if (in_.Remaining() <= 4) break;  // an id without a size ends the file
     const uint32_t tag = uint32_t(in_.ReadInt());
     const int size = in_.ReadInt();
@@ -97,6 +101,7 @@ int TModelFileRead::Run() {
       if (!Handle(chunk, size) || in_.Failed()) break;
     }
     counter++;
+    whole = true;
   }
 
   if (open_ >= 0) {
@@ -104,10 +109,16 @@ int TModelFileRead::Run() {
     Models[size_t(open_)].reset();
     md_.ModelPtr = open_ + 1;
     open_ = -1;
+    whole = false;
   }
-  if (lastClosed_ >= 0) return lastClosed_;
-  Print("Error loading " + path_);
-  return -1;
+  if (lastClosed_ < 0) {
+    Print("Error loading " + path_);
+    return -1;
+  }
+  // The models completed before the damage stay, but a file of several
+  // (a group, a font) would otherwise lose its last ones without a word.
+  if (!whole) Print("Error loading " + path_ + ": damaged; the models read before the damage are kept");
+  return lastClosed_;
 }
 
 bool TModelFileRead::ReadText(int64_t length, std::string& text) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/models/models.h"
@@ -439,8 +440,6 @@ int SaveModel(int model, const std::string& path) {
   }
   if (!written) return -1;
 
-  auto file = TWriteStream::Create(path);
-  if (!file) return -1;
-  file->WriteBytes(out.Bytes().data(), out.Bytes().size());
-  return file->Close() ? 0 : -1;
+  const std::vector<uint8_t>& bytes = out.Bytes();
+  return SaveFile(path, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}}) ? 0 : -1;
 }

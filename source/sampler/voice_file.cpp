@@ -83,17 +83,9 @@ int TVoices::Save(const std::string& path, const std::string& name) {
     }
   }
 
-  // The whole file goes to a temporary file beside it and replaces the old
-  // one only once every byte is written.
-  const std::string temp = file + ".tmp";
-  bool written = false;
-  if (auto f = TWriteStream::Create(temp)) {
-    f->WriteBytes(out.Bytes().data(), out.Bytes().size());
-    written = f->Close();
-    written = written && RenameFile(temp, file);
-  }
-  if (!written) {
-    if (FileType(temp) == FILETYPE_FILE) DeleteFile(temp);
+  // The whole file replaces the old one only once every byte is written.
+  const std::vector<uint8_t>& bytes = out.Bytes();
+  if (!SaveFile(file, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}})) {
     Print("Voice Save failed: " + file);
     return -1;
   }

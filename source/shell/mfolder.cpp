@@ -1,8 +1,6 @@
 // TMFolder and the file-type table.
 #include "source/shell/mfolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -83,22 +81,18 @@ bool CanList(const std::string& dir) {
 // Up to count bytes of a regular file from its start; a FIFO or device named
 // like a bank is never opened for reading, so a listing cannot block on it.
 bool ReadHead(const std::string& path, size_t count, std::string* out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenRegularFile(path);
   if (fd < 0) return false;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    out->resize(count);
-    size_t got = 0;
-    while (got < count) {
-      const ssize_t n = ::read(fd, out->data() + got, count - got);
-      if (n <= 0) break;
-      got += size_t(n);
-    }
-    out->resize(got);
+  out->resize(count);
+  size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::read(fd, out->data() + got, count - got);
+    if (n <= 0) break;
+    got += size_t(n);
   }
+  out->resize(got);
   ::close(fd);
-  return ok;
+  return true;
 }
 
 }  // namespace

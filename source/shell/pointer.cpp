@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/input/cursor.h"
+#include "platform/system/runtime.h"
 #include "platform/video/video.h"
 
 int cursorsArray[kHWCursors];
@@ -15,7 +16,8 @@ TrackingRectObject* pTrackMgr = nullptr;
 namespace {
 
 // The cursor code writes its lines to the system log, which is standard
-// error here.
+// error here; a file that does not load is said on standard output, as
+// every other resource's is.
 [[gnu::format(printf, 1, 2)]] void SystemLog(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -32,7 +34,7 @@ bool ValidIndex(int index) { return index >= 0 && index < kHWCursors; }
 int TLoadCursor::LoadPng(const std::string& file, int x, int y) {
   pix = LoadPixmap(file);
   if (!pix) {
-    SystemLog("Cannot load the cursor image %s", file.c_str());
+    Print("Cannot load the cursor image " + file);
     return 0;
   }
   // A new load replaces the native objects of the last one; the cursor
@@ -100,7 +102,7 @@ void InitializeCursor(int index, const std::string& path) {
   // registers nothing.
   TCursorFile file;
   if (!ReadCursorFile(path, file) || !file.hasHotSpot) {
-    SystemLog("Cursor not registered: id: %d, path: %s", index, path.c_str());
+    Print("Cursor not registered: id: " + std::to_string(index) + ", path: " + path);
     return;
   }
   SystemLog("Cursor registered: id: %d, path: %s, x: %d, y: %d", index, path.c_str(), file.hotX, file.hotY);

@@ -1,11 +1,6 @@
 // TIni: the in-memory sections and their file form.
 #include "source/shell/tini.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "source/shell/appfuncs.h"
@@ -13,8 +8,6 @@
 std::string App_SupportDir = GetAppSupportDir();
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
@@ -100,41 +93,16 @@ std::string TIni::FilePath(const std::string& name, int resources) {
 }
 
 int TIni::Save(const std::string& name, int resources) const {
-  std::string path = FilePath(name, resources);
+  const std::string path = FilePath(name, resources);
   if (path == keptPath) return 0;
-  // A link stays a link: the file it names is the one written.
-  std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    const fs::path target = fs::weakly_canonical(path, ec);
-    if (ec) return 0;
-    path = target.string();
-  }
   if (resources == 0) {
+    // The folder and the parents it lacks, private to the user as settings are.
     const size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-      const std::string folder = path.substr(0, slash);
-      if (FileType(folder) == FILETYPE_NONE) CreateDir(folder);
-    }
+    if (slash != std::string::npos && slash > 0) MakeFolders(path.substr(0, slash), 0700);
   }
-  // Written beside the target and renamed into place, so that a failed
-  // write never leaves a cut-short file.
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f) return 0;
-    const std::string text = Text();
-    f.write(text.data(), std::streamsize(text.size()));
-    f.close();
-    if (!f) {
-      DeleteFile(temp);
-      return 0;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    DeleteFile(temp);
-    return 0;
-  }
-  return 1;
+  // Written whole or not at all: a failed write never leaves a cut-short
+  // file, and through a link the file it names is written.
+  return SaveFile(path, {Text()}) ? 1 : 0;
 }
 
 std::unique_ptr<TIni> TIni::Load(const std::string& name, int resources) {
@@ -145,6 +113,7 @@ std::unique_ptr<TIni> TIni::Load(const std::string& name, int resources) {
   switch (ReadRegularFile(path, text)) {
     case FileRead::Read: ini->Parse(text); break;
     case FileRead::Missing: ini->Save(path, 0); break;  // only a file that is not there is made
+    case FileRead::NotRegular:
     case FileRead::Unreadable:
       // It may hold the user's settings behind a permission, or be a link
       // or a FIFO: left exactly as it is, and never written over from here.

@@ -1,7 +1,5 @@
 // The WAV writer, with the "RLND" chunk that carries a name and loop
 // points, and the cutter of a stretch of frames from memory.
-#include <unistd.h>
-
 #include <cstring>
 
 #include "platform/system/files.h"
@@ -41,32 +39,25 @@ int Save(const std::string& path, const std::string* name, int loopStart, int lo
   const int64_t riff = (name ? 664 : 36) + bytes;
   if (riff > INT32_MAX) return 0;
   Print("saving wavfile=" + path + " channels=" + std::to_string(channels) + " length=" + std::to_string(frames));
-  // Written under a name of its own beside the target, then renamed, so a
-  // failed write leaves no partial file.
-  const std::string temp = path + ".part" + std::to_string(getpid());
-  auto w = TWriteStream::Create(temp);
-  if (!w) return 0;
-  w->WriteString("RIFF");
-  w->WriteInt(int32_t(riff));
-  w->WriteString("WAVE");
-  w->WriteString("fmt ");
-  w->WriteInt(16);
-  w->WriteShort(1);
-  w->WriteShort(channels);
-  w->WriteInt(44100);
-  w->WriteInt(44100 * channels * 2);
-  w->WriteShort(channels * 2);
-  w->WriteShort(16);
-  if (name) WriteRlnd(*w, *name, loopStart, loopEnd, frames);
-  w->WriteString("data");
-  w->WriteInt(int32_t(bytes));
-  if (bytes > 0) w->WriteBytes(data, size_t(bytes));
-  const bool ok = w->Close();
-  if (!ok || !RenameFile(temp, path)) {
-    DeleteFile(temp);
-    return 0;
-  }
-  return 1;
+  TWriteStream w;
+  w.WriteString("RIFF");
+  w.WriteInt(int32_t(riff));
+  w.WriteString("WAVE");
+  w.WriteString("fmt ");
+  w.WriteInt(16);
+  w.WriteShort(1);
+  w.WriteShort(channels);
+  w.WriteInt(44100);
+  w.WriteInt(44100 * channels * 2);
+  w.WriteShort(channels * 2);
+  w.WriteShort(16);
+  if (name) WriteRlnd(w, *name, loopStart, loopEnd, frames);
+  w.WriteString("data");
+  w.WriteInt(int32_t(bytes));
+  // Saved whole or not at all: a failed write leaves no partial file.
+  const std::string_view head(reinterpret_cast<const char*>(w.Bytes().data()), w.Bytes().size());
+  const std::string_view body(reinterpret_cast<const char*>(data), size_t(bytes));
+  return SaveFile(path, {head, body}) ? 1 : 0;
 }
 
 }  // namespace

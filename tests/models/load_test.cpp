@@ -1,7 +1,13 @@
 // Loading by file type: the extension, in any case, chooses the reader.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "source/models/models.h"
 #include "support/temp_dir.h"
@@ -67,6 +73,39 @@ TEST_F(LoadByType, TheExtensionChoosesTheReader) {
     }
   }
   EXPECT_EQ(StoreProblems(6), "");
+}
+
+// A FIFO or a folder where a model file should be (a broken install) is
+// never opened, whatever the reader: the load fails at once, and the .3do
+// reader says so.
+TEST_F(LoadByType, AFifoOrAFolderInAFilesPlaceIsNeverOpened) {
+  const std::string dir = TestTempDir();
+  for (const char* ext : {"3do", "vox", "obj", "b3d", "my3d", "fbx"}) {
+    for (const bool fifo : {true, false}) {
+      const std::string path = dir + (fifo ? "pipe." : "folder.") + ext;
+      SCOPED_TRACE(path);
+      if (fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+      } else {
+        ASSERT_TRUE(std::filesystem::create_directory(path));
+      }
+      const int next = ModelData.ModelPtr;
+      ::testing::internal::CaptureStdout();
+      auto load = std::async(std::launch::async, [&path] { return ModelData.LoadModel(path); });
+      const bool ended = load.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+      // A reader that waits is let go, so that the run can end.
+      if (!ended) close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+      const int result = load.get();
+      const std::string printed = ::testing::internal::GetCapturedStdout();
+      EXPECT_TRUE(ended) << "the load waits on the FIFO";
+      EXPECT_LE(result, 0);
+      EXPECT_EQ(ModelData.ModelPtr, next) << "no model made";
+      EXPECT_EQ(printed.find("loading FBX"), std::string::npos);
+      if (std::string(ext) == "3do") {
+        EXPECT_EQ(printed, "Error loading " + path + "\n");
+      }
+    }
+  }
 }
 
 }  // namespace

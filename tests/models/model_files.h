@@ -15,6 +15,12 @@
 #include "source/models/models.h"
 #include "tests/models/model_bytes.h"
 
+// What the reader says of a file that it read only in part, keeping the
+// models read before the damage.
+inline std::string DamagedLine(const std::string& path = "some/folder/test.3do") {
+  return "Error loading " + path + ": damaged; the models read before the damage are kept\n";
+}
+
 // Every test starts from the store that the start-up leaves.
 class ModelStoreTest : public ::testing::Test {
  protected:

@@ -99,7 +99,9 @@ TEST_F(ReaderLimits, BrokenChunksEndTheReadAndKeepWhatCameBefore) {
     ResetModelStore();
     ResetModelData();
     Bytes file = FileStart().Chunk("cols", Cols({{1, 2, 3, 255}})).Add(TriangleObject("good"));
-    ASSERT_EQ(Load(file.Add(c.bad)), 6);
+    std::string printed;
+    ASSERT_EQ(Load(file.Add(c.bad), printed), 6);
+    EXPECT_EQ(printed, DamagedLine());
     EXPECT_EQ(ModelAt(6)->name, "good");
     EXPECT_EQ(ModelAt(7), nullptr);
     EXPECT_EQ(ModelData.ModelPtr, 8);
@@ -147,6 +149,39 @@ TEST_F(ReaderLimits, AtMost2000ObjectsAFile) {
   EXPECT_EQ(Load(file), 6 + 1999);
   EXPECT_EQ(ModelAt(6 + 2000), nullptr);
   EXPECT_EQ(ModelData.ModelPtr, 6 + 2001);
+}
+
+// A file of several models cut short (the game's font, a group) keeps the
+// models read before the cut and says so once, naming the file; whole, it
+// says nothing.
+TEST_F(ReaderLimits, ACutFileOfSeveralModelsIsReportedOnce) {
+  const std::string dir = TestTempDir();
+  for (auto build : {BuildSampleFont, BuildSampleGroup, BuildSampleTree}) {
+    ResetModelStore();
+    ResetModelData();
+    ::testing::internal::CaptureStdout();  // "saving tree data"
+    ASSERT_EQ(SaveModel(build("sample"), dir + "whole.3do"), 0);
+    ::testing::internal::GetCapturedStdout();
+    std::ifstream in(dir + "whole.3do", std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ofstream(dir + "cut.3do", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size() * 9 / 10));
+
+    ResetModelStore();
+    ResetModelData();
+    ::testing::internal::CaptureStdout();
+    const int whole = ModelData.LoadModel(dir + "whole.3do");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    ASSERT_GE(whole, 7) << "members, then the compound";
+
+    ResetModelStore();
+    ResetModelData();
+    ::testing::internal::CaptureStdout();
+    const int cut = ModelData.LoadModel(dir + "cut.3do");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), DamagedLine(dir + "cut.3do"));
+    ASSERT_GE(cut, 6);
+    EXPECT_LT(cut, whole) << "the compound after the cut is not made";
+    EXPECT_EQ(ModelAt(cut + 1), nullptr);
+  }
 }
 
 // Files of every kind as the writer writes them.

@@ -22,6 +22,7 @@ TEST_F(Reader, OrderAndVersionRules) {
     const char* what;
     Bytes file;
     int result;
+    bool damaged = false;  // models read, and the rest lost
   };
   const Bytes riff = Bytes().Text("RIFF").I(-1);
   const Bytes ramo = Bytes().Chunk("RAMO", -1, {});
@@ -39,10 +40,10 @@ TEST_F(Reader, OrderAndVersionRules) {
       {"version 0", FileStart(0).Add(TriangleObject("a")), -1},
       {"a later form sets the version", Bytes(riff).Add(ramo).Add(form0).Add(form1).Add(TriangleObject("a")), 6},
       {"nothing after form", FileStart(), -1},
-      {"a second RAMO keeps what came before", FileStart().Add(TriangleObject("a")).Add(ramo).Add(TriangleObject("b")), 6},
+      {"a second RAMO keeps what came before", FileStart().Add(TriangleObject("a")).Add(ramo).Add(TriangleObject("b")), 6, true},
       {"an unknown id's payload is read as chunks", FileStart().Chunk("zzzz", TriangleObject("a")), 6},
-      {"a file cut inside a chunk id", FileStart().Add(TriangleObject("a")).Text("na"), 6},
-      {"a file cut inside a size", FileStart().Add(TriangleObject("a")).Text("name").B(1), 6},
+      {"a file cut inside a chunk id", FileStart().Add(TriangleObject("a")).Text("na"), 6, true},
+      {"a file cut inside a size", FileStart().Add(TriangleObject("a")).Text("name").B(1), 6, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,7 +51,7 @@ TEST_F(Reader, OrderAndVersionRules) {
     ResetModelData();
     std::string printed;
     EXPECT_EQ(Load(c.file, printed), c.result);
-    EXPECT_EQ(printed, c.result < 0 ? kFailLine : "");
+    EXPECT_EQ(printed, c.result < 0 ? kFailLine : c.damaged ? DamagedLine() : "");
     EXPECT_EQ(ModelAt(7), nullptr);  // nothing after the end of the read
     EXPECT_EQ(ModelData.ModelPtr, c.result < 0 ? 7 : 8);
   }

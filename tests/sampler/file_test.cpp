@@ -7,6 +7,7 @@
 
 #include "platform/system/files.h"
 #include "tests/sampler/sampler_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -268,19 +269,20 @@ TEST_F(SamplerTest, FailedBankSaveKeepsTheOldFile) {
   const auto before = Bytes(dir + "kept.voices");
   bank->SetEnvelope(1, 1, 0, 1, 5);
   voiceChanged = 1;
-  std::filesystem::create_directories(dir + "kept.voices.tmp");  // the temporary file cannot be made
+  const std::vector<std::string> files = ReadDir(dir);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(bank->Save(dir + "x", "kept"), -1);
+  {
+    FullDisk full(before.size() / 2);
+    EXPECT_EQ(bank->Save(dir + "x", "kept"), -1);
+  }
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Voice Save failed: " + dir + "kept.voices"),
             std::string::npos);
   EXPECT_EQ(Bytes(dir + "kept.voices"), before);
-  EXPECT_EQ(FileType(dir + "kept.voices.tmp"), FILETYPE_DIR);
+  EXPECT_EQ(ReadDir(dir), files) << "no temporary file is left";
   EXPECT_EQ(voiceChanged, 1);
   EXPECT_EQ(bank->Pair(1, 1)->ControlModified, 1);
-  std::filesystem::remove(dir + "kept.voices.tmp");
   EXPECT_EQ(bank->Save(dir + "x", "kept"), 0);
   EXPECT_NE(Bytes(dir + "kept.voices"), before);
-  EXPECT_EQ(FileType(dir + "kept.voices.tmp"), FILETYPE_NONE);
 }
 
 // ---- WAV export ----------------------------------------------------------------------------

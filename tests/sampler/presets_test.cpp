@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/sampler/sampler_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -353,15 +354,15 @@ TEST_F(SamplerTest, RemoveFromFolderMovesLaterPresetsUp) {
 TEST_F(SamplerTest, FailedPresetSaveKeepsTheMarkAndTheOldFile) {
   const std::string path = App_SupportDir + "Plinzor/Rotorstub.ini";
   const std::string before = ReadFile(path);
-  // The temporary file cannot be made where a folder of its name stands.
-  std::filesystem::create_directories(path + ".tmp");
   const int levels[16] = {};
   TRotorList& rotors = *bank->RotorList;
   rotors.AddToFolder("Spin", 1, 2, 3, levels);
-  EXPECT_EQ(rotors.SaveData(), -1);
+  {
+    FullDisk full(16);
+    EXPECT_EQ(rotors.SaveData(), -1);
+  }
   EXPECT_EQ(rotors.changed, 1);
   EXPECT_EQ(ReadFile(path), before);
-  std::filesystem::remove_all(path + ".tmp");
   EXPECT_EQ(rotors.SaveData(), 1);
   EXPECT_EQ(rotors.changed, 0);
   EXPECT_NE(ReadFile(path).find("Spin"), std::string::npos);

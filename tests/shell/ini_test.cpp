@@ -1,11 +1,13 @@
 // Ini files: the line rules, the written bytes, loading and saving.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "source/shell/tini.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -144,12 +146,40 @@ TEST(Ini, LoadingMissingAndLfFiles) {
 TEST(Ini, FailedSaveKeepsTheOldFile) {
   const std::string dir = TestTempDir();
   WriteAll(dir + "p.ini", "[Main]\r\na=\"1\"\r\n");
-  // The file beside it cannot be made (a folder holds its name), as in a
-  // folder that cannot be written.
-  std::filesystem::create_directory(dir + "p.ini.tmp");
   TIni ini;
   ini.SetKey("Main", "a", "2");
-  EXPECT_EQ(ini.Save(dir + "p.ini", 0), 0);
+  {
+    FullDisk full(8);
+    EXPECT_EQ(ini.Save(dir + "p.ini", 0), 0);
+  }
   EXPECT_EQ(ReadAll(dir + "p.ini"), "[Main]\r\na=\"1\"\r\n");
-  EXPECT_EQ(ini.Save(dir + "nofolder/deeper/p.ini", 0), 0);  // one level only
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file is left";
+}
+
+// Whatever a stale save left beside the file (a link to a file of the
+// user's, a folder, a FIFO) changes nothing but the file saved; the folders
+// the file lacks are made, private to the user.
+TEST(Ini, SavesNeverFollowWhatLiesBeside) {
+  const std::string dir = TestTempDir();
+  WriteAll(dir + "victim.txt", "the user's own");
+  std::filesystem::create_directory(dir + "conf");
+  std::filesystem::create_symlink("../victim.txt", dir + "conf/p.ini.tmp");
+  std::filesystem::create_directory(dir + "conf/.p.ini.tmp");
+  ASSERT_EQ(mkfifo((dir + "conf/p.ini.part").c_str(), 0600), 0);
+  TIni ini;
+  ini.SetKey("Main", "a", "2");
+  for (int k = 0; k < 2; k++) ASSERT_EQ(ini.Save(dir + "conf/p.ini", 0), 1);  // made, then replaced
+  EXPECT_EQ(ReadAll(dir + "conf/p.ini"), "[Main]\r\na=\"2\"\r\n");
+  EXPECT_EQ(ReadAll(dir + "victim.txt"), "the user's own");
+  EXPECT_EQ(std::filesystem::read_symlink(dir + "conf/p.ini.tmp"), "../victim.txt");
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "conf/.p.ini.tmp"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "conf/p.ini.part"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "conf"), {}), 4);
+
+  ASSERT_EQ(ini.Save(dir + "new/deeper/p.ini", 0), 1);
+  for (const char* folder : {"new", "new/deeper"}) {
+    struct stat st;
+    ASSERT_EQ(stat((dir + folder).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+  }
 }

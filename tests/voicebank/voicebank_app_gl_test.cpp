@@ -572,6 +572,34 @@ TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
   EXPECT_EQ(app->Loaded(), (std::vector<int>{1, 2, 3, 4}));
 }
 
+// A path the system refuses gives the system's own reason, not "no such
+// file"; a name holding control characters stays on its one line.
+TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
+  const std::string longName = std::string(300, 'n') + ".wav";
+  std::filesystem::create_symlink("loop2.wav", dir + "loop1.wav");
+  std::filesystem::create_symlink("loop1.wav", dir + "loop2.wav");
+  std::filesystem::create_symlink("gone.wav", dir + "dangling.wav");
+  std::filesystem::copy_file(dir + "sine.wav", dir + "two\nlines.wav");
+  const struct {
+    std::string name;
+    std::string line;
+  } cases[] = {
+      {longName, "voicebank: " + longName + ": not loaded: file name too long"},
+      {"loop1.wav", "voicebank: loop1.wav: not loaded: too many levels of symbolic links"},
+      {"sine.wav/inside.wav", "voicebank: inside.wav: not loaded: not a directory"},
+      {"dangling.wav", "voicebank: dangling.wav: not loaded: no such file"},
+      {"two\nlines.wav", "voicebank: two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
+      {"tab\tesc\x1b.wav", "voicebank: tab\\tesc\\x1b.wav: not loaded: no such file"},
+      {"return\r.wav", "voicebank: return\\r.wav: not loaded: no such file"},
+  };
+  Printed();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    app->LoadFile(dir + c.name);
+    EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
+  }
+}
+
 // Without a sound device the bank runs on a silent output that keeps its
 // sounds: samples show their frames and views, notes play and slice.
 class SilentVoiceBankApp : public VoiceBankApp {

@@ -6,6 +6,8 @@
 
 #include "platform/system/files.h"
 #include "platform/system/process.h"
+#include "platform/system/runtime.h"
+#include "source/sampler/lfolist.h"
 #include "source/sampler/voice.h"
 #include "tools/voicebank/voicebank.h"
 
@@ -16,6 +18,16 @@ constexpr const char* kUsage =
     "Loads each file (WAV, AIFF, IFF 8SVX/16SV and the other formats of the sample loader)\n"
     "into a sub-voice of voice 1 and shows it in the sampler's views; the keys are listed\n"
     "in the window. There is no MIDI input.\n";
+
+// The folder of the preset files, made with the parents it lacks before the
+// bank reads them (a new account has no ~/.local/share), private to the user
+// as the XDG rules ask. One that cannot be made is said on standard error,
+// with the system's reason, and the program runs on without its presets.
+void MakeDataFolder() {
+  const std::string folder = ExtractDir(TLFOList::Path());
+  if (const int error = MakeFolders(folder, 0700))
+    PrintError("voicebank: cannot make the data folder " + folder + ": " + SystemErrorText(error));
+}
 
 }  // namespace
 
@@ -33,6 +45,7 @@ int main(int argc, char** argv) {
   }
   ChangeDir(AppDir());
   SamplerStartup();
+  MakeDataFolder();
   TVoiceBankApp app;
   app.SetUp();
   for (const std::string& path : paths) app.LoadFile(path);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "source/sampler/beatslice.h"
 #include "source/sampler/voice.h"
 #include "source/shell/varnix2.h"
 
@@ -152,7 +153,7 @@ class TVoiceBankApp : public TVarnix2 {
     bool sliced = false;
     std::vector<int> envelope;
     int envelopeMax = 0, envelopeLast = -1, count = 0;
-    std::array<int, 256> slices{}, enabled{};
+    std::array<int, kBeatSliceTableSize> slices{}, enabled{};
     int zoom = 0;  // the edit window's zoom, 0 (to the end) .. 570
   };
   void KeepSlices(SubVoiceView& view) const;
