@@ -132,6 +132,25 @@ TEST(Wav, LargeDataExactly) {
   }
 }
 
+// A file cut short after it was opened fails the load for its sizes and
+// keeps the sample loaded before, whichever way its data is read.
+TEST(Wav, FileCutWhileRead) {
+  for (int bits : {8, 16, 24}) {
+    SCOPED_TRACE(bits);
+    const Bytes file = WavBytes(2, bits, 44100, Bytes(size_t(6) << 17, 0x55));
+    const std::string path = Put(file, "cut.wav");
+    auto s = TReadStream::Open(path);
+    ASSERT_TRUE(s);
+    std::filesystem::resize_file(path, file.size() / 2);
+    TSoundIO io;
+    const auto keep = CreateAudioSample(3, 44100, SF_MONO16);
+    io.TempSample = keep;
+    Printed([&] { EXPECT_EQ(io.LoadWav(*s), 0); });
+    EXPECT_EQ(io.TempSample, keep);
+    EXPECT_EQ(io.Refused, TSoundIO::Refusal::Sizes);
+  }
+}
+
 TEST(Wav, ChunkWalk) {
   TSoundIO io;
   // A chunk after the data is still walked; 10 bytes of 16-bit stereo hold
