@@ -1,20 +1,21 @@
 // Little-endian binary and text streams.
 //
-// A read stream holds the whole file in memory: loaders then run at the
-// speed of reading the file, and every read is checked against the bytes
-// that remain. A read past the end never reads out of bounds: it returns
+// A read stream holds the file in memory (read as its bytes are wanted,
+// below): loaders then run at the speed of reading the file, and every read
+// is checked against the bytes that remain. A read past the end never reads out of bounds: it returns
 // zeros (or what was left), moves to the end and sets the sticky `Failed`
 // flag that the caller tests.
 //
 // A file is read into an uninitialised block, not mapped: a mapping dies
 // with SIGBUS when another program shrinks the file under it, where a read
 // just fails the load; and the block's 2 MB pages make the reader's pass
-// over it faster than over a mapping of 4 KB pages. A large file is read
-// when its bytes are first wanted: its head at once, then from the first
-// byte wanted past what has been read to the end. A large ReadBytes of
-// bytes not read yet takes them straight from the file into its output, so
-// a sample's data goes from the file into the sample in one copy; bytes a
-// file no longer has when they are read come as zeros and set `Failed`.
+// over it faster than over a mapping of 4 KB pages. A file larger than
+// kHead is read as its bytes are wanted: its head at once, then from the
+// first byte wanted past what has been read on to the end. A large
+// ReadBytes of bytes not read yet takes them straight from the file into
+// its output, so a sample's data goes from the file into the sample in one
+// copy, not two. Bytes the file no longer has when they are read (another
+// program shrank it) come as zeros and set `Failed`.
 #pragma once
 
 #include <cstdint>
