@@ -141,6 +141,9 @@ class TSoundIO {
   // The data readers' checks, each noting its refusal: `bytes` lie within
   // the stream and the channel count is one or two; a sample has frames.
   bool DataFits(TReadStream& s, int64_t bytes, int channels);
+  // Data that the file no longer holds when it is read (it shrank since it
+  // was opened): refused for its sizes, answers 0.
+  int Unread();
   int Framed(const TAudioSample& sample);
   // A new 44100 Hz preview sample, zeroed; null when it cannot be made.
   std::shared_ptr<TAudioSample> NewSample(int64_t frames, int format);

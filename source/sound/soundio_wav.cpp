@@ -1,6 +1,12 @@
 // The WAV reader with its "RLND" chunk of a name and loop points, and the
 // PCM data readers that the WAV, AIFF and forced 24-bit loads share.
+#include <algorithm>
 #include <cstring>
+#include <memory>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
@@ -9,6 +15,68 @@
 namespace {
 
 int16_t* Frames(TAudioSample& s) { return reinterpret_cast<int16_t*>(s.data()); }
+
+// Data that is converted on its way comes through a buffer that stays in the
+// cache, in pieces of whole 24-bit values.
+constexpr int64_t kPiece = 6 << 14;
+
+// Reads `bytes` bytes a piece at a time and hands each to convert(piece,
+// its size, its offset in the data); false when the file no longer has them.
+template <class F>
+bool ReadPieces(TReadStream& s, int64_t bytes, F convert) {
+  auto buffer = std::make_unique_for_overwrite<uint8_t[]>(size_t(std::min(bytes, kPiece)));
+  for (int64_t done = 0; done < bytes; done += kPiece) {
+    const int64_t n = std::min(bytes - done, kPiece);
+    if (!s.ReadBytes(buffer.get(), n)) return false;
+    convert(buffer.get(), n, done);
+  }
+  return true;
+}
+
+// Unsigned 8-bit with 128 as silence, as the format defines it. Blocks of a
+// fixed count are what the compiler vectorises at -O2.
+void From8(const uint8_t* __restrict in, int16_t* __restrict out, size_t n) {
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64)
+    for (size_t j = 0; j < 64; j++) out[i + j] = int16_t((in[i + j] - 128) * 256);
+  for (; i < n; i++) out[i] = int16_t((in[i] - 128) * 256);
+}
+
+#if defined(__x86_64__)
+// convert24 on the values of whole blocks of eight, 24 bytes each; answers
+// the values done. Byte shuffles gather the upper 16 bits of each value and
+// its low byte; a negative value with a low byte is one nearer zero.
+__attribute__((target("ssse3"))) size_t From24Ssse3(const uint8_t* in, int16_t* out, size_t n) {
+  // Values 0..3 lie in bytes 0..11 of the first load, 4..7 in bytes 4..15
+  // of the second, 8 bytes on.
+  const __m128i highA = _mm_setr_epi8(1, 2, 4, 5, 7, 8, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i highB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 5, 6, 8, 9, 11, 12, 14, 15);
+  const __m128i lowA = _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i lowB = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 4, -1, 7, -1, 10, -1, 13, -1);
+  const __m128i zero = _mm_setzero_si128();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8, in += 24) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+    const __m128i high = _mm_or_si128(_mm_shuffle_epi8(a, highA), _mm_shuffle_epi8(b, highB));
+    const __m128i low = _mm_or_si128(_mm_shuffle_epi8(a, lowA), _mm_shuffle_epi8(b, lowB));
+    const __m128i up = _mm_andnot_si128(_mm_cmpeq_epi16(low, zero), _mm_cmplt_epi16(high, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi16(high, up));
+  }
+  return i;
+}
+#endif
+
+// convert24 on n values; every x86-64 machine of the last fifteen years has
+// the byte shuffle, the rest (and a block's last few values) go one by one.
+void From24(const uint8_t* in, int16_t* out, size_t n) {
+  size_t i = 0;
+#if defined(__x86_64__)
+  static const bool shuffle = __builtin_cpu_supports("ssse3");
+  if (shuffle) i = From24Ssse3(in, out, n);
+#endif
+  for (const uint8_t* p = in + 3 * i; i < n; i++, p += 3) out[i] = int16_t(TSoundIO::convert24(p[0], p[1], p[2]));
+}
 
 }  // namespace
 
@@ -109,13 +177,12 @@ int TSoundIO::LoadAifData(TReadStream& s, int64_t frames, int64_t bytes, int cha
   frames = std::min(frames, bytes / (2 * channels));
   auto sample = NewSampleForOverwrite(frames, channels == 1 ? SF_MONO16 : SF_STEREO16);
   if (!sample) return 0;
-  TempSample = sample;
+  // Straight into the sample: on a little-endian host the copy is the whole
+  // conversion.
   const int64_t fill = int64_t(sample->bytes.size());
-  if (littleEndian) {
-    s.ReadBytes(sample->data(), fill);
-  } else {
-    s.ReadBytesSwapped(sample->data(), fill);
-  }
+  if (!(littleEndian ? s.ReadBytes(sample->data(), fill) : s.ReadBytesSwapped(sample->data(), fill)))
+    return Unread();
+  TempSample = sample;
   s.Skip(bytes - fill);
   return Framed(*sample);
 }
@@ -126,31 +193,38 @@ int TSoundIO::LoadAifData8(TReadStream& s, int64_t frames, int64_t bytes, int ch
   const bool stereo = channels == 2;
   auto sample = NewSampleForOverwrite(stereo ? std::min(frames, bytes / 2) : bytes, stereo ? SF_STEREO16 : SF_MONO16);
   if (!sample) return 0;
-  TempSample = sample;
-  const uint8_t* in = s.Data() + s.Pos();
-  s.Skip(bytes);
   CurrLoad = 1;
-  // Unsigned 8-bit with 128 as silence, as the format defines it.
   const int64_t values = int64_t(sample->length) * (stereo ? 2 : 1);
   int16_t* out = Frames(*sample);
-  for (int64_t i = 0; i < values; i++) out[i] = int16_t((in[i] - 128) * 256);
+  if (!ReadPieces(s, values, [&](const uint8_t* in, int64_t n, int64_t at) { From8(in, out + at, size_t(n)); }))
+    return Unread();
+  TempSample = sample;
+  s.Skip(bytes - values);
   return Framed(*sample);
 }
 
 int TSoundIO::LoadAifData24(TReadStream& s, int64_t frames, int64_t bytes, int channels, int) {
   if (!DataFits(s, bytes, 1)) return 0;
-  const uint8_t* in = s.Data() + s.Pos();
+  const int64_t start = s.Pos();
   s.Skip(bytes);
   if (!DataFits(s, 0, channels)) return 0;
   const int64_t n = std::min(frames, bytes / (3 * channels));
   auto sample = NewSampleForOverwrite(n, channels == 1 ? SF_MONO16 : SF_STEREO16);
   if (!sample) return 0;
-  TempSample = sample;
-  int16_t* out = Frames(*sample);
   // Stereo skips the bytes beyond whole frames at the start.
-  const uint8_t* p = channels == 2 ? in + (bytes - 6 * n) : in;
-  for (int64_t i = 0; i < n * channels; i++, p += 3) out[i] = int16_t(convert24(p[0], p[1], p[2]));
+  s.Seek(start + (channels == 2 ? bytes - 6 * n : 0));
+  int16_t* out = Frames(*sample);
+  if (!ReadPieces(s, 3 * n * channels,
+                  [&](const uint8_t* in, int64_t k, int64_t at) { From24(in, out + at / 3, size_t(k / 3)); }))
+    return Unread();
+  s.Seek(start + bytes);
+  TempSample = sample;
   return Framed(*sample);
+}
+
+int TSoundIO::Unread() {
+  Refuse(Refusal::Sizes);
+  return 0;
 }
 
 bool TSoundIO::DataFits(TReadStream& s, int64_t bytes, int channels) {

@@ -100,6 +100,59 @@ TEST(Stream, LargeFiles) {
   }
 }
 
+// A large file is read as its bytes are wanted: a large run straight from
+// the file across the end of the head, fields after it and back inside it,
+// and swapped pairs all give the file's bytes. A file cut short under an
+// open stream gives zeros and Failed, never bytes left unset.
+TEST(Stream, LargeFileReadAsWanted) {
+  const size_t head = TReadStream::kHead, size = 5 * head + 3;
+  std::vector<uint8_t> bytes(size);
+  for (size_t i = 0; i < size; i++) bytes[i] = uint8_t(i * 13 + i / 509);
+  auto at = [&](size_t i) { return int32_t(bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | bytes[i + 3] << 24); };
+  const std::string path = TestTempDir() + "wanted.bin";
+  auto out = TWriteStream::Create(path);
+  ASSERT_TRUE(out);
+  out->WriteBytes(bytes.data(), size);
+  ASSERT_TRUE(out->Close());
+
+  auto in = TReadStream::Open(path);
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(in->Seek(100));
+  std::vector<uint8_t> run(2 * head);
+  EXPECT_TRUE(in->ReadBytes(run.data(), int64_t(run.size())));
+  EXPECT_TRUE(std::equal(run.begin(), run.end(), bytes.begin() + 100));
+  EXPECT_EQ(in->ReadInt(), at(100 + 2 * head));
+  ASSERT_TRUE(in->Seek(int64_t(head) + 7));
+  EXPECT_EQ(in->ReadInt(), at(head + 7));
+  EXPECT_EQ(in->ReadString(3), std::string(bytes.begin() + long(head) + 11, bytes.begin() + long(head) + 14));
+  ASSERT_TRUE(in->Seek(int64_t(3 * head) + 1));
+  std::vector<uint8_t> swapped(head + 3);
+  EXPECT_TRUE(in->ReadBytesSwapped(swapped.data(), int64_t(swapped.size())));
+  for (size_t i = 0; i + 1 < swapped.size(); i += 2) {
+    ASSERT_EQ(swapped[i], bytes[3 * head + 2 + i]) << i;
+    ASSERT_EQ(swapped[i + 1], bytes[3 * head + 1 + i]) << i;
+  }
+  EXPECT_EQ(swapped.back(), bytes[4 * head + 3]);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), in->Data()));
+  EXPECT_FALSE(in->Failed());
+
+  auto large = TReadStream::Open(path), small = TReadStream::Open(path);
+  ASSERT_TRUE(large && small);
+  std::filesystem::resize_file(path, 2 * head);
+  EXPECT_EQ(large->Size(), int64_t(size));
+  std::vector<uint8_t> all(size, 9);
+  EXPECT_FALSE(large->ReadBytes(all.data(), int64_t(size)));
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + long(2 * head), all.begin()));
+  EXPECT_TRUE(std::all_of(all.begin() + long(2 * head), all.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(large->Failed());
+  EXPECT_TRUE(large->Eof());
+  ASSERT_TRUE(small->Seek(int64_t(3 * head)));
+  EXPECT_EQ(small->ReadInt(), 0);
+  EXPECT_TRUE(small->Failed());
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + long(2 * head), small->Data()));
+  EXPECT_EQ(small->Data()[size - 1], 0);
+}
+
 TEST(Stream, TextLines) {
   const char text[] = "one\r\ntwo\nthree\0four\rx";
   TReadStream s(reinterpret_cast<const uint8_t*>(text), sizeof text - 1);

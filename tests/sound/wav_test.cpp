@@ -57,6 +57,100 @@ TEST(Wav, DataLayouts) {
   }
 }
 
+// Large data of every width, from memory and from files (which are read in
+// pieces), sizes that are not whole frames and a chunk after the data: every
+// value as the format defines it, and 24-bit stereo skipping the odd bytes at
+// the start. Data claiming more than the file holds is refused.
+TEST(Wav, LargeDataExactly) {
+  uint32_t seed = 7;
+  auto noise = [&](size_t n) {
+    Bytes b(n);
+    for (uint8_t& x : b) x = uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+    return b;
+  };
+  // Every upper 16 bits of a 24-bit value with the low bytes where its sign
+  // and its rounding toward zero turn.
+  Bytes edges;
+  for (int hi = 0; hi < 65536; hi++)
+    for (int lo : {0, 1, 127, 128, 255}) edges.insert(edges.end(), {uint8_t(lo), uint8_t(hi), uint8_t(hi >> 8)});
+  auto expected = [](int channels, int bits, const Bytes& d) {
+    std::vector<int16_t> v;
+    if (bits == 8) {
+      for (size_t i = 0; i < (channels == 2 ? d.size() / 2 * 2 : d.size()); i++) v.push_back(int16_t((d[i] - 128) * 256));
+    } else if (bits == 16) {
+      for (size_t i = 0; i < d.size() / (2 * channels) * channels; i++) v.push_back(int16_t(d[2 * i] | d[2 * i + 1] << 8));
+    } else {
+      const size_t frames = d.size() / (3 * channels), from = channels == 2 ? d.size() - 6 * frames : 0;
+      for (size_t i = from; i < from + 3 * frames * channels; i += 3)
+        v.push_back(int16_t(TSoundIO::convert24(d[i], d[i + 1], d[i + 2])));
+    }
+    return v;
+  };
+  struct Case {
+    const char* what;
+    int channels, bits;
+    Bytes data;
+  } cases[] = {
+      {"8-bit mono", 1, 8, noise(3'000'001)},
+      {"8-bit stereo, a byte over", 2, 8, noise(300'001)},
+      {"16-bit mono, a byte over", 1, 16, noise(3'000'001)},
+      {"16-bit stereo, 3 bytes over", 2, 16, noise(400'003)},
+      {"24-bit mono, 2 bytes over", 1, 24, Cat({edges, noise(2)})},
+      {"24-bit stereo, 4 bytes over", 2, 24, Cat({noise(4), edges})},
+      {"24-bit stereo, short", 2, 24, noise(17)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes file = Cat({WavBytes(c.channels, c.bits, 44100, c.data), Chunk("LIST", Text("INFOabc"), false)});
+    file[4] = uint8_t(file.size() - 8), file[5] = uint8_t((file.size() - 8) >> 8);
+    file[6] = uint8_t((file.size() - 8) >> 16), file[7] = 0;
+    const std::string path = Put(file, "large.wav");
+    const std::vector<int16_t> want = expected(c.channels, c.bits, c.data);
+    TSoundIO memory, reader, temp;
+    EXPECT_EQ(LoadWavBytes(memory, file), 1);
+    EXPECT_EQ(Values(memory.TempSample), want);
+    EXPECT_EQ(reader.LoadWav(path), 1);
+    EXPECT_EQ(Values(reader.TempSample), want);
+    EXPECT_EQ(Printed([&] { EXPECT_EQ(temp.LoadTemp(path), 1); }), c.bits == 8 ? "load 8bit aif\n" : "");
+    EXPECT_EQ(Values(temp.TempSample), want);
+    EXPECT_EQ(temp.TempSample->format, c.channels == 1 ? SF_MONO16 : SF_STEREO16);
+
+    // One byte more than the data and the chunk after it hold.
+    const uint32_t claimed = uint32_t(c.data.size() + c.data.size() % 2 + 16 + 1);
+    for (int k = 0; k < 4; k++) file[40 + k] = uint8_t(claimed >> (8 * k));
+    Put(file, "large.wav");
+    TSoundIO refused;
+    const auto keep = CreateAudioSample(3, 44100, SF_MONO16);
+    refused.TempSample = keep;
+    Printed([&] {
+      EXPECT_EQ(LoadWavBytes(refused, file), 0);
+      EXPECT_EQ(refused.LoadWav(path), 0);
+      EXPECT_EQ(refused.LoadTemp(path), 0);
+    });
+    EXPECT_EQ(refused.TempSample, keep);
+    EXPECT_EQ(refused.Refused, TSoundIO::Refusal::Sizes);
+  }
+}
+
+// A file cut short after it was opened fails the load for its sizes and
+// keeps the sample loaded before, whichever way its data is read.
+TEST(Wav, FileCutWhileRead) {
+  for (int bits : {8, 16, 24}) {
+    SCOPED_TRACE(bits);
+    const Bytes file = WavBytes(2, bits, 44100, Bytes(size_t(6) << 17, 0x55));
+    const std::string path = Put(file, "cut.wav");
+    auto s = TReadStream::Open(path);
+    ASSERT_TRUE(s);
+    std::filesystem::resize_file(path, file.size() / 2);
+    TSoundIO io;
+    const auto keep = CreateAudioSample(3, 44100, SF_MONO16);
+    io.TempSample = keep;
+    Printed([&] { EXPECT_EQ(io.LoadWav(*s), 0); });
+    EXPECT_EQ(io.TempSample, keep);
+    EXPECT_EQ(io.Refused, TSoundIO::Refusal::Sizes);
+  }
+}
+
 TEST(Wav, ChunkWalk) {
   TSoundIO io;
   // A chunk after the data is still walked; 10 bytes of 16-bit stereo hold
