@@ -22,6 +22,9 @@ enum : int {
   EVENT_MOUSEENTER = 1029,
   EVENT_MOUSELEAVE = 1030,
   EVENT_TIMERTICK = 2049,
+  // The window system asks for the window's picture again: it was shown,
+  // restored or uncovered, and what it showed before is gone.
+  EVENT_WINDOWEXPOSE = 8193,
   EVENT_WINDOWMOVE = 16385,
   EVENT_WINDOWSIZE = 16386,
   EVENT_WINDOWCLOSE = 16387,

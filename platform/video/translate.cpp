@@ -73,6 +73,16 @@ void TranslateWindowEvent(const SDL_WindowEvent& we) {
     case SDL_WINDOWEVENT_CLOSE: Post(EVENT_WINDOWCLOSE, w); break;
     case SDL_WINDOWEVENT_MOVED: ReportWindowMove(w); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: ReportWindowSize(w); break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_EXPOSED: {
+      // One request waiting is enough: a window shown again brings several.
+      TEvent expose;
+      expose.id = EVENT_WINDOWEXPOSE;
+      expose.source = w;
+      PostEventOnce(expose);
+      break;
+    }
     case SDL_WINDOWEVENT_FOCUS_GAINED: Post(EVENT_APPRESUME, nullptr); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: Post(EVENT_APPSUSPEND, nullptr); break;
     case SDL_WINDOWEVENT_ENTER: Post(EVENT_MOUSEENTER, PageCanvas(w)); break;

@@ -223,7 +223,10 @@ class TVarnix2 : public TMUIDraw2 {
   int commandKeyDown = 0;
   int oldKeyDown = -1;
   int oldControlKeyDown = 0;
-  int nOldMZ = 0;
+  // The wheel total when the application was made (0 at the program's
+  // start): the total runs on across the applications of one process, and a
+  // later one's first wheel step is still one step.
+  int nOldMZ = myMouseZ;
   int nOldMX = 0;
   int nOldMY = 0;
   int PrevDownCtrl = -1;

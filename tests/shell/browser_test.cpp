@@ -106,9 +106,11 @@ TEST_F(Browser, FileListKeysPressesAndWheel) {
     EXPECT_EQ(c.nPos, s.pos) << s.key;
   }
   c.nPos = 3;
-  app.EventMouseWheel(10, 10, 1, 0, 0, 0);
+  // Wheel totals run on from the one the application found.
+  const int z = app.nOldMZ;
+  app.EventMouseWheel(10, 10, z + 1, 0, 0, 0);
   EXPECT_EQ(c.nPos, 4);
-  app.EventMouseWheel(10, 10, 0, 0, 0, 0);
+  app.EventMouseWheel(10, 10, z, 0, 0, 0);
   EXPECT_EQ(c.nPos, 3);
 
   // Return opens the current entry; Control-Return and Backspace go up,

@@ -382,13 +382,14 @@ TEST_F(ControlInput, WheelSteps) {
     a.AddControl(1, k.type, 0, 0, 0, 80, 0, 1, 40, 0, 1, 0, 0, 1, 1, 1, 0, "", "", k.min, k.max, k.pos, 0, 0, "");
     TMControl& c = *a.PageData[0];
     c.nX = 0, c.nY = 0, c.nWidth = c.nHeight = 50, c.nX1 = c.nY1 = 50;
-    a.EventMouseWheel(10, 10, k.delta, 0, 0, k.shift);
+    // Wheel totals run on from the one the application found.
+    a.EventMouseWheel(10, 10, a.nOldMZ + k.delta, 0, 0, k.shift);
     EXPECT_EQ(c.nPos, k.want);
   }
   // A jump of three steps before any single step goes to control 0.
   Add(29, 0, 0, 50, 50, 0, 100, 10);
   Add(29, 100, 0, 50, 50, 0, 100, 10);
-  app.EventMouseWheel(120, 10, -3, 0, 0, 0);
+  app.EventMouseWheel(120, 10, app.nOldMZ - 3, 0, 0, 0);
   EXPECT_EQ(C(0).nPos, 11);
   EXPECT_EQ(C(1).nPos, 10);
 }

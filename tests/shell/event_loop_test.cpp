@@ -10,19 +10,25 @@
 
 namespace {
 
+// A page of two controls, the left and right halves of 1024 x 640.
+void TwoHalves(RecordingApp& app) {
+  app.Init();
+  app.SetGrid(80, 40);
+  app.AddPage(0);
+  app.AddControls({{0, 40, 0, 40}, {40, 40, 0, 40}});
+  // No window: the page takes its minimum size.
+  app.AppMinWidth = 1024;
+  app.AppMinHeight = 640;
+}
+
 class EventLoop : public ::testing::Test {
  protected:
   void SetUp() override {
     FlushEvents();
     FlushInputState();
-    myMouseZ = 0;
-    app.Init();
-    app.SetGrid(80, 40);
-    app.AddPage(0);
-    app.AddControls({{0, 40, 0, 40}, {40, 40, 0, 40}});  // left and right halves of 1024 x 640
-    // No window: the page takes its minimum size.
-    app.AppMinWidth = 1024;
-    app.AppMinHeight = 640;
+    // The wheel as at the program's start.
+    myMouseZ = app.nOldMZ = 0;
+    TwoHalves(app);
   }
   void TearDown() override { FlushEvents(); }
 
@@ -175,8 +181,8 @@ TEST_F(EventLoop, WheelTotalCountsEveryEmittedDelta) {
 
 TEST(EventLoopEmpty, WheelOnAStoreWithoutControlsCallsNoHook) {
   FlushEvents();
-  RecordingApp app;
   myMouseZ = 0;
+  RecordingApp app;
   PostEvent(Event(EVENT_MOUSEWHEEL, 3));  // a jump: the latch names control 0, which does not exist
   PostEvent(Event(EVENT_MOUSEWHEEL, 1));
   PostEvent(Event(EVENT_APPTERMINATE));
@@ -186,6 +192,23 @@ TEST(EventLoopEmpty, WheelOnAStoreWithoutControlsCallsNoHook) {
   EXPECT_TRUE(app.log.empty());
   EXPECT_EQ(app.nOldMZ, 5);  // the total already holds the wheel event still queued
   FlushEvents();
+}
+
+// The wheel total runs on across the applications of one process: one made
+// after it moved on still reads its first step as a single step, on the
+// control under the pointer.
+TEST(EventLoopLater, AnApplicationCountsTheWheelFromTheTotalItFinds) {
+  FlushEvents();
+  myMouseZ = 4;  // turned under an earlier application
+  RecordingApp app;
+  RecordingDriver driver;
+  TwoHalves(app);
+  app.ResetControlPositions(1024, 640, 0);
+  app.DispatchEvent(Event(EVENT_MOUSEMOVE, 0, 0, 600, 100));
+  app.log.clear();
+  PostEvent(Event(EVENT_MOUSEWHEEL, -1));
+  app.RunPendingEvents();
+  EXPECT_EQ(app.log, std::vector<std::string>{"MMouseWheel 0 600 100 3 #1"});
 }
 
 TEST(Garbage, CollectionIsDueFrom64KBAboveTheBaseline) {

@@ -52,6 +52,14 @@ TEST_F(PageRedraw, ClearsToTheBackgroundUnlessAnOverlayIsUp) {
   EXPECT_EQ(app.AppRedrawingUI, 0);
 }
 
+// Nothing keeps the window's picture while it is hidden: the window
+// system's request for it draws the page again.
+TEST_F(PageRedraw, ExposedWindowIsDrawnAgain) {
+  Start();
+  app.DispatchEvent(Event(EVENT_WINDOWEXPOSE));
+  EXPECT_EQ(driver.clears.size(), 1u);
+}
+
 TEST_F(PageRedraw, TooSmallOrBadPageDrawsNothing) {
   app.AppMinWidth = 29;
   app.AppWidth = 29;

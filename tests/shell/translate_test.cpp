@@ -196,6 +196,23 @@ TEST_F(Translate, WindowAndApplicationEvents) {
   EXPECT_EQ(events[4].id, EVENT_APPTERMINATE);
 }
 
+// A window shown, restored or uncovered asks for its picture again; the
+// several a restore brings wait in the queue as one.
+TEST_F(Translate, ShownRestoredAndExposedAskForThePictureOnce) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = id;
+  for (const Uint8 what : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}) {
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  }
+  const auto events = Take({EVENT_WINDOWEXPOSE});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].source, window);
+  SDL_PushEvent(&e);
+  EXPECT_EQ(Take({EVENT_WINDOWEXPOSE}).size(), 1u) << "the next, once the first was taken";
+}
+
 TEST_F(Translate, ResizedWindowCarriesItsLockedCanvases) {
   LockCanvasLayout(page);
   LockCanvasLayout(gl);

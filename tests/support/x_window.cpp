@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -202,6 +203,53 @@ bool CloseXWindow(const std::string& title, int pid) {
     close.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &close);
   });
+}
+
+XWindowImage GrabXWindow(const std::string& title, int pid) {
+  XWindowImage grab;
+  WithWindow(title, pid, [&grab](Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return;
+    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return;
+    grab.width = attributes.width;
+    grab.height = attributes.height;
+    grab.pixels.reserve(size_t(grab.width) * size_t(grab.height));
+    for (int y = 0; y < grab.height; ++y)
+      for (int x = 0; x < grab.width; ++x) grab.pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    XDestroyImage(image);
+  });
+  return grab;
+}
+
+XCover::XCover(int x, int y, int width, int height, uint32_t rgb) {
+  Display* display = Open();
+  if (!display) return;
+  display_ = display;
+  XSetWindowAttributes attributes = {};
+  attributes.override_redirect = True;
+  attributes.background_pixel = rgb;
+  window_ = XCreateWindow(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), 0,
+                          CopyFromParent, InputOutput, static_cast<Visual*>(CopyFromParent),
+                          CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display, window_);
+  XSync(display, False);
+  XWindowAttributes seen;
+  shown_ = XGetWindowAttributes(display, window_, &seen) && seen.map_state == IsViewable;
+}
+
+XCover::~XCover() {
+  if (!display_) return;
+  XDestroyWindow(static_cast<Display*>(display_), window_);
+  XCloseDisplay(static_cast<Display*>(display_));
+}
+
+void XCover::Hide() {
+  if (!display_) return;
+  XUnmapWindow(static_cast<Display*>(display_), window_);
+  XSync(static_cast<Display*>(display_), False);
+  shown_ = false;
 }
 
 bool RequestXWindowState(const std::string& title, int pid, WindowState state, bool on) {

@@ -6,8 +6,10 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct XWindowSeen {
   bool found = false;
@@ -25,6 +27,14 @@ XWindowSeen FindXWindow(const std::string& title, int pid);
 // Asks that window to close (WM_DELETE_WINDOW); false when it is not there.
 bool CloseXWindow(const std::string& title, int pid);
 
+// What the screen shows of the window's client area now: 0xRRGGBB a pixel,
+// row by row. Empty when the window is not there or not on the screen.
+struct XWindowImage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+XWindowImage GrabXWindow(const std::string& title, int pid);
+
 // Asks the window manager, as a pager or wmctrl does, to add (or remove)
 // the window's full-screen or maximised state; false when it is not there.
 enum class WindowState { FullScreen, Maximized };
@@ -37,6 +47,24 @@ bool ActivateXWindow(const std::string& title, int pid);
 // after another as a person does, holds them a moment, and lets them go in
 // the reverse order; the keyboard focus takes them.
 void PressKeysAsAPerson(std::initializer_list<const char*> keys);
+
+// A window of the test's own in one colour (0xRRGGBB) over a rectangle of
+// the screen, shown once the constructor returns. The manager leaves it be
+// (override-redirect): it takes no focus. Hide uncovers what lay under it.
+class XCover {
+ public:
+  XCover(int x, int y, int width, int height, uint32_t rgb);
+  ~XCover();
+  XCover(const XCover&) = delete;
+  XCover& operator=(const XCover&) = delete;
+  bool Shown() const { return shown_; }
+  void Hide();
+
+ private:
+  void* display_ = nullptr;  // Display*, kept out of the tests' sight
+  unsigned long window_ = 0;
+  bool shown_ = false;
+};
 
 struct XArea {
   int x = 0, y = 0, width = 0, height = 0;

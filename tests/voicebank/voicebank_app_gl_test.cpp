@@ -7,12 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "audio/mixer/mixer.h"
@@ -26,6 +35,7 @@
 #include "source/shell/tini.h"
 #include "source/sound/soundio.h"
 #include "support/temp_dir.h"
+#include "support/x_window.h"
 #include "tests/sound/fixtures.h"
 #include "tools/voicebank/voicebank.h"
 
@@ -68,6 +78,37 @@ class CapturingApp : public TVoiceBankApp {
   TPixmap frame{1, 1, PixelFormat::RGBA8};
 };
 
+// A sounding note's play line in a panel of a frame: its yellow pixels,
+// and their mean column (-1 for none).
+struct PlayLine {
+  int pixels = 0;
+  double x = -1;
+};
+PlayLine PlayLineIn(const TPixmap& frame, const TMControl& c) {
+  PlayLine line;
+  double columns = 0;
+  for (int y = c.nY; y < c.nY + c.nHeight; y++)
+    for (int x = c.nX; x < c.nX + c.nWidth; x++) {
+      const uint32_t p = frame.ReadPixel(x, y);
+      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      if (r > 150 && g > 150 && b < 40 && std::abs(r - g) < 8) line.pixels++, columns += x;
+    }
+  if (line.pixels) line.x = columns / line.pixels;
+  return line;
+}
+
+// The main thread's processor time so far, in milliseconds.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Counts the window system's requests for the window's picture as they come.
+void CountExposes(const TEvent& e, void* count) {
+  if (e.id == EVENT_WINDOWEXPOSE) ++*static_cast<std::atomic<int>*>(count);
+}
+
 // The runs of rows [first, last] of a panel that hold anything other than
 // the colour of its bottom right corner: the lines of text drawn in it.
 std::vector<std::pair<int, int>> InkedRows(const TPixmap& frame, const TMControl& c) {
@@ -95,6 +136,8 @@ class VoiceBankApp : public ::testing::Test {
   void SetUp() override {
     FlushEvents();
     if (!VideoInit()) GTEST_SKIP() << "no display";
+    if (!realTime) clock.emplace(1000);
+    exposeHook = AddEmitHook(CountExposes, &exposes);
     testing::internal::CaptureStdout();
     SamplerStartup();
     SamplerResetGlobals();
@@ -122,14 +165,17 @@ class VoiceBankApp : public ::testing::Test {
     app->AppActive = 1;
     app->AppRedrawingUI = 0;
     window = SDL_GetWindowID(SDLWindowOf(app->AppWindow));
-    // The window system's own events of the new window (its mapping, the
-    // pointer entering where the server holds it) go before the test's.
-    for (int k = 0; k < 10; k++) {
+    // The window system's own events of the new window (its mapping, its
+    // first picture, the pointer entering where the server holds it) go
+    // before the test's.
+    ASSERT_TRUE(Within(kPatienceMs, [&] { return exposes > 0; })) << "the window never showed";
+    for (int k = 0; k < 5; k++) {
       SDL_Delay(20);
       app->RunPendingEvents();
     }
   }
   void TearDown() override {
+    RemoveEmitHook(exposeHook);
     app.reset();
     SDL_SetModState(KMOD_NONE);
     SamplerResetGlobals();
@@ -167,8 +213,57 @@ class VoiceBankApp : public ::testing::Test {
   }
   // A turn of the program's loop a frame after the last.
   void Turn() {
-    clock.Advance(TVoiceBankApp::kFrameMs);
+    Advance(TVoiceBankApp::kFrameMs);
     app->RunTurn(0);
+  }
+  void Advance(int ms) {
+    if (clock) clock->Advance(ms);
+  }
+  // Runs the events as they come, without the program's loop, until done()
+  // holds or ms have passed; whether it held.
+  bool Within(int ms, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      SDL_Delay(10);
+      app->RunPendingEvents();
+    }
+    return true;
+  }
+  // Runs the program's own loop, turns that wait for an event with no limit
+  // of their own, for ms or until done() holds. An event of no meaning comes
+  // at the end, to wake a loop that sleeps (woken tells). Returns how many
+  // turns it took.
+  int RunLoop(int ms, const std::function<bool()>& done = [] { return false; }) {
+    static const int kWake = AllocUserEventId("wake the test's loop");
+    static int wakeSource;
+    std::mutex mutex;
+    std::condition_variable over;
+    bool stop = false;
+    woken = false;
+    std::thread alarm([&] {
+      std::unique_lock lock(mutex);
+      if (over.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stop; })) return;
+      woken = true;
+      TEvent wake;
+      wake.id = kWake;
+      wake.source = &wakeSource;
+      PostEvent(wake);
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int turns = 0;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      app->RunTurn(-1);
+      turns++;
+    }
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    over.notify_one();
+    alarm.join();
+    PurgeEvents(&wakeSource);
+    return turns;
   }
   TMControl& Panel(int id) { return *app->PanelControl(id); }
 
@@ -197,7 +292,7 @@ class VoiceBankApp : public ::testing::Test {
     for (int step = 1; step <= 3 && (x0 != x1 || y0 != y1); step++)
       Move(c.nX + x0 + (x1 - x0) * step / 3, c.nY + y0 + (y1 - y0) * step / 3, true);
     Button(SDL_MOUSEBUTTONUP, c.nX + x1, c.nY + y1);
-    clock.Advance(1000);  // no double click
+    Advance(1000);  // no double click
   }
   void Click(const TMControl& c, int x, int y) { Drag(c, x, y, x, y); }
   void Key(Uint32 type, SDL_Scancode code, Uint16 mod = KMOD_NONE) {
@@ -224,7 +319,7 @@ class VoiceBankApp : public ::testing::Test {
       const int got = device->pull(out.data() + size_t(at) * 2, std::min(512, frames - at));
       if (got <= 0) break;
       at += got;
-      clock.Advance(512 * 1000 / 44100);
+      Advance(512 * 1000 / 44100);
     }
     for (size_t k = 0; k < out.size(); k += 2) left.push_back(out[k]);
     return left;
@@ -240,8 +335,15 @@ class VoiceBankApp : public ::testing::Test {
     return n;
   }
 
+  // Waits for the window system, and for the drawings it asks for: long,
+  // for a machine loaded with other tests, where a drawing takes seconds.
+  static constexpr int kPatienceMs = 10000;
   bool manualAudio = true;
-  FakeClock clock{1000};
+  bool realTime = false;  // the program's clock runs as the wall's; else the test moves it
+  std::optional<FakeClock> clock;
+  std::atomic<int> exposes{0};
+  std::atomic<bool> woken{false};
+  int exposeHook = 0;
   manualaudio* device = nullptr;
   std::unique_ptr<CapturingApp> app;
   std::string dir;
@@ -493,16 +595,15 @@ TEST_F(VoiceBankApp, PageShowsTheSubVoiceInItsViews) {
   EXPECT_TRUE(SavePixmapPNG(app->frame, "test-output/sampler/voicebank.png"));
   // The zoomed view's waveform in its grey, and the play line in yellow.
   const TMControl& main = Panel(TVoiceBankApp::kMain);
-  int grey = 0, yellow = 0;
+  int grey = 0;
   for (int y = main.nY; y < main.nY + main.nHeight; y++)
     for (int x = main.nX; x < main.nX + main.nWidth; x++) {
       const uint32_t p = app->frame.ReadPixel(x, y);
       const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
       grey += r == g && g == b && std::abs(r - 170) <= 4;
-      yellow += r > 150 && g > 150 && b < 40 && std::abs(r - g) < 8;
     }
   EXPECT_GT(grey, 50);
-  EXPECT_GT(yellow, 20);
+  EXPECT_GT(PlayLineIn(app->frame, main).pixels, 20);
 }
 
 // Every line of the help shows, whole, inside its panel on both pages.
@@ -627,33 +728,17 @@ TEST_F(SilentVoiceBankApp, SamplesShowWithoutASoundDevice) {
   EXPECT_GT(rows, inside.nHeight / 4) << "the waveform shows";
 }
 
-// A held note key's auto-repeats neither restart its note nor draw; a turn
-// of the loop draws once however many events it took; the key's release
-// ends the note within its 100 ms fade.
+// A turn of the loop draws once however many events it took: a burst of
+// pointer moves within a panel draws nothing, three pages forward draw once.
+// A held note key's auto-repeats neither restart its note nor add drawings
+// to the one a frame its play line takes; the key's release ends the note
+// within its 100 ms fade.
 TEST_F(VoiceBankApp, HeldKeyRepeatsAndCoalescedDrawing) {
   const std::vector<int16_t> tone = Sine(3 * 44100, 100, 1);
   ASSERT_EQ(SoundIOSaveWav(dir + "long", 0, 3 * 44100, tone.data()), 1);
   ASSERT_EQ(app->LoadFile(dir + "long.wav"), 1);
   Turn();
-  Pull(4096);
-  const int before = app->draws;
-  Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N));
-  for (int k = 0; k < 20; k++) Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N, true));
-  Turn();
-  EXPECT_EQ(app->draws, before + 1) << "one drawing for the press and its repeats";
-  Pull(8820);
-  const TChannelPtr& channel = app->bank->Channel[1][1];
-  ASSERT_TRUE(channel);
-  const int position = channel->GetPosition();
-  EXPECT_GT(position, 0);
-  for (int k = 0; k < 30; k++) Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N, true));
-  Turn();
-  EXPECT_EQ(app->draws, before + 1) << "repeats change nothing and draw nothing";
-  Pull(2205);
-  EXPECT_GE(channel->GetPosition(), position + 2205) << "the note went on, not again from its start";
-  // Pointer moves within a panel change nothing either (entering one draws
-  // its hover); three pages forward in one turn move the view window three
-  // pages and draw once.
+  // Entering a panel draws its hover; moves within it change nothing.
   const TMControl& main = Panel(TVoiceBankApp::kMain);
   auto move = [&](int x) {
     SDL_Event e{};
@@ -676,6 +761,25 @@ TEST_F(VoiceBankApp, HeldKeyRepeatsAndCoalescedDrawing) {
   Turn();
   EXPECT_EQ(v.WindowStart, 3 * 1280);
   EXPECT_EQ(app->draws, hovered + 1);
+
+  Pull(4096);
+  const int before = app->draws;
+  Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N));
+  for (int k = 0; k < 20; k++) Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N, true));
+  Turn();
+  EXPECT_EQ(app->draws, before + 1) << "one drawing for the press and its repeats";
+  app->RunTurn(0);
+  EXPECT_EQ(app->draws, before + 1) << "never twice in a frame";
+  Pull(8820);
+  const TChannelPtr& channel = app->bank->Channel[1][1];
+  ASSERT_TRUE(channel);
+  const int position = channel->GetPosition();
+  EXPECT_GT(position, 0);
+  for (int k = 0; k < 30; k++) Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N, true));
+  Turn();
+  EXPECT_EQ(app->draws, before + 2) << "the sounding note's drawing of the frame, and none for the repeats";
+  Pull(2205);
+  EXPECT_GE(channel->GetPosition(), position + 2205) << "the note went on, not again from its start";
   // The release: silent once the fade is over, 150 ms later.
   Queue(KeyEvent(SDL_KEYUP, SDL_SCANCODE_N));
   Turn();
@@ -683,6 +787,26 @@ TEST_F(VoiceBankApp, HeldKeyRepeatsAndCoalescedDrawing) {
   EXPECT_GT(Peak(Pull(441)), 2000) << "fading";
   Pull(6615 - 441);
   EXPECT_LT(Peak(Pull(2048)), 100) << "ended";
+}
+
+// A request of the window system to draw that comes within the frame of
+// the last drawing is drawn when the frame is over, with no further input:
+// the loop does not sleep on it.
+TEST_F(VoiceBankApp, RequestToDrawWithinAFrameIsDrawnAtItsEnd) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  Turn();
+  app->RedrawUI();  // a frame begins
+  const int before = app->draws;
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.windowID = window, exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  Queue(exposed);
+  app->RunTurn(-1);
+  EXPECT_EQ(app->draws, before) << "held back for its frame";
+  clock->Advance(TVoiceBankApp::kFrameMs);
+  RunLoop(3 * kPatienceMs, [&] { return app->draws > before; });
+  EXPECT_EQ(app->draws, before + 1);
+  EXPECT_FALSE(woken) << "the loop slept until the test woke it";
 }
 
 // Legato: a later key's note replaces the earlier one on the sub-voice;
@@ -816,10 +940,7 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
   ASSERT_EQ(minW, TVoiceBankApp::kMinWidth);
   ASSERT_EQ(minH, TVoiceBankApp::kMinHeight);
   SDL_SetWindowSize(w, minW, minH);
-  for (int k = 0; k < 20 && app->AppWidth != minW; k++) {
-    SDL_Delay(20);
-    app->RunPendingEvents();
-  }
+  Within(kPatienceMs, [&] { return app->AppWidth == minW; });
   ASSERT_EQ(app->AppWidth, minW);
   ASSERT_EQ(app->AppHeight, minH);
   for (int page : {TVoiceBankApp::kVoicePage, TVoiceBankApp::kSamplePage}) {
@@ -850,6 +971,138 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
   }
   // The pick lists page by the rows their smaller panel holds.
   EXPECT_EQ(app->bank->EnvelopeList->CoreSubDisplayed, Panel(TVoiceBankApp::kPresetPick).nHeight / TMultiList::kRow);
+}
+
+// The program's clock runs as the wall's: the loop is timed as it runs.
+class RealTimeVoiceBankApp : public VoiceBankApp {
+ protected:
+  RealTimeVoiceBankApp() { realTime = true; }
+};
+
+// While a note sounds its play line moves with no input: the loop draws a
+// frame at a time. After the note ends one more drawing takes the line
+// away; then the loop sleeps until an event comes, using no processor.
+TEST_F(RealTimeVoiceBankApp, PlayLineMovesWhileANoteSounds) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  Pull(4096);
+  RunLoop(300);
+  const TMControl& main = Panel(TVoiceBankApp::kMain);
+  auto atRest = [&](const char* when) {
+    const int draws = app->draws;
+    const double cpu = ThreadCpuMs();
+    EXPECT_EQ(RunLoop(500), 1) << when << ": one turn, that the wake at the end ended";
+    EXPECT_EQ(app->draws, draws) << when;
+    EXPECT_LT(ThreadCpuMs() - cpu, 50) << when;
+  };
+  atRest("before the note");
+
+  Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N));
+  RunLoop(100, [&] { return app->Notes['N'] != 0; });
+  // Drawings with no input, a frame apart at least.
+  const int first = app->draws;
+  const int start = MilliSecs();
+  RunLoop(3 * kPatienceMs, [&] { return app->draws >= first + 2; });
+  EXPECT_FALSE(woken) << "the loop slept while the note sounded";
+  EXPECT_EQ(app->draws, first + 2);
+  EXPECT_GE(MilliSecs() - start, TVoiceBankApp::kFrameMs) << "at most one a frame";
+  // The line follows the note as the output takes it on.
+  auto lineDrawnWithin = [&](int ms) {
+    app->capture = true;
+    app->frame = TPixmap(1, 1, PixelFormat::RGBA8);
+    RunLoop(ms);
+    app->capture = false;
+    const bool drawn = app->frame.width == app->AppWidth;
+    EXPECT_TRUE(drawn) << "a drawing within " << ms << " ms";
+    return drawn ? PlayLineIn(app->frame, main) : PlayLine{};
+  };
+  const PlayLine early = lineDrawnWithin(100);
+  Pull(8820);
+  const PlayLine later = lineDrawnWithin(100);
+  EXPECT_GT(early.pixels, 0);
+  EXPECT_GT(later.x, early.x + main.nWidth / 10);
+
+  Queue(KeyEvent(SDL_KEYUP, SDL_SCANCODE_N));
+  RunLoop(100, [&] { return app->Notes['N'] == 0; });
+  // The fade runs its 100 ms on the program's clock, here the wall's.
+  SDL_Delay(150);
+  Pull(2205);
+  ASSERT_EQ(ChannelPlaying(app->bank->Channel[1][1]), 0) << "the note ended";
+  const int ended = app->draws;
+  EXPECT_EQ(lineDrawnWithin(300).pixels, 0) << "the line goes";
+  EXPECT_EQ(app->draws, ended + 1) << "with one drawing more";
+  atRest("after the note");
+}
+
+// What the screen shows of the program's window, and whether it shows the
+// page: its background, where no other window lies over it. A window the
+// program has not drawn is black; one uncovered and not drawn again keeps
+// what covered it.
+class ScreenVoiceBankApp : public RealTimeVoiceBankApp {
+ protected:
+  XWindowImage Screen() { return GrabXWindow(SDL_GetWindowTitle(SDLWindowOf(app->AppWindow)), int(getpid())); }
+  bool PageShows() {
+    const XWindowImage grab = Screen();
+    const auto background = std::count(grab.pixels.begin(), grab.pixels.end(), kBackground);
+    return !grab.pixels.empty() && size_t(background) * 10 > grab.pixels.size();
+  }
+  bool Holds(uint32_t colour) {
+    const XWindowImage grab = Screen();
+    return std::find(grab.pixels.begin(), grab.pixels.end(), colour) != grab.pixels.end();
+  }
+  // Runs turns of the loop that wait 20 ms at most, so that the screen is
+  // looked at while the window system works, until done() holds or the
+  // patience runs out; whether it held.
+  bool Watch(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      app->RunTurn(20);
+    }
+    return true;
+  }
+  static constexpr uint32_t kBackground = 0x22242A;  // SetBG(34, 36, 42)
+};
+
+// A part of the window uncovered is drawn again with no input, and without
+// the focus changing: nothing keeps the window's picture under another.
+TEST_F(ScreenVoiceBankApp, UncoveredWindowIsDrawnWithoutInput) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_TRUE(Watch([&] { return PageShows(); }));
+  const XWindowSeen seen = FindXWindow(SDL_GetWindowTitle(SDLWindowOf(app->AppWindow)), int(getpid()));
+  ASSERT_TRUE(seen.found);
+  constexpr uint32_t kMagenta = 0xFF00FF;
+  XCover cover(seen.x + 100, seen.y + 100, 300, 200, kMagenta);
+  ASSERT_TRUE(cover.Shown());
+  const int before = app->draws;
+  cover.Hide();
+  EXPECT_TRUE(Watch([&] { return !Holds(kMagenta); })) << "what covered it stays";
+  EXPECT_GT(app->draws, before);
+}
+
+// Under a window manager the window is drawn when it is first shown and
+// again when it is shown after being minimised, with no input. (The focus
+// it gains draws it too: where drawing is quick, before the manager shows
+// the window again, and only the expose's drawing is seen; where it is
+// slow, as under the sanitizers, after. The case above holds the expose
+// alone.)
+class ManagedVoiceBankApp : public ScreenVoiceBankApp {
+ protected:
+  ManagerOnDisplay manager{WindowManager::Openbox};
+};
+
+TEST_F(ManagedVoiceBankApp, RestoredWindowIsDrawnWithoutInput) {
+  ASSERT_TRUE(manager.Ready());
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  SDL_Window* sdl = SDLWindowOf(app->AppWindow);
+  const std::string title = SDL_GetWindowTitle(sdl);
+  const int pid = int(getpid());
+  EXPECT_TRUE(Watch([&] { return PageShows(); })) << "when first shown";
+  ASSERT_TRUE(IconifyXWindow(title, pid));
+  ASSERT_TRUE(Watch([&] { return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0; }));
+  const int before = app->draws;
+  ASSERT_TRUE(ActivateXWindow(title, pid));
+  EXPECT_TRUE(Watch([&] { return PageShows(); })) << "when shown again";
+  EXPECT_GT(app->draws, before);
 }
 
 }  // namespace

@@ -98,9 +98,11 @@ class TVoiceBankApp : public TVarnix2 {
   // ---- The loop ---------------------------------------------------------------
   // A turn of the loop takes every event waiting, then draws the page once
   // if anything changed, so that a held key's auto-repeats or a burst of
-  // wheel steps never queue up drawings behind them.
+  // wheel steps never queue up drawings behind them. While a note sounds
+  // the page is drawn every frame, so that its play line moves.
   int ProgMain() override;
-  // One turn: waits up to waitMs (-1: until one comes) for an event,
+  // One turn: waits up to waitMs (-1: until one comes) for an event, and no
+  // longer than the frame's rest while a drawing is due or a channel plays;
   // dispatches it and those behind it, and draws the page when it changed
   // and a frame has passed since the last drawing.
   void RunTurn(int waitMs);
@@ -122,6 +124,8 @@ class TVoiceBankApp : public TVarnix2 {
 
  private:
   void AddPanel(int id, int x, int y, int w, int h);
+  // True while the channel of a loaded sub-voice plays.
+  bool AnyChannelPlays() const;
   // Panel drawing (voicebank_draw.cpp).
   void DrawHeader(const TMControl& c);
   void DrawHelp(const TMControl& c);
@@ -170,5 +174,6 @@ class TVoiceBankApp : public TVarnix2 {
   std::string silentAudio_;
   bool holdDraws_ = false;   // a turn is dispatching its events
   bool pageChanged_ = false;
+  bool lineShown_ = false;   // the last drawing showed a channel playing
   int drawnAt_ = -kFrameMs;  // when the page was last drawn
 };

@@ -1,7 +1,10 @@
 // voicebank: the event loop. Drawing the page costs tens of milliseconds on
 // a software renderer, more than the gap between a held key's auto-repeats,
 // so a loop that drew for every event fell ever further behind its queue.
-// Here a turn takes every event waiting and draws once at the end.
+// Here a turn takes every event waiting and draws once at the end. A
+// drawing held back for its frame bounds the next wait, and so does a
+// sounding note, whose play line moves with no input at all; with nothing
+// to draw the loop sleeps until an event comes.
 #include <algorithm>
 
 #include "platform/system/runtime.h"
@@ -15,6 +18,9 @@ int TVoiceBankApp::ProgMain() {
 }
 
 void TVoiceBankApp::RunTurn(int waitMs) {
+  // While a channel plays its line moves: the page is drawn every frame,
+  // and once more after the last one ends, so that its line goes.
+  if (lineShown_ || AnyChannelPlays()) pageChanged_ = true;
   // A page held back for its frame waits no longer than the frame's rest.
   if (pageChanged_) {
     const int rest = std::max(kFrameMs - (MilliSecs() - drawnAt_), 0);
@@ -28,11 +34,7 @@ void TVoiceBankApp::RunTurn(int waitMs) {
     RunPendingEvents();
   }
   holdDraws_ = false;
-  if (pageChanged_ && MilliSecs() - drawnAt_ >= kFrameMs) {
-    pageChanged_ = false;
-    drawnAt_ = MilliSecs();
-    TVarnix2::RedrawUI();
-  }
+  if (pageChanged_ && MilliSecs() - drawnAt_ >= kFrameMs) RedrawUI();
 }
 
 int TVoiceBankApp::RedrawUI() {
@@ -40,5 +42,15 @@ int TVoiceBankApp::RedrawUI() {
     pageChanged_ = true;
     return 0;
   }
+  pageChanged_ = false;
+  drawnAt_ = MilliSecs();
+  lineShown_ = AnyChannelPlays();
   return TVarnix2::RedrawUI();
+}
+
+bool TVoiceBankApp::AnyChannelPlays() const {
+  // The views read the same state for their play lines.
+  if (!bank) return false;
+  return std::any_of(loaded_.begin(), loaded_.end(),
+                     [this](int sv) { return ChannelPlaying(bank->Channel[kVoice][sv]) != 0; });
 }
