@@ -124,6 +124,11 @@ class TMLightMap : public TVarnixData {
   // One tick of timer 0 to 3: timer 0 runs the page's work and redraws;
   // every timer closes the input frame.
   int MTimer(int timer) override;
+  // The tick draws the next frame within a thirtieth of a second; a frame
+  // drawn between ticks would move what moves as it is drawn (falling
+  // blocks, the sinking chicken, the weather), so an exposed window waits
+  // for it.
+  int MExposed() override;
   // One hop of the chicken by (dx, dy), then what the tile it lands on holds.
   virtual int CheckNewPos(float dx, float dy);
   // Every row one row down, traffic onto the lane rows, a new row 23.

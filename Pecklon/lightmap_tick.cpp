@@ -4,6 +4,8 @@
 #include "Pecklon/lightmap.h"
 #include "platform/system/runtime.h"
 
+int TMLightMap::MExposed() { return 0; }
+
 int TMLightMap::MTimer(int timer) {
   const int lastTick = GameTime;
   GameTime = MilliSecs();

@@ -83,4 +83,5 @@ int TVarnix2::MTrueMagnify(float, TMControl*) { return 0; }
 int TVarnix2::MGestureStart(TMControl*) { return 0; }
 int TVarnix2::MTransport() { return 0; }
 int TVarnix2::MFullScreen() { return 0; }
+int TVarnix2::MExposed() { return RedrawUI(); }
 int TVarnix2::CustomInit(TMControl*) { return 0; }

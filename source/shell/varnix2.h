@@ -107,6 +107,9 @@ class TVarnix2 : public TMUIDraw2 {
   virtual int MGestureStart(TMControl* control);
   virtual int MTransport();
   virtual int MFullScreen();
+  // The window system asks for the window's picture again (shown, restored
+  // or uncovered, and nothing kept what it showed): draws the page.
+  virtual int MExposed();
   virtual int CustomInit(TMControl* control);
 
   // ---- Services ---------------------------------------------------------------

@@ -127,7 +127,7 @@ int TVarnix2::DispatchEvent(const TEvent& e) {
         RedrawUI();
         break;
       // Nothing keeps the window's picture while it is hidden or covered.
-      case EVENT_WINDOWEXPOSE: RedrawUI(); break;
+      case EVENT_WINDOWEXPOSE: MExposed(); break;
       case EVENT_APPSUSPEND:
         Print("app suspend");
         AppActive = 0;
