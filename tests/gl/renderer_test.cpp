@@ -93,8 +93,36 @@ TEST_F(DeferredRenderer, ReplacingTheRendererReleasesItsObjects) {
   auto second = Make();
   EXPECT_FALSE(glIsFramebufferEXT(frame));
   for (GLuint t : textures) EXPECT_FALSE(glIsTexture(t));
-  for (GLuint p : programs) EXPECT_FALSE(glIsProgram(p));
-  EXPECT_TRUE(glIsProgram(GLuint(DeferredShader->ProgramObject)));
+  // The pass programs, linked from files that have not changed, are the
+  // new renderer's too: a renderer made for a new size compiles nothing.
+  std::vector<GLuint> kept;
+  for (TGLShader* s : {Shader, DeferredShader, ParticleShader, PostShader}) kept.push_back(GLuint(s->ProgramObject));
+  EXPECT_EQ(kept, programs);
+  for (GLuint p : kept) EXPECT_TRUE(glIsProgram(p));
+}
+
+TEST_F(DeferredRenderer, AChangedShaderFileIsCompiledAnewByTheNextRenderer) {
+  TempDir dir;
+  for (const char* name : {"fbo", "deferred", "particle", "post"})
+    for (const char* stage : {"vert.c", "frag.c"}) {
+      std::ifstream in(std::string(SHADER_SOURCE_DIR) + name + stage);
+      dir.Write(std::string(name) + stage, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+  ShaderDir = dir.Dir();
+  auto first = Make();
+  const GLuint post = GLuint(PostShader->ProgramObject);
+  first.reset();
+  std::ifstream in(dir.Path("deferredfrag.c"));
+  dir.Write("deferredfrag.c", std::string(std::istreambuf_iterator<char>(in), {}) + "\n// edited\n");
+  std::vector<std::string> lines;
+  auto second = Make(&lines);
+  EXPECT_EQ(second->ShadersLoaded, 1);
+  std::vector<std::string> loaded;
+  for (const std::string& line : lines)
+    if (line.rfind("Loading fragment file ", 0) == 0) loaded.push_back(line.substr(22));
+  EXPECT_EQ(loaded, std::vector<std::string>{dir.Path("deferredfrag.c")});
+  EXPECT_EQ(DeferredShader->Error, 0);
+  EXPECT_EQ(GLuint(PostShader->ProgramObject), post);
 }
 
 TEST_F(DeferredRenderer, BrokenOrMissingPairIsReportedAndLoadedAgainNextTime) {
@@ -115,11 +143,12 @@ TEST_F(DeferredRenderer, BrokenOrMissingPairIsReportedAndLoadedAgainNextTime) {
     return std::count_if(lines.begin(), lines.end(),
                          [&](const std::string& l) { return l.rfind(text, 0) == 0; });
   };
-  // ResizeInit runs twice and both runs load and report the failing pairs.
+  // ResizeInit runs twice and both runs load and report the failing pairs;
+  // the next pair still loads, once, and is kept.
   EXPECT_EQ(count("Error in fragment shader. Line "), 2);
   EXPECT_EQ(count("Error in vertex shader. Line 0"), 2);
   EXPECT_EQ(count(" - Can't read file " + dir.Path("particlevert.c")), 2);
-  EXPECT_EQ(count("Loading vertex file " + dir.Path("postvert.c")), 2);  // the next pair still loads
+  EXPECT_EQ(count("Loading vertex file " + dir.Path("postvert.c")), 1);
   EXPECT_EQ(PostShader->Error, 0);
 }
 
