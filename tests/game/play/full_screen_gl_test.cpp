@@ -57,18 +57,16 @@ std::array<int, 6> CountGLObjects() {
 TEST(FullScreen, AHundredTogglesKeepGLObjectsAndMemoryFlat) {
   TPlayDriver play(7);
   TMLightMap& game = play.game();
-  // Done once the window has its new size and the renderer has been made
-  // for it and has drawn a frame.
+  // Done once the window has its new size and a renderer has been made for
+  // it (at the first frame drawn at that size).
   auto toggle = [&] {
-    const int before = WindowWidth(game.AppWindow);
+    const int before = WindowWidth(game.AppWindow), rendered = game.renderer ? game.renderer->renderWidth : 0;
     if (!ActivateMenuItem(game.AppWindow, MENU_FULLSCREEN)) return false;
     return play.RunUntil(
-               [&] {
-                 return WindowWidth(game.AppWindow) != before && game.renderer &&
-                        game.AppGlCanvas && CanvasWidth(game.AppGlCanvas) == WindowWidth(game.AppWindow);
-               },
-               30) &&
-           play.RunTicks(2);
+        [&] {
+          return WindowWidth(game.AppWindow) != before && game.renderer && game.renderer->renderWidth != rendered;
+        },
+        30);
   };
   const int windowed = WindowWidth(game.AppWindow);
   // The first round trips fill the caches that stay (the software
