@@ -223,20 +223,30 @@ XWindowImage GrabXWindow(const std::string& title, int pid) {
   return grab;
 }
 
-XCover::XCover(int x, int y, int width, int height, uint32_t rgb) {
+XCover::XCover(int x, int y, int width, int height, uint32_t rgb, const char* title) {
   Display* display = Open();
   if (!display) return;
   display_ = display;
   XSetWindowAttributes attributes = {};
-  attributes.override_redirect = True;
+  attributes.override_redirect = title ? False : True;
   attributes.background_pixel = rgb;
   window_ = XCreateWindow(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), 0,
                           CopyFromParent, InputOutput, static_cast<Visual*>(CopyFromParent),
                           CWOverrideRedirect | CWBackPixel, &attributes);
+  if (title) {
+    XStoreName(display, window_, title);
+    const long pid = getpid();
+    XChangeProperty(display, window_, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  }
   XMapRaised(display, window_);
   XSync(display, False);
-  XWindowAttributes seen;
-  shown_ = XGetWindowAttributes(display, window_, &seen) && seen.map_state == IsViewable;
+  // A manager maps the window it frames in its own time.
+  for (int k = 0; k < 100 && !shown_; k++) {
+    XWindowAttributes seen;
+    shown_ = XGetWindowAttributes(display, window_, &seen) && seen.map_state == IsViewable;
+    if (!shown_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 XCover::~XCover() {

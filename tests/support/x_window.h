@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -49,11 +50,14 @@ bool ActivateXWindow(const std::string& title, int pid);
 void PressKeysAsAPerson(std::initializer_list<const char*> keys);
 
 // A window of the test's own in one colour (0xRRGGBB) over a rectangle of
-// the screen, shown once the constructor returns. The manager leaves it be
-// (override-redirect): it takes no focus. Hide uncovers what lay under it.
+// the screen, shown once the constructor returns. Untitled, the manager
+// leaves it be (override-redirect): it takes no focus. Titled, it is an
+// ordinary window of this process (its _NET_WM_PID) that the manager frames
+// and can be asked to focus (ActivateXWindow). Hide uncovers what lay under
+// it.
 class XCover {
  public:
-  XCover(int x, int y, int width, int height, uint32_t rgb);
+  XCover(int x, int y, int width, int height, uint32_t rgb, const char* title = nullptr);
   ~XCover();
   XCover(const XCover&) = delete;
   XCover& operator=(const XCover&) = delete;
@@ -69,6 +73,13 @@ class XCover {
 struct XArea {
   int x = 0, y = 0, width = 0, height = 0;
 };
+// Where a window's frame of size along one axis starts when asked for at
+// position: moved in from the area's far edge where it would reach past
+// it, and never before the area's start.
+inline int FittedStart(int position, int size, int start, int length) {
+  return std::max(start, std::min(position, start + length - size));
+}
+
 // The screen less the manager's panels (_NET_WORKAREA), or the whole
 // screen where no manager says.
 XArea XWorkArea();

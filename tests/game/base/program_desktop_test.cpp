@@ -28,13 +28,6 @@ std::string Name(const Desk& d) {
 
 auto FrameOf(const XWindowSeen& s) { return std::tuple(s.frameX, s.frameY, s.frameWidth, s.frameHeight); }
 
-// Where a frame of size along one axis starts when asked for at position:
-// moved in from the area's far edge where it would reach past it, and never
-// before the area's start.
-int FittedStart(int position, int size, int start, int length) {
-  return std::max(start, std::min(position, start + length - size));
-}
-
 // The window as it stands once shown and still for a moment: a program
 // makes its window before it shows it, and a manager frames and places it
 // in its own time.

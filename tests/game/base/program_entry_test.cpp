@@ -22,10 +22,6 @@
 
 namespace {
 
-// The game asks for its window at (500, 200); the suite's display is 1280
-// wide, so the window is moved in from the right edge to lie on it.
-constexpr int kGameX = 1280 - 1024;
-
 const std::vector<std::string> kProgress = {"Setting up varnix", "Grid", "Read", "Window", "Show", "Init",
                                             "Load Particle Map"};
 
@@ -59,8 +55,9 @@ TEST(ProgramEntry, SetsUpTheGameAndItsWindowOnTheShell) {
   EXPECT_EQ(Progress(output), kProgress) << output;  // no particle map beside the test program
   ASSERT_NE(game->AppWindow, nullptr);
   EXPECT_EQ(WindowTitle(game->AppWindow), "Base Game Version 1");
-  EXPECT_EQ(WindowX(game->AppWindow), kGameX);
-  EXPECT_EQ(WindowY(game->AppWindow), 200);
+  // Asked for at (500, 200), moved in from an edge it would reach past.
+  EXPECT_EQ(WindowX(game->AppWindow), FittedStart(500, 1024, 0, DesktopWidth()));
+  EXPECT_EQ(WindowY(game->AppWindow), FittedStart(200, 640, 0, DesktopHeight()));
   EXPECT_EQ(WindowWidth(game->AppWindow), 1024);
   EXPECT_EQ(WindowHeight(game->AppWindow), 640);
   EXPECT_EQ(game->AppShowStatus, 0);
@@ -90,33 +87,38 @@ TEST(ProgramEntry, SetsUpTheGameAndItsWindowOnTheShell) {
 // ---- The game program ---------------------------------------------------------
 
 TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
-  const std::string log = TestTempDir() + "out.txt";
-  Child child(log);
-  ASSERT_GT(child.pid, 0);
-  const std::string title = "Base Game Version 1";
-  const XWindowSeen seen = WaitForXWindow(child, title);
-  ASSERT_FALSE(child.ended) << "the program ended before its window showed";
-  ASSERT_TRUE(seen.found) << "no window titled " << title;
-  EXPECT_EQ(seen.width, 1024);
-  EXPECT_EQ(seen.height, 640);
-  EXPECT_EQ(seen.x, kGameX);
-  EXPECT_EQ(seen.y, 200);
+  for (const WindowManager manager : {WindowManager::Bare, WindowManager::Openbox}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    const std::string log = TestTempDir() + "out.txt";
+    Child child(log);
+    ASSERT_GT(child.pid, 0);
+    const XWindowSeen seen = WaitForXWindow(child, kGameTitle);
+    ASSERT_FALSE(child.ended) << "the program ended before its window showed";
+    ASSERT_TRUE(seen.shown) << "no window titled " << kGameTitle;
+    EXPECT_EQ(seen.width, 1024);
+    EXPECT_EQ(seen.height, 640);
+    const XArea area = XWorkArea();
+    EXPECT_EQ(seen.frameX, FittedStart(500, seen.frameWidth, area.x, area.width));
+    EXPECT_EQ(seen.frameY, FittedStart(200, seen.frameHeight, area.y, area.height));
 
-  // Still running a moment later: the event loop waits for events.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_FALSE(child.Ended()) << "the program did not stay in its event loop";
+    // Still running a moment later: the event loop waits for events.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_FALSE(child.Ended()) << "the program did not stay in its event loop";
 
-  // Close it as a window manager does.
-  EXPECT_TRUE(CloseXWindow(title, child.pid));
-  ASSERT_TRUE(child.Wait(std::chrono::seconds(60))) << "the program did not end when its window was closed";
-  EXPECT_TRUE(WIFEXITED(child.status));
-  EXPECT_EQ(WEXITSTATUS(child.status), 0);
+    // Close it as a window manager does.
+    EXPECT_TRUE(CloseXWindow(kGameTitle, child.pid));
+    ASSERT_TRUE(child.Wait(std::chrono::seconds(60))) << "the program did not end when its window was closed";
+    EXPECT_TRUE(WIFEXITED(child.status));
+    EXPECT_EQ(WEXITSTATUS(child.status), 0);
 
-  const std::string output = FileText(log);
-  EXPECT_EQ(output.find("Error loading"), std::string::npos) << output;
-  std::vector<std::string> want = kProgress;
-  want.push_back("ParticleMap OK");
-  EXPECT_EQ(Progress(output), want) << output;
+    const std::string output = FileText(log);
+    EXPECT_EQ(output.find("Error loading"), std::string::npos) << output;
+    std::vector<std::string> want = kProgress;
+    want.push_back("ParticleMap OK");
+    EXPECT_EQ(Progress(output), want) << output;
+  }
 }
 
 // Without a display neither program can open its window: each says so in

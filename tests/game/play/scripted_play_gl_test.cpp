@@ -5,6 +5,7 @@
 // checks the page and the state the game gives it and saves a picture under
 // test-output/game/play-*.png; nothing may print an error line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "platform/system/runtime.h"
 #include "platform/video/video.h"
 #include "tests/game/play/play_driver.h"
+#include "tests/support/x_window.h"
 
 namespace {
 
@@ -364,11 +366,37 @@ TEST_F(ScriptedPlay, PadFieldKeepsItsButtonAndAPauseHoldsTheSinking) {
   EXPECT_EQ(game().GamePause, 0);
 }
 
+// The game on a desktop: the suite's bare display, or a window manager
+// started on it before the game's window is made.
+class ScriptedPlayOnDesktop : public ScriptedPlay, public testing::WithParamInterface<WindowManager> {
+ protected:
+  void SetUp() override {
+    // SDL learns at the start of its video whether a manager runs, as a
+    // program started on this desktop would.
+    VideoShutdown();
+    if (GetParam() != WindowManager::Bare) {
+      manager_ = std::make_unique<ManagerOnDisplay>(GetParam());
+      ASSERT_TRUE(manager_->Ready()) << ManagerName(GetParam()) << " did not start";
+    }
+    ScriptedPlay::SetUp();
+  }
+  std::unique_ptr<ManagerOnDisplay> manager_;
+};
+// The cases that need a manager: only a manager moves the focus between
+// windows.
+class ScriptedPlayUnderAManager : public ScriptedPlayOnDesktop {};
+
+std::string DesktopName(const testing::TestParamInfo<WindowManager>& info) { return ManagerName(info.param); }
+INSTANTIATE_TEST_SUITE_P(Desktops, ScriptedPlayOnDesktop, testing::Values(WindowManager::Bare, WindowManager::Openbox),
+                         DesktopName);
+INSTANTIATE_TEST_SUITE_P(Desktops, ScriptedPlayUnderAManager, testing::Values(WindowManager::Openbox), DesktopName);
+
 // The full-screen keys pressed as a person does, Ctrl first: Ctrl is a fire
 // key, yet the chord neither resumes a paused run nor pauses a running one,
 // in whichever order the keys come up, and neither does the toggle's change
-// of the window. A left Ctrl pressed and released alone resumes.
-TEST_F(ScriptedPlay, FullScreenKeysLeaveThePauseAsItIsAndLeftCtrlAloneResumes) {
+// of the window, carried out by the manager or by the program. A left Ctrl
+// pressed and released alone resumes.
+TEST_P(ScriptedPlayOnDesktop, FullScreenKeysLeaveThePauseAsItIsAndLeftCtrlAloneResumes) {
   ASSERT_TRUE(Click(kMenuPlay, [&] { return game().GamePage == PAGE_PLAY; }));
   ASSERT_TRUE(play_->RunUntil([&] { return game().AppActive == 1; }, 30)) << "the window never had the focus";
   game().mapSpeed = 0;  // the chicken stays on its tile
@@ -411,6 +439,36 @@ TEST_F(ScriptedPlay, FullScreenKeysLeaveThePauseAsItIsAndLeftCtrlAloneResumes) {
   toggleFullScreen({kKeyF, kKeyLeftCtrl, kKeyLeftSuper});
   EXPECT_EQ(game().GamePause, 0) << "the full-screen toggle paused the run";
   EXPECT_EQ(game().GamePage, PAGE_PLAY);
+}
+
+// Another window takes the keyboard focus: the run pauses, and stays paused
+// when the game's window has the focus again, until the player resumes it.
+TEST_P(ScriptedPlayUnderAManager, AnotherWindowTakingTheFocusPausesTheRun) {
+  const char* const kOther = "another program";
+  ASSERT_TRUE(Click(kMenuPlay, [&] { return game().GamePage == PAGE_PLAY; }));
+  ASSERT_TRUE(play_->RunUntil([&] { return game().AppActive == 1; }, 30)) << "the window never had the focus";
+  game().mapSpeed = 0;  // the chicken stays on its tile
+  game().minSpeed = 0;
+  ASSERT_TRUE(play_->RunTicks(5));
+  ASSERT_EQ(game().GamePause, 0);
+
+  XCover other(40, 40, 320, 200, 0x3366cc, kOther);
+  ASSERT_TRUE(other.Shown());
+  ASSERT_TRUE(ActivateXWindow(kOther, getpid()));
+  ASSERT_TRUE(play_->RunUntil([&] { return game().AppActive == 0 && game().GamePause == 1; }, 30))
+      << "the focus never left, or the run went on without it";
+  const int score = game().GameScore;
+  const float time = game().MapTime;
+
+  ASSERT_TRUE(ActivateXWindow("Base Game Version 1", getpid()));
+  ASSERT_TRUE(play_->RunUntil([&] { return game().AppActive == 1; }, 30)) << "the focus never came back";
+  ASSERT_TRUE(play_->RunTicks(10));
+  EXPECT_EQ(game().GamePause, 1) << "the focus coming back resumed the run";
+  EXPECT_EQ(game().GameScore, score);
+  EXPECT_EQ(game().MapTime, time);
+  ASSERT_TRUE(play_->KeyDown(kKeyP));
+  EXPECT_EQ(game().GamePause, 0);
+  ASSERT_TRUE(play_->KeyUp(kKeyP));
 }
 
 }  // namespace
