@@ -33,6 +33,16 @@ class DeferredRenderer : public GLTest {
     return r;
   }
 
+  // The game's shader pairs copied into dir, which becomes ShaderDir.
+  static void UseCopiesOfTheShaders(TempDir& dir) {
+    for (const char* name : {"fbo", "deferred", "particle", "post"})
+      for (const char* stage : {"vert.c", "frag.c"}) {
+        std::ifstream in(std::string(SHADER_SOURCE_DIR) + name + stage);
+        dir.Write(std::string(name) + stage, std::string(std::istreambuf_iterator<char>(in), {}));
+      }
+    ShaderDir = dir.Dir();
+  }
+
   // Target 0 gets a left and a right colour, the other targets something
   // else that must not reach the picture.
   void FillGBuffer(TGLRenderFBO& r) {
@@ -103,12 +113,7 @@ TEST_F(DeferredRenderer, ReplacingTheRendererReleasesItsObjects) {
 
 TEST_F(DeferredRenderer, AChangedShaderFileIsCompiledAnewByTheNextRenderer) {
   TempDir dir;
-  for (const char* name : {"fbo", "deferred", "particle", "post"})
-    for (const char* stage : {"vert.c", "frag.c"}) {
-      std::ifstream in(std::string(SHADER_SOURCE_DIR) + name + stage);
-      dir.Write(std::string(name) + stage, std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-  ShaderDir = dir.Dir();
+  UseCopiesOfTheShaders(dir);
   auto first = Make();
   const GLuint post = GLuint(PostShader->ProgramObject);
   first.reset();
@@ -127,14 +132,9 @@ TEST_F(DeferredRenderer, AChangedShaderFileIsCompiledAnewByTheNextRenderer) {
 
 TEST_F(DeferredRenderer, BrokenOrMissingPairIsReportedAndLoadedAgainNextTime) {
   TempDir dir;
-  for (const char* name : {"fbo", "deferred", "particle", "post"})
-    for (const char* stage : {"vert.c", "frag.c"}) {
-      std::ifstream in(std::string(SHADER_SOURCE_DIR) + name + stage);
-      dir.Write(std::string(name) + stage, std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+  UseCopiesOfTheShaders(dir);
   dir.Write("deferredfrag.c", "#version 120\nvoid main() { gl_FragColor = broken; }\n");
   std::remove(dir.Path("particlevert.c").c_str());
-  ShaderDir = dir.Dir();
 
   std::vector<std::string> lines;
   auto r = Make(&lines);
