@@ -369,6 +369,12 @@ void ToggleFullScreen(TWindow* w) {
     SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w->sdl), 0), &screen);
     SetBareFullScreen(w->sdl, true, screen);
   } else {
+    // A full screen this program did not begin (a manager's, which has
+    // gone since) has no place to come back to: the window stays as large.
+    if (w->windowed.w <= 0) {
+      SDL_GetWindowPosition(w->sdl, &w->windowed.x, &w->windowed.y);
+      SDL_GetWindowSize(w->sdl, &w->windowed.w, &w->windowed.h);
+    }
     SetBareFullScreen(w->sdl, false, w->windowed);
   }
   ReportWindowSize(w);

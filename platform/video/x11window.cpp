@@ -58,14 +58,27 @@ std::vector<long> Property(const TX11& x, Window window, const char* name, Atom 
   return values;
 }
 
+bool g_xErrorSeen = false;
+
+int NoteXError(Display*, XErrorEvent*) {
+  g_xErrorSeen = true;
+  return 0;
+}
+
 // A manager that runs names a window of its own on the root, which names
 // itself the same way; a name left behind by a manager that has gone names
-// a window that is gone too.
+// a window that is gone too, and asking about that one brings an X error,
+// which Xlib's own handler would answer by ending the program.
 bool ManagerRuns(const TX11& x) {
   const std::vector<long> check = Property(x, x.Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
   if (check.size() != 1) return false;
+  XSync(x.display, False);
+  g_xErrorSeen = false;
+  const auto previous = XSetErrorHandler(NoteXError);
   const std::vector<long> self = Property(x, Window(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
-  return self.size() == 1 && self[0] == check[0];
+  XSync(x.display, False);
+  XSetErrorHandler(previous);
+  return !g_xErrorSeen && self.size() == 1 && self[0] == check[0];
 }
 
 // A message about the window to the manager, through the root window.

@@ -363,6 +363,16 @@ TestDesktop::~TestDesktop() {
     unsetenv("DISPLAY");
 }
 
+void NameAGoneManager() {
+  Display* display = Open();
+  if (!display) return;
+  const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                  XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&gone), 1);
+  XDestroyWindow(display, gone);
+  XCloseDisplay(display);
+}
+
 ManagerOnDisplay::ManagerOnDisplay(WindowManager manager) {
   pid_ = StartManager(manager);
   ready_ = pid_ > 0 && WaitForManager(std::chrono::seconds(20));

@@ -106,6 +106,10 @@ class TestDesktop {
   bool hadDisplay_ = false, ready_ = false;
 };
 
+// Leaves on the root window the name of a manager's window that is gone,
+// as a manager killed without a word does (_NET_SUPPORTING_WM_CHECK).
+void NameAGoneManager();
+
 // A window manager started on the display the test already has (DISPLAY);
 // stopped when it goes.
 class ManagerOnDisplay {

@@ -148,4 +148,22 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
   }
 }
 
+// A manager killed without a word leaves its window's name on the root
+// window, naming a window that is gone: the programs take the desktop for
+// a bare one and start as on any.
+TEST(ProgramDesktop, AManagerGoneWithoutAWordLeavesABareDesktop) {
+  TestDesktop desktop(1366, 768);
+  ASSERT_TRUE(desktop.Ready());
+  NameAGoneManager();
+  const std::string dir = TestTempDir();
+  for (const auto& [program, title] : {std::pair{PECKLON_EXE, kGameTitle}, std::pair{VOICEBANK_EXE, kVoiceBankTitle}}) {
+    SCOPED_TRACE(program);
+    Child child(dir + "out.txt", ChildRun().Program(program));
+    const XWindowSeen seen = Settled(child, title);
+    ASSERT_TRUE(seen.shown) << "ended: " << child.ended << " status " << child.status << "\n"
+                            << FileText(dir + "out.txt");
+    EXPECT_EQ(FrameOf(seen), std::tuple(seen.x, seen.y, seen.width, seen.height)) << "framed by nobody";
+  }
+}
+
 }  // namespace
