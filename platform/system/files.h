@@ -1,6 +1,7 @@
 // Files and folders, and the well-known folders of the user.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -45,6 +46,10 @@ int MakeFolders(const std::string& path, unsigned mode);
 // the link stays. The saved file keeps the permissions of the file it
 // replaces; a new one gets 0666 less the umask.
 bool SaveFile(const std::string& path, std::initializer_list<std::string_view> parts);
+// Bytes in memory as one of SaveFile's parts.
+inline std::string_view SavedBytes(const void* data, size_t size) {
+  return {static_cast<const char*>(data), size};
+}
 // True only when the file now stands under the new name.
 bool RenameFile(const std::string& from, const std::string& to);
 std::string CurrentDir();

@@ -2,9 +2,9 @@
 //
 // A read stream holds the file in memory (read as its bytes are wanted,
 // below): loaders then run at the speed of reading the file, and every read
-// is checked against the bytes that remain. A read past the end never reads out of bounds: it returns
-// zeros (or what was left), moves to the end and sets the sticky `Failed`
-// flag that the caller tests.
+// is checked against the bytes that remain. A read past the end never reads
+// out of bounds: it returns zeros (or what was left), moves to the end and
+// sets the sticky `Failed` flag that the caller tests.
 //
 // A file is read into an uninitialised block, not mapped: a mapping dies
 // with SIGBUS when another program shrinks the file under it, where a read

@@ -441,5 +441,5 @@ int SaveModel(int model, const std::string& path) {
   if (!written) return -1;
 
   const std::vector<uint8_t>& bytes = out.Bytes();
-  return SaveFile(path, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}}) ? 0 : -1;
+  return SaveFile(path, {SavedBytes(bytes.data(), bytes.size())}) ? 0 : -1;
 }

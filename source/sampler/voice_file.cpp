@@ -85,7 +85,7 @@ int TVoices::Save(const std::string& path, const std::string& name) {
 
   // The whole file replaces the old one only once every byte is written.
   const std::vector<uint8_t>& bytes = out.Bytes();
-  if (!SaveFile(file, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}})) {
+  if (!SaveFile(file, {SavedBytes(bytes.data(), bytes.size())})) {
     Print("Voice Save failed: " + file);
     return -1;
   }

@@ -55,9 +55,7 @@ int Save(const std::string& path, const std::string* name, int loopStart, int lo
   w.WriteString("data");
   w.WriteInt(int32_t(bytes));
   // Saved whole or not at all: a failed write leaves no partial file.
-  const std::string_view head(reinterpret_cast<const char*>(w.Bytes().data()), w.Bytes().size());
-  const std::string_view body(reinterpret_cast<const char*>(data), size_t(bytes));
-  return SaveFile(path, {head, body}) ? 1 : 0;
+  return SaveFile(path, {SavedBytes(w.Bytes().data(), w.Bytes().size()), SavedBytes(data, size_t(bytes))}) ? 1 : 0;
 }
 
 }  // namespace
