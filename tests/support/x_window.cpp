@@ -299,19 +299,11 @@ void PressKeysAsAPerson(std::initializer_list<const char*> keys) {
   XCloseDisplay(display);
 }
 
-XArea XScreenArea() {
+XArea XWorkArea() {
   XArea area;
   if (Display* display = Open()) {
     area.width = DisplayWidth(display, DefaultScreen(display));
     area.height = DisplayHeight(display, DefaultScreen(display));
-    XCloseDisplay(display);
-  }
-  return area;
-}
-
-XArea XWorkArea() {
-  XArea area = XScreenArea();
-  if (Display* display = Open()) {
     const std::vector<long> work = Property(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL, 4);
     if (work.size() == 4) area = XArea{int(work[0]), int(work[1]), int(work[2]), int(work[3])};
     XCloseDisplay(display);

@@ -83,7 +83,6 @@ inline int FittedStart(int position, int size, int start, int length) {
 // The screen less the manager's panels (_NET_WORKAREA), or the whole
 // screen where no manager says.
 XArea XWorkArea();
-XArea XScreenArea();
 
 enum class WindowManager { Bare, Openbox, IceWM };  // Bare: no manager
 
