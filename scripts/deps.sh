@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Only what is missing is installed; as root, or through sudo.
+# Installs the Debian packages that building and running the two programs
+# need; with "test", also what building and running the tests, the fuzzers
+# and the benchmarks need. Only what is missing is installed; as root, or
+# through sudo.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libx11-dev libglew-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   libogg-dev libvorbis-dev
-  libgtest-dev libtinyobjloader-dev
-  sox libsndfile1-dev
-  xvfb xauth fonts-dejavu-core
-  # the window managers the tests start programs under, and XTest for their keys
-  libxtst-dev openbox icewm
+  fonts-dejavu-core
 )
+if [ "${1:-}" = test ]; then
+  packages+=(
+    clang libclang-rt-dev libgtest-dev
+    # the peers the benchmarks and sound tests measure against
+    libtinyobjloader-dev sox libsndfile1-dev
+    xvfb xauth
+    # the window managers the tests start programs under, and XTest for their keys
+    libxtst-dev openbox icewm fluxbox dwm
+  )
+elif [ -n "${1:-}" ]; then
+  echo "usage: deps.sh [test]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do
