@@ -692,6 +692,16 @@ TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
       {"two\nlines.wav", "voicebank: two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
       {"tab\tesc\x1b.wav", "voicebank: tab\\tesc\\x1b.wav: not loaded: no such file"},
       {"return\r.wav", "voicebank: return\\r.wav: not loaded: no such file"},
+      // C1 controls (the terminal's CSI, U+009B) and bytes that are not
+      // UTF-8 are escaped as their bytes; other UTF-8 text stands.
+      {"csi\xc2\x9b" "2J.wav", "voicebank: csi\\xc2\\x9b2J.wav: not loaded: no such file"},
+      {"del\x7f.wav", "voicebank: del\\x7f.wav: not loaded: no such file"},
+      {"latin\xe9.wav", "voicebank: latin\\xe9.wav: not loaded: no such file"},
+      {"cut\xe2\x82.wav", "voicebank: cut\\xe2\\x82.wav: not loaded: no such file"},
+      {"overlong\xc0\xaf.wav", "voicebank: overlong\\xc0\\xaf.wav: not loaded: no such file"},
+      {"surrogate\xed\xa0\x80.wav", "voicebank: surrogate\\xed\\xa0\\x80.wav: not loaded: no such file"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav",
+       "voicebank: caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav: not loaded: no such file"},
   };
   Printed();
   for (const auto& c : cases) {
