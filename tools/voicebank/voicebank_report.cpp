@@ -54,17 +54,18 @@ std::string ShownName(const std::string& name) {
       i++;
       continue;
     }
-    // A C1 control (U+0080..U+009F, such as the terminal's CSI U+009B) acts
-    // on a terminal as its C0 cousins do, and a byte that is no UTF-8 is
-    // shown as a terminal would guess: each is written as its bytes.
     unsigned cp = 0;
-    const size_t length = u >= 0x80 ? Utf8Sequence(name, i, cp) : 0;
-    if (length == 0 || cp <= 0x9F) {
-      for (size_t k = 0; k < (length ? length : 1); k++) AppendHex(out, static_cast<unsigned char>(name[i + k]));
-      i += length ? length : 1;
+    size_t length = u >= 0x80 ? Utf8Sequence(name, i, cp) : 0;
+    if (length > 0 && cp > 0x9F) {
+      out.append(name, i, length);
+      i += length;
       continue;
     }
-    out.append(name, i, length);
+    // The other C0 controls and DEL, a C1 control (U+0080..U+009F, such as
+    // the terminal's CSI U+009B, which acts on it as ESC [ does) and a byte
+    // that is no UTF-8 (which a terminal reads as it likes): byte by byte.
+    length = length > 0 ? length : 1;
+    for (size_t k = 0; k < length; k++) AppendHex(out, static_cast<unsigned char>(name[i + k]));
     i += length;
   }
   return out;
