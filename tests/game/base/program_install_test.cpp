@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ bool ReportsAFailure(const std::string& line) {
 
 TEST(ProgramInstall, InstalledProgramsFindTheirResourcesFromAnyFolder) {
   const std::string dir = TestTempDir();
-  const std::string prefix = dir + "prefix", elsewhere = dir + "elsewhere";
+  const std::string prefix = dir + "prefix", elsewhere = dir + "elsewhere", data = dir + "data";
   {
     Child install(dir + "install.txt", ChildRun().Program(CMAKE_COMMAND).Args({"--install", BUILD_DIR, "--prefix", prefix}));
     ASSERT_TRUE(install.Wait(std::chrono::seconds(300)));
@@ -42,7 +43,8 @@ TEST(ProgramInstall, InstalledProgramsFindTheirResourcesFromAnyFolder) {
   for (const auto& [name, title] : {std::pair{"pecklon", kGameTitle}, std::pair{"voicebank", kVoiceBankTitle}}) {
     SCOPED_TRACE(name);
     const std::string program = prefix + "/bin/" + name;
-    Child child(dir + "out.txt", ChildRun().Program(program.c_str()).Errors(dir + "err.txt").InChild([&elsewhere] {
+    Child child(dir + "out.txt", ChildRun().Program(program.c_str()).Errors(dir + "err.txt").InChild([&] {
+      setenv("XDG_DATA_HOME", data.c_str(), 1);  // the account's own stays untouched
       if (chdir(elsewhere.c_str()) != 0) _exit(126);
     }));
     const XWindowSeen seen = WaitForXWindow(child, title);
