@@ -31,6 +31,7 @@
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
+#include "source/draw2d/mgraphics.h"
 #include "source/sampler/beatslice.h"
 #include "source/shell/tini.h"
 #include "source/sound/soundio.h"
@@ -709,6 +710,20 @@ TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
     app->LoadFile(dir + c.name);
     EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
   }
+}
+
+// With no font the window would draw no text at all: that is said, with
+// the font file the system named.
+TEST_F(VoiceBankApp, AFontThatDoesNotLoadIsSaid) {
+  const ImageFontPtr font = ImageFont;
+  ImageFont = nullptr;
+  testing::internal::CaptureStderr();
+  app->ReportStartResources();
+  const std::string said = testing::internal::GetCapturedStderr();
+  ImageFont = font;
+  ASSERT_FALSE(SansFontPath().empty());
+  EXPECT_NE(said.find("voicebank: cannot load the font " + SansFontPath() + ": no text is drawn\n"), std::string::npos)
+      << said;
 }
 
 // Without a sound device the bank runs on a silent output that keeps its
