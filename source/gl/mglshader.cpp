@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/system/files.h"
+#include "platform/system/readable.h"
 #include "platform/system/runtime.h"
 
 std::string ShaderDir;
@@ -22,10 +23,11 @@ namespace {
 // Shader sources are small; anything larger is not one of ours.
 constexpr int64_t kMaxShaderFile = 4 << 20;
 
-bool ReadTextFile(const std::string& path, std::string& text) {
-  const int64_t size = FileSize(path);
-  if (size < 0 || size > kMaxShaderFile) return false;
-  return ReadRegularFile(path, text) == FileRead::Read;
+// Reads the file into text: empty when it did, else why not.
+std::string ReadShaderFile(const std::string& path, std::string& text) {
+  if (std::string problem = ReadProblem(path); !problem.empty()) return problem;
+  if (FileSize(path) > kMaxShaderFile) return "too large for a shader";
+  return ReadRegularFile(path, text) == FileRead::Read ? std::string() : "cannot be read";
 }
 
 GLhandleARB Handle(int32_t program) { return GLhandleARB(program); }
@@ -40,7 +42,21 @@ GLhandleARB CreateProgram(const char* line) {
 }  // namespace
 
 int ParseShaderLog(const std::string& log, std::string& message) {
-  std::string rest = log.size() > 9 ? log.substr(9) : std::string();
+  std::string text = log;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (text.rfind("ERROR: ", 0) != 0) {
+    // Mesa's form, "0:12(5): error: ...": the position is part of what
+    // the driver says, so the message is its log whole.
+    message = text;
+    size_t i = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') i++;
+    if (i == 0 || i >= text.size() || text[i] != ':') return 0;
+    int line = 0;
+    for (i++; i < text.size() && text[i] >= '0' && text[i] <= '9' && line <= 100000000; i++)
+      line = line * 10 + (text[i] - '0');
+    return line;
+  }
+  std::string rest = text.size() > 9 ? text.substr(9) : std::string();
   size_t colon = rest.find(':');
   size_t p = colon == std::string::npos ? 0 : colon + 1;  // 1-based, 0 when none
   int line = 0;
@@ -75,8 +91,8 @@ void TGLShader::DeleteProgram() {
 bool TGLShader::Holds(const std::string& vertexPath, const std::string& fragmentPath) const {
   if (ProgramObject <= 0 || Error != 0 || linkedVertex_.empty()) return false;
   std::string vertex, fragment;
-  return ReadTextFile(vertexPath, vertex) && ReadTextFile(fragmentPath, fragment) && vertex == linkedVertex_ &&
-         fragment == linkedFragment_;
+  return ReadShaderFile(vertexPath, vertex).empty() && ReadShaderFile(fragmentPath, fragment).empty() &&
+         vertex == linkedVertex_ && fragment == linkedFragment_;
 }
 
 TGLShader* TGLShader::Load(const std::string& vertexPath, const std::string& fragmentPath) {
@@ -87,6 +103,8 @@ TGLShader* TGLShader::Load(const std::string& vertexPath, const std::string& fra
   ErrorShader = -1;
   ErrorLine = -1;
   ErrorMessage.clear();
+  vertexPath_ = vertexPath;
+  fragmentPath_ = fragmentPath;
 
   // A file that cannot be read fails like a compile of its stage, so the
   // loaders' Error test reports it.
@@ -95,11 +113,11 @@ TGLShader* TGLShader::Load(const std::string& vertexPath, const std::string& fra
   std::string texts[2];
   for (int stage = 0; stage < 2; stage++) {
     Print(labels[stage] + *paths[stage]);
-    if (!ReadTextFile(*paths[stage], texts[stage])) {
+    if (const std::string problem = ReadShaderFile(*paths[stage], texts[stage]); !problem.empty()) {
       Error = 1;
       ErrorShader = stage;
       ErrorLine = 0;
-      ErrorMessage = "Can't read file " + *paths[stage];
+      ErrorMessage = "Can't read file " + *paths[stage] + ": " + problem;
       return nullptr;
     }
   }
@@ -151,6 +169,9 @@ int TGLShader::_LoadShader(const std::string& text, GLhandleARB shader) {
 }
 
 TGLShader* TGLShader::link() {
+  // A program whose sources did not load or compile has nothing to link:
+  // it keeps that failure, and never reports itself linked.
+  if (Error != 0 && (ErrorShader == 0 || ErrorShader == 1)) return nullptr;
   if (ProgramObject <= 0) ProgramObject = int32_t(CreateProgram(" link Create ProgramObject"));
   Print("  Linking\xE2\x80\xA6 Program=" + std::to_string(ProgramObject));
   glLinkProgramARB(Handle(ProgramObject));
@@ -201,7 +222,12 @@ int TGLShader::ErrorReport() {
   static const char* const kSteps[3] = {"Error in vertex shader. Line ",
                                         "Error in fragment shader. Line ",
                                         "Error in linking vertex and fragment shaders. Line "};
-  if (ErrorShader >= 0 && ErrorShader <= 2) Print(kSteps[ErrorShader] + std::to_string(ErrorLine));
+  if (ErrorShader >= 0 && ErrorShader <= 2) {
+    // The files the failure came from, once Load has named them.
+    std::string files = ErrorShader == 0 ? vertexPath_ : fragmentPath_;
+    if (ErrorShader == 2) files = vertexPath_.empty() ? "" : vertexPath_ + " and " + fragmentPath_;
+    Print(kSteps[ErrorShader] + std::to_string(ErrorLine) + (files.empty() ? "" : " of " + files));
+  }
   Print(" - " + ErrorMessage);
   return 0;
 }
@@ -295,16 +321,15 @@ bool LoadShaderPair(TGLShader* shader, const std::string& name) {
 bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,
                      const std::string& fragmentPath) {
   if (!shader) return false;  // the model renderer has not made its programs
-  bool ok = true;
   shader->Load(vertexPath, fragmentPath);
   if (shader->Error != 0) {
     shader->ErrorReport();
-    ok = false;
+    return false;  // nothing to link: the program stays without shaders
   }
   shader->link();
   if (shader->Error != 0) {
     shader->ErrorReport();
-    ok = false;
+    return false;
   }
-  return ok;
+  return true;
 }

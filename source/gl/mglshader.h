@@ -29,11 +29,13 @@ class TGLShader {
   std::string ErrorMessage;
 
   // Reads both files and compiles them into a new program (not linked).
-  // Null when a file cannot be read; a compile failure shows only in Error.
+  // Null when a file cannot be read (missing, empty, not a plain file),
+  // recorded as its stage's failure; a compile failure shows only in Error.
   TGLShader* Load(const std::string& vertexPath, const std::string& fragmentPath);
   // Null when a stage fails to compile.
   TGLShader* Compile(const std::string& vertexSource, const std::string& fragmentSource);
-  // Null when linking fails.
+  // Null when linking fails, or when the last load or compile failed (that
+  // failure stays recorded and nothing is linked).
   TGLShader* link();
   // True when the program is linked from exactly the text the two files
   // hold now, so that loading them again would make the same program.
@@ -69,22 +71,27 @@ class TGLShader {
   template <typename SetCall>
   int SetUniform(const std::string& name, const char* failText, SetCall set);
   void DeleteProgram();
+  // The files of the last Load, named in its failure's report.
+  std::string vertexPath_, fragmentPath_;
   // The texts of the last compile, and of the program as linked (empty
   // while none is).
   std::string compiledVertex_, compiledFragment_, linkedVertex_, linkedFragment_;
 };
 
-// The driver's info log as the loader reads it: after a 9-character prefix
-// ("ERROR: 0:"), the line number up to the first colon, then the message
-// (one separator character skipped). Returns the line, 0 when none is found.
+// The driver's info log as the loader reads it. A log in the form
+// "ERROR: 0:12: text": after the 9-character prefix, the line number up to
+// the first colon, then the message (one separator character skipped).
+// Any other log (Mesa's "0:12(5): error: text") is the message whole, with
+// the line number after the first colon. Returns the line, 0 when none is
+// found; a trailing line end is dropped.
 int ParseShaderLog(const std::string& log, std::string& message);
 
 // The rule of CheckCompability on the driver's two strings.
 int ShaderSupport(const char* extensions, const char* version);
 
 // Loads the pair ShaderDir + name + "vert.c" / "frag.c" into the program and
-// links it, reporting each failure; false when any step failed or there is no
-// program.
+// links it when both compiled, reporting the failure that stops it; false
+// when any step failed or there is no program.
 bool LoadShaderPair(TGLShader* shader, const std::string& name);
 // The same from two full paths.
 bool LoadShaderFiles(TGLShader* shader, const std::string& vertexPath,

@@ -1,5 +1,8 @@
 #include "source/shell/appfuncs.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "platform/system/files.h"
 #include "platform/video/video.h"
 
@@ -21,7 +24,13 @@ void SetNativeWindowTitle(const char* text) {
 }
 
 std::string GetAppSupportDir() {
-  const std::string dir = AppSupportDir();
+  std::string dir = AppSupportDir();
+  // A relative HOME would put the user's data inside whatever folder the
+  // program runs in (the programs change into their own): like a relative
+  // XDG_DATA_HOME it is not taken, and the account's home folder stands in.
+  if (!dir.empty() && dir.front() != '/')
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/')
+      dir = std::string(user->pw_dir) + "/.local/share";
   // A long path is used whole: cut short or dropped, it would name another
   // folder (the working directory's).
   if (dir.empty()) return "";

@@ -1,6 +1,8 @@
 // TIni: the in-memory sections and their file form.
 #include "source/shell/tini.h"
 
+#include <cerrno>
+
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "source/shell/appfuncs.h"
@@ -112,7 +114,11 @@ std::unique_ptr<TIni> TIni::Load(const std::string& name, int resources) {
   std::string text;
   switch (ReadRegularFile(path, text)) {
     case FileRead::Read: ini->Parse(text); break;
-    case FileRead::Missing: ini->Save(path, 0); break;  // only a file that is not there is made
+    case FileRead::Missing:  // only a file that is not there is made
+      errno = 0;
+      if (!ini->Save(path, 0))
+        Print("ini file cannot be made: " + path + ": " + (errno ? SystemErrorText(errno) : "cannot be written"));
+      break;
     case FileRead::NotRegular:
     case FileRead::Unreadable:
       // It may hold the user's settings behind a permission, or be a link

@@ -19,7 +19,14 @@ TEST(ShaderLog, LineAndMessageOfTheFirstEntry) {
       // Not a number before the colon.
       {"ERROR: 0:abc: text", 0, "text"},
       {"ERROR: 0:7:", 7, ""},
-      {"short", 0, ""},
+      {"ERROR: 0:3: a\n", 3, "a"},
+      // Mesa's form: the driver's text whole, position included.
+      {"0:12(5): error: `x' undeclared\n", 12, "0:12(5): error: `x' undeclared"},
+      {"0:2(1): error: a\n0:4(1): error: b\n", 2, "0:2(1): error: a\n0:4(1): error: b"},
+      {"error: unresolved reference to function `helper'\n", 0,
+       "error: unresolved reference to function `helper'"},
+      {"0:x: odd", 0, "0:x: odd"},
+      {"short", 0, "short"},
       {"", 0, ""},
   };
   for (const LogCase& c : cases) {

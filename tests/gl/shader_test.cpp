@@ -87,26 +87,42 @@ TEST_F(GLShader, FailedStepsAreRecordedAndReported) {
     }
     EXPECT_EQ(shader.Error, 1);
     EXPECT_EQ(shader.ErrorShader, c.errorShader);
-    // Two lines, the message keeping any later lines of the driver's log.
+    if (!c.compiles) {
+      EXPECT_EQ(shader.ErrorLine, 2);
+    }
+    // The driver's message whole, not cut at its front.
+    EXPECT_NE(shader.ErrorMessage.find("error"), std::string::npos) << shader.ErrorMessage;
+    // Two lines naming the files, the message keeping any later lines of
+    // the driver's log.
+    const std::string files = c.errorShader == 0   ? dir_.Path("vert.c")
+                              : c.errorShader == 1 ? dir_.Path("frag.c")
+                                                   : dir_.Path("vert.c") + " and " + dir_.Path("frag.c");
     EXPECT_EQ(CaptureText([&] { shader.ErrorReport(); }),
-              c.firstLine + std::to_string(shader.ErrorLine) + "\n - " + shader.ErrorMessage + "\n");
+              c.firstLine + std::to_string(shader.ErrorLine) + " of " + files + "\n - " + shader.ErrorMessage + "\n");
   }
 }
 
 TEST_F(GLShader, UnreadableFileFailsItsStage) {
   dir_.Write("okvert.c", kVertex);
   dir_.Write("okfrag.c", kFragment);
+  dir_.Write("empty.c", "");
   const struct {
     std::string vertex, fragment;
     int stage;
     size_t progressLines;
-    std::string firstLine;
+    std::string reason;
   } cases[] = {
-      {dir_.Path("missing.c"), dir_.Path("okfrag.c"), 0, 1, "Error in vertex shader. Line 0"},
-      {dir_.Path("okvert.c"), dir_.Path("missing.c"), 1, 2, "Error in fragment shader. Line 0"},
-      {dir_.Dir(), dir_.Path("okfrag.c"), 0, 1, "Error in vertex shader. Line 0"},  // a folder
+      {dir_.Path("missing.c"), dir_.Path("okfrag.c"), 0, 1, "no such file"},
+      {dir_.Path("okvert.c"), dir_.Path("missing.c"), 1, 2, "no such file"},
+      {dir_.Dir(), dir_.Path("okfrag.c"), 0, 1, "a folder"},
+      {dir_.Path("okvert.c"), dir_.Path("empty.c"), 1, 2, "empty"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const std::string& unreadable = c.stage == 0 ? c.vertex : c.fragment;
+    const std::vector<std::string> report = {
+        (c.stage == 0 ? "Error in vertex shader. Line 0 of " : "Error in fragment shader. Line 0 of ") + unreadable,
+        " - Can't read file " + unreadable + ": " + c.reason};
     TGLShader shader;
     TGLShader* loaded = &shader;
     auto lines = CaptureLines([&] { loaded = shader.Load(c.vertex, c.fragment); });
@@ -115,9 +131,18 @@ TEST_F(GLShader, UnreadableFileFailsItsStage) {
     EXPECT_EQ(shader.ProgramObject, -1);  // no GL object made
     EXPECT_EQ(shader.Error, 1);
     EXPECT_EQ(shader.ErrorShader, c.stage);
-    lines = CaptureLines([&] { shader.ErrorReport(); });
-    const std::string& unreadable = c.stage == 0 ? c.vertex : c.fragment;
-    EXPECT_EQ(lines, (std::vector<std::string>{c.firstLine, " - Can't read file " + unreadable}));
+    EXPECT_EQ(CaptureLines([&] { shader.ErrorReport(); }), report);
+    // Nothing to link: the failure stays, and the program never says it linked.
+    EXPECT_TRUE(CaptureLines([&] { EXPECT_EQ(shader.link(), nullptr); }).empty());
+    EXPECT_EQ(shader.ErrorShader, c.stage);
+
+    // The loaders' path reports it once and stops there.
+    TGLShader pair;
+    bool ok = true;
+    lines = CaptureLines([&] { ok = LoadShaderFiles(&pair, c.vertex, c.fragment); });
+    EXPECT_FALSE(ok);
+    lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(c.progressLines));
+    EXPECT_EQ(lines, report);
   }
 }
 

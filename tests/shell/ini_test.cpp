@@ -1,6 +1,8 @@
 // Ini files: the line rules, the written bytes, loading and saving.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -141,6 +143,29 @@ TEST(Ini, LoadingMissingAndLfFiles) {
   EXPECT_EQ(lf->map, crlf->map);
   EXPECT_EQ(lf->GetKey("Main", "name", ""), "System Ready");
   EXPECT_EQ(lf->ContainsKey("x", "User"), 1);
+}
+
+// A missing file that cannot be made (here no file can be opened: a
+// process out of descriptors fails as a full disk or a read-only folder
+// would, for root too) is said with the system's reason; the settings
+// read as empty.
+TEST(Ini, MissingFileThatCannotBeMadeIsReported) {
+  const std::string dir = TestTempDir();
+  const std::string path = dir + "p.ini";
+  rlimit saved{};
+  getrlimit(RLIMIT_NOFILE, &saved);
+  const int lowest = dup(0);  // the descriptor the next open would take
+  ASSERT_GE(lowest, 0);
+  close(lowest);
+  testing::internal::CaptureStdout();
+  const rlimit none{rlim_t(lowest), saved.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &none);
+  auto ini = TIni::Load(path, 0);
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "loading ini file: " + path + "\nini file cannot be made: " + path + ": too many open files\n");
+  EXPECT_TRUE(ini->map.empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(Ini, FailedSaveKeepsTheOldFile) {

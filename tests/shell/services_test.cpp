@@ -1,5 +1,7 @@
 // Timers, the song timer, titles, fonts and the show/park walks.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -305,6 +307,31 @@ TEST(AppServices, SupportFolderEndsWithASlash) {
   EXPECT_EQ(GetAppSupportDir(), longPath + "/");
   if (saved) setenv("XDG_DATA_HOME", keep.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
+}
+
+// A relative HOME, like a relative XDG_DATA_HOME, would put the data in the
+// folder the program runs in: the account's home folder is taken instead.
+TEST(AppServices, SupportFolderUnderARelativeHomeIsTheAccounts) {
+  const char* savedHome = std::getenv("HOME");
+  const char* savedData = std::getenv("XDG_DATA_HOME");
+  const std::string home = savedHome ? savedHome : "", data = savedData ? savedData : "";
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string account = std::string(user->pw_dir) + "/.local/share/";
+  unsetenv("XDG_DATA_HOME");
+  for (const char* value : {"home", "./home", "../x"}) {
+    SCOPED_TRACE(value);
+    setenv("HOME", value, 1);
+    EXPECT_EQ(GetAppSupportDir(), account);
+    setenv("XDG_DATA_HOME", "data", 1);
+    EXPECT_EQ(GetAppSupportDir(), account);
+    unsetenv("XDG_DATA_HOME");
+  }
+  setenv("HOME", "/somewhere", 1);
+  EXPECT_EQ(GetAppSupportDir(), "/somewhere/.local/share/");
+  if (savedHome) setenv("HOME", home.c_str(), 1);
+  else unsetenv("HOME");
+  if (savedData) setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
+#include "source/draw2d/mgraphics.h"
 #include "source/sampler/beatslice.h"
 #include "source/shell/tini.h"
 #include "source/sound/soundio.h"
@@ -692,6 +693,16 @@ TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
       {"two\nlines.wav", "voicebank: two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
       {"tab\tesc\x1b.wav", "voicebank: tab\\tesc\\x1b.wav: not loaded: no such file"},
       {"return\r.wav", "voicebank: return\\r.wav: not loaded: no such file"},
+      // C1 controls (the terminal's CSI, U+009B) and bytes that are not
+      // UTF-8 are escaped as their bytes; other UTF-8 text stands.
+      {"csi\xc2\x9b" "2J.wav", "voicebank: csi\\xc2\\x9b2J.wav: not loaded: no such file"},
+      {"del\x7f.wav", "voicebank: del\\x7f.wav: not loaded: no such file"},
+      {"latin\xe9.wav", "voicebank: latin\\xe9.wav: not loaded: no such file"},
+      {"cut\xe2\x82.wav", "voicebank: cut\\xe2\\x82.wav: not loaded: no such file"},
+      {"overlong\xc0\xaf.wav", "voicebank: overlong\\xc0\\xaf.wav: not loaded: no such file"},
+      {"surrogate\xed\xa0\x80.wav", "voicebank: surrogate\\xed\\xa0\\x80.wav: not loaded: no such file"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav",
+       "voicebank: caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav: not loaded: no such file"},
   };
   Printed();
   for (const auto& c : cases) {
@@ -699,6 +710,20 @@ TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
     app->LoadFile(dir + c.name);
     EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
   }
+}
+
+// With no font the window would draw no text at all: that is said, with
+// the font file the system named.
+TEST_F(VoiceBankApp, AFontThatDoesNotLoadIsSaid) {
+  const ImageFontPtr font = ImageFont;
+  ImageFont = nullptr;
+  testing::internal::CaptureStderr();
+  app->ReportStartResources();
+  const std::string said = testing::internal::GetCapturedStderr();
+  ImageFont = font;
+  ASSERT_FALSE(SansFontPath().empty());
+  EXPECT_NE(said.find("voicebank: cannot load the font " + SansFontPath() + ": no text is drawn\n"), std::string::npos)
+      << said;
 }
 
 // Without a sound device the bank runs on a silent output that keeps its

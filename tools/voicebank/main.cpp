@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   MakeDataFolder();
   TVoiceBankApp app;
   app.SetUp();
+  app.ReportStartResources();
   for (const std::string& path : paths) app.LoadFile(path);
   app.ProgMain();
   return 0;

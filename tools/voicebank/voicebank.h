@@ -17,9 +17,16 @@
 #include "source/sampler/voice.h"
 #include "source/shell/varnix2.h"
 
+// A name as one report line shows it: printable text (UTF-8 included) as it
+// stands; a newline, tab or return as \n, \t, \r; every other control
+// (C0, DEL, C1) and every byte that is not UTF-8 as \xHH: a name neither
+// splits its line nor acts on the terminal.
+std::string ShownName(const std::string& name);
+
 class TVoiceBankApp : public TVarnix2 {
  public:
   static constexpr int kVoice = 1;  // the voice the files go into
+  static constexpr const char* kRemoveBox = "remove.png";  // a beat slice's remove box
   static constexpr int kWidth = 1200, kHeight = 860;
   // The smallest window the panels are laid out in: a window made smaller
   // than the full layout gets every panel, laid out again, down to this size.
@@ -65,6 +72,9 @@ class TVoiceBankApp : public TVarnix2 {
   // of voice 1 and prints a line saying how it loaded: the sub-voice, or 0
   // after printing why it was not loaded.
   int LoadFile(const std::string& path);
+  // One line on standard error for each start-up resource that is missing
+  // or broken: the resources folder, the slices' remove box, the font.
+  void ReportStartResources();
   // Why the audio is silent, empty while a sound device plays it.
   const std::string& SilentAudio() const { return silentAudio_; }
 

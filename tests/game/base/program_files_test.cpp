@@ -1,7 +1,8 @@
 // The programs beside the files that real accounts and installs hold: a new
 // account without its data folder, one where the folder cannot be made, a
-// stale link where a save writes, and a game whose resources hold a cut
-// font file, a FIFO in a model's place and no cursor picture.
+// stale link where a save writes, a voicebank without its pictures, and a
+// game whose resources hold a cut font file, a FIFO in a model's place, no
+// cursor picture, a folder for its sound and broken shaders.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,8 +118,48 @@ TEST(ProgramFiles, VoiceBankSavesNeverFollowAStaleLink) {
   EXPECT_EQ(std::distance(fs::directory_iterator(plinzor), {}), 6) << "nothing else is left behind";
 }
 
+// voicebank without its resources folder, or with its slices' remove box
+// missing or damaged, says so on standard error in a line naming the file,
+// and opens its window all the same.
+TEST(ProgramFiles, VoiceBankNamesTheStartResourceItLacks) {
+  const std::string dir = TestTempDir();
+  const std::string bank = dir + "bank/", resources = bank + "resources/", box = resources + "remove.png";
+  fs::create_directories(bank);
+  fs::copy_file(VOICEBANK_EXE, bank + "voicebank");
+  auto everythingBut = [&] {
+    fs::create_directory(resources);
+    for (const fs::directory_entry& entry : fs::directory_iterator(RESOURCE_DIR))
+      if (entry.path().filename() != "remove.png")
+        fs::create_symlink(entry.path(), resources + entry.path().filename().string());
+  };
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string line;
+  } cases[] = {
+      {"no resources folder", [] {}, "voicebank: no resources folder " + resources + ": no such folder"},
+      {"no remove box", everythingBut, "voicebank: cannot load " + box + ": no such file"},
+      {"a cut remove box", [&] { std::ofstream(box, std::ios::binary) << "\x89PNG\r\n\x1a\n cut short"; },
+       "voicebank: cannot load " + box + ": not a picture it reads"},
+  };
+  const std::string data = dir + "data";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    Child child(dir + "out.txt", ChildRun().Program((bank + "voicebank").c_str()).Errors(dir + "err.txt").InChild([&data] {
+      setenv("XDG_DATA_HOME", data.c_str(), 1);
+    }));
+    const XWindowSeen seen = WaitForXWindow(child, kVoiceBankTitle);
+    ASSERT_TRUE(seen.found) << "ended: " << child.ended << "\n" << FileText(dir + "out.txt") << FileText(dir + "err.txt");
+    EXPECT_TRUE(CloseXWindow(kVoiceBankTitle, child.pid));
+    ASSERT_TRUE(child.Wait(std::chrono::seconds(60)));
+    EXPECT_EQ(FileText(dir + "err.txt"), c.line + "\n");
+  }
+}
+
 // A broken install: the font file holding many models cut to 90%, a FIFO in
-// place of a model, the cursor picture missing. Each is said in a line on
+// place of a model, the cursor picture missing, a folder in place of the
+// sound, a shader that does not compile and an empty one. Each is said in a line on
 // standard output naming the file as the program opened it, and the game
 // opens its window and plays on.
 TEST(ProgramFiles, TheGameReportsDamagedAndOddResourcesAndPlays) {
@@ -129,7 +170,7 @@ TEST(ProgramFiles, TheGameReportsDamagedAndOddResourcesAndPlays) {
   // Everything else stands as built, linked in.
   for (const fs::directory_entry& entry : fs::directory_iterator(RESOURCE_DIR)) {
     const std::string name = entry.path().filename().string();
-    if (name != "models" && name != "textures") {
+    if (name != "models" && name != "textures" && name != "sounds" && name != "shaders") {
       fs::create_symlink(entry.path(), resources + name);
       continue;
     }
@@ -148,6 +189,15 @@ TEST(ProgramFiles, TheGameReportsDamagedAndOddResourcesAndPlays) {
   fs::remove(water);
   ASSERT_EQ(mkfifo(water.c_str(), 0644), 0);
   fs::remove(cursor);
+  // A folder in the sound's place, a shader that does not compile, one empty.
+  const std::string woosh = resources + "sounds/woosh.wav";
+  const std::string brokenShader = resources + "shaders/fbofrag.c", emptyShader = resources + "shaders/postvert.c";
+  fs::remove(woosh);
+  fs::create_directory(woosh);
+  fs::remove(brokenShader);
+  std::ofstream(brokenShader) << "#version 120\nvoid main() { gl_FragColor = broken; }\n";
+  fs::remove(emptyShader);
+  std::ofstream{emptyShader};
 
   Child child(dir + "out.txt", ChildRun().Program((game + "pecklon").c_str()).Errors(dir + "err.txt"));
   const XWindowSeen seen = WaitForXWindow(child, "Base Game Version 1");
@@ -163,6 +213,19 @@ TEST(ProgramFiles, TheGameReportsDamagedAndOddResourcesAndPlays) {
   EXPECT_EQ(count("Error loading " + font + ": damaged; the models read before the damage are kept"), 1);
   EXPECT_EQ(count("Error loading " + water), 1);
   EXPECT_EQ(count("Cannot load the cursor image " + cursor), 1);
+  EXPECT_EQ(count("File " + woosh + " invalid: a folder"), 1);
+  // A shader's report names its file and keeps the driver's message whole;
+  // a pair that did not load or compile is never said to be linked.
+  const std::vector<std::pair<std::string, std::string>> shaderReports = {
+      {"Error in fragment shader. Line 2 of " + brokenShader, " - 0:2("},
+      {"Error in vertex shader. Line 0 of " + emptyShader, " - Can't read file " + emptyShader + ": empty"}};
+  for (const auto& [first, second] : shaderReports) {
+    SCOPED_TRACE(first);
+    auto at = std::find(lines.begin(), lines.end(), first);
+    ASSERT_TRUE(at != lines.end() && at + 1 != lines.end());
+    EXPECT_EQ(at[1].rfind(second, 0), 0u) << at[1];
+    EXPECT_EQ(std::find(at, std::min(at + 4, lines.end()), " Shader linked OK"), std::min(at + 4, lines.end()));
+  }
   const std::string errors = FileText(dir + "err.txt");
   EXPECT_EQ(errors.find("zero.png"), std::string::npos) << errors;
   EXPECT_TRUE(fs::is_fifo(water));
