@@ -21,13 +21,18 @@ enum class FileRead { Read, Missing, NotRegular, Unreadable };
 // Opens a regular file (through links) for reading and returns its
 // descriptor, or -1. Anything else at the path (a folder, a FIFO, a device,
 // a socket) is refused before it is opened, so that a FIFO without a writer
-// never blocks the caller and a device is never touched; the descriptor
-// never blocks either. why, when given, tells: Missing (nothing stands at
-// the path, not even a link), NotRegular, or Unreadable with errno holding
-// the system's reason (a link to nothing, a name too long, no permission...).
+// never holds up the caller and a device is never touched; the descriptor
+// returned reads as any file's does (a network file system may make a read
+// wait). why, when given, tells: Missing (nothing stands at the path, not
+// even a link), NotRegular, or Unreadable with errno holding the system's
+// reason (a link to nothing, a name too long, no permission...).
 int OpenRegularFile(const std::string& path, FileRead* why = nullptr);
+// Whether a file of this many bytes may be read whole into memory: not when
+// it is larger than the machine's memory, which no read of it could hold.
+bool FitsInMemory(int64_t bytes);
 // Reads a whole regular file into text, opened as OpenRegularFile opens it;
-// what that found, or Unreadable when a read fails (text then empty).
+// what that found, or Unreadable when a read fails or the file does not fit
+// in memory (errno EFBIG; text then empty).
 FileRead ReadRegularFile(const std::string& path, std::string& text);
 // The system's reason for an error number, as a line goes on: "file name
 // too long", "permission denied".

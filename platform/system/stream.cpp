@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "platform/system/files.h"
 
@@ -52,18 +53,24 @@ std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
   // fails the load, never holds it up.
   const int fd = OpenRegularFile(path);
   if (fd < 0) return nullptr;
+  auto fail = [fd](int error) {
+    ::close(fd);
+    errno = error;
+    return nullptr;
+  };
   struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return nullptr;
-  }
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  // The block is sized by the file: one larger than memory, or more than
+  // can be had now, fails this load and leaves the program running.
+  if (!FitsInMemory(st.st_size)) return fail(EFBIG);
   TByteBlock bytes;
-  bytes.resize(size_t(st.st_size));
-  const size_t head = std::min(bytes.size(), kHead);
-  if (ReadAt(fd, bytes.data(), head, 0) != head) {
-    ::close(fd);
-    return nullptr;
+  try {
+    bytes.resize(size_t(st.st_size));
+  } catch (const std::bad_alloc&) {
+    return fail(ENOMEM);
   }
+  const size_t head = std::min(bytes.size(), kHead);
+  if (ReadAt(fd, bytes.data(), head, 0) != head) return fail(EIO);
   std::unique_ptr<TReadStream> s(new TReadStream(std::move(bytes)));
   if (head < s->bytes_.size()) {
     s->fd_ = fd;

@@ -30,7 +30,9 @@
 
 class TReadStream {
  public:
-  // Null when the file cannot be opened or read.
+  // Null when the file cannot be opened or read, errno telling why: EFBIG
+  // for a file larger than memory (FitsInMemory), ENOMEM when its bytes
+  // cannot be had now.
   static std::unique_ptr<TReadStream> Open(const std::string& path);
   // Streams over a copy of bytes already in memory.
   explicit TReadStream(const std::vector<uint8_t>& bytes);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/files.h"
 #include "support/temp_dir.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -151,6 +155,25 @@ TEST(Stream, LargeFileReadAsWanted) {
   EXPECT_TRUE(small->Failed());
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + long(2 * head), small->Data()));
   EXPECT_EQ(small->Data()[size - 1], 0);
+}
+
+// A file larger than memory is refused before anything is allocated for
+// it, whatever reads it: a sparse terabyte takes no room on the disk.
+TEST(Stream, AFileLargerThanMemoryIsRefused) {
+  const std::string path = TestTempDir() + "huge.3do";
+  ASSERT_TRUE(SaveFile(path, {"3DO0"}));
+  ASSERT_EQ(truncate(path.c_str(), off_t(1) << 40), 0);
+  errno = 0;
+  EXPECT_FALSE(TReadStream::Open(path));
+  EXPECT_EQ(errno, EFBIG);
+  std::string text = "old";
+  EXPECT_EQ(ReadRegularFile(path, text), FileRead::Unreadable);
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(SystemErrorText(EFBIG), "file too large");
+  EXPECT_FALSE(FitsInMemory(int64_t(1) << 40));
+  EXPECT_FALSE(FitsInMemory(-1));
+  EXPECT_TRUE(FitsInMemory(int64_t(64) << 20));
 }
 
 TEST(Stream, TextLines) {
