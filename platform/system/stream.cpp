@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/system/files.h"
+#include "platform/system/files_save.h"
 
 // Reads and writes are little-endian whatever the host; on the x86-64 hosts
 // we build for, memcpy is the whole conversion.
@@ -245,20 +246,21 @@ constexpr size_t kFlushAt = 1 << 16;
 }
 
 std::unique_ptr<TWriteStream> TWriteStream::Create(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return nullptr;
+  auto file = std::make_unique<TFileSave>(path);
+  if (!file->Ok()) return nullptr;
   auto stream = std::make_unique<TWriteStream>();
-  stream->file_ = f;
+  stream->file_ = std::move(file);
   return stream;
 }
 
 TWriteStream::TWriteStream() = default;
 
-TWriteStream::~TWriteStream() { Close(); }
+TWriteStream::~TWriteStream() = default;
 
 void TWriteStream::Flush() {
   if (!file_ || buffer_.empty()) return;
-  if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+  const auto* bytes = reinterpret_cast<const char*>(buffer_.data());
+  if (!file_->Write({bytes, buffer_.size()})) failed_ = true;
   buffer_.clear();
 }
 
@@ -293,8 +295,8 @@ void TWriteStream::WriteLine(std::string_view s) {
 bool TWriteStream::Close() {
   if (file_) {
     Flush();
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
+    if (failed_ || !file_->Commit()) failed_ = true;
+    file_.reset();
   }
   return !failed_;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/files.h"
+#include "save_watch.h"
 #include "support/temp_dir.h"
 
 #include <unistd.h>
@@ -155,6 +156,39 @@ TEST(Stream, LargeFileReadAsWanted) {
   EXPECT_TRUE(small->Failed());
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + long(2 * head), small->Data()));
   EXPECT_EQ(small->Data()[size - 1], 0);
+}
+
+// A written file takes the place of the old one only on a successful Close:
+// a stream dropped unclosed, or one whose write failed, leaves it as it was.
+TEST(Stream, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
+  const std::string dir = TestTempDir(), path = dir + "model.3do";
+  ASSERT_TRUE(SaveFile(path, {"old"}));
+  auto read = [&] {
+    std::string text;
+    ReadRegularFile(path, text);
+    return text;
+  };
+  {
+    auto out = TWriteStream::Create(path);
+    ASSERT_TRUE(out);
+    out->WriteString("dropped");
+  }
+  EXPECT_EQ(read(), "old");
+  SaveWatch watch;
+  watch.onStep = [](SaveStep step, const std::string&) { return step == SaveStep::Write ? ENOSPC : 0; };
+  auto full = TWriteStream::Create(path);
+  ASSERT_TRUE(full);
+  full->WriteString("no room");
+  EXPECT_FALSE(full->Close());
+  EXPECT_EQ(read(), "old");
+  watch.onStep = nullptr;
+  auto out = TWriteStream::Create(path);
+  ASSERT_TRUE(out);
+  out->WriteString("new");
+  EXPECT_EQ(read(), "old");
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(read(), "new");
+  EXPECT_EQ(ReadDir(dir), std::vector<std::string>{"model.3do"});
 }
 
 // A file larger than memory is refused before anything is allocated for
