@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 
 #include "platform/audio/audiosample_codecs.h"
 #include "platform/system/stream.h"
@@ -15,7 +16,12 @@ std::shared_ptr<TAudioSample> CreateAudioSampleForOverwrite(int length, int hert
   const int64_t bytes = int64_t(length) * AudioFormatBytesPerFrame[format];
   if (bytes > INT_MAX) return nullptr;
   auto s = std::make_shared<TAudioSample>();
-  s->bytes.resize(size_t(bytes));
+  // Sized by a file's header: memory that cannot be had fails the load.
+  try {
+    s->bytes.resize(size_t(bytes));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   s->length = length;
   s->hertz = hertz;
   s->format = format;

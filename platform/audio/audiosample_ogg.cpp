@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <new>
 
 #include "platform/audio/audiosample.h"
 #include "platform/audio/audiosample_codecs.h"
@@ -62,7 +63,12 @@ std::shared_ptr<TAudioSample> ReadOggSample(const uint8_t* data, size_t size) {
         ok = false;
         break;
       }
-      bytes.insert(bytes.end(), block, block + got);
+      try {
+        bytes.insert(bytes.end(), block, block + got);
+      } catch (const std::bad_alloc&) {
+        ok = false;  // the decoded stream outgrew the memory there is
+        break;
+      }
     }
     const int frameBytes = 2 * channels;
     // A stream that decodes to nothing (headers only, or cut before its

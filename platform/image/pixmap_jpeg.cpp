@@ -2,11 +2,13 @@
 // greyscale; written from RGB8 or I8.
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 
 #include <jpeglib.h>
 
 #include "platform/image/pixmap_codecs.h"
+#include "platform/system/files.h"
 
 namespace {
 
@@ -51,11 +53,13 @@ bool Decode(jpeg_decompress_struct& jpeg, ErrorTrap& trap, const uint8_t* data, 
 }
 
 // Writes the rows of an RGB8 or I8 pixmap; a frame of its own like Decode.
+// The file goes into a buffer of libjpeg's (the caller frees it, however
+// far the encoding got).
 bool Encode(jpeg_compress_struct& jpeg, ErrorTrap& trap, const TPixmap& pixmap, int quality,
-            FILE* file) {
+            unsigned char** file, unsigned long* size) {
   if (setjmp(trap.jump)) return false;
   jpeg_create_compress(&jpeg);
-  jpeg_stdio_dest(&jpeg, file);
+  jpeg_mem_dest(&jpeg, file, size);
   jpeg.image_width = JDIMENSION(pixmap.width);
   jpeg.image_height = JDIMENSION(pixmap.height);
   const bool grey = pixmap.format == PixelFormat::I8;
@@ -87,16 +91,17 @@ bool SavePixmapJPEG(const TPixmap& pixmap, const std::string& path, int quality)
     if (!converted) return false;
     source = converted.get();
   }
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
   jpeg_compress_struct jpeg{};
   ErrorTrap trap;
   jpeg.err = jpeg_std_error(&trap.manager);
   trap.manager.error_exit = OnError;
-  bool ok = Encode(jpeg, trap, *source, std::clamp(quality, 1, 100), file);
+  unsigned char* file = nullptr;
+  unsigned long size = 0;
+  bool ok = Encode(jpeg, trap, *source, std::clamp(quality, 1, 100), &file, &size);
   jpeg_destroy_compress(&jpeg);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) std::remove(path.c_str());  // no half-written image left behind
+  // Saved whole or not at all: a failed save leaves the old image as it was.
+  ok = ok && SaveFile(path, {SavedBytes(file, size)});
+  std::free(file);
   return ok;
 }
 

@@ -1,10 +1,12 @@
 // PNG files through libpng: read from memory into the pixmap format that keeps
-// the file's channels, and written from any pixmap.
+// the file's channels, and written from any pixmap through memory.
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
+#include <new>
+
+#include "platform/system/files.h"
 
 #include "platform/image/pixmap_codecs.h"
 
@@ -22,6 +24,17 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t count) {
   std::memcpy(out, in->data + in->pos, count);
   in->pos += count;
 }
+
+// The encoded file collects in memory and is saved whole after.
+void WriteToMemory(png_structp png, png_bytep data, size_t count) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  try {
+    out->insert(out->end(), data, data + count);
+  } catch (const std::bad_alloc&) {
+    png_error(png, "out of memory");
+  }
+}
+void FlushMemory(png_structp) {}
 
 // libpng would print to stderr; a failed load or save tells by its result.
 void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -68,10 +81,10 @@ bool Decode(png_structp png, png_infop info, MemoryReader& reader, PixmapPtr& ou
   return true;
 }
 
-bool Write(png_structp png, png_infop info, FILE* file, const TPixmap& pixmap, int type,
+bool Write(png_structp png, png_infop info, std::vector<uint8_t>& file, const TPixmap& pixmap, int type,
            png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_init_io(png, file);
+  png_set_write_fn(png, &file, WriteToMemory, FlushMemory);
   png_set_IHDR(png, info, png_uint_32(pixmap.width), png_uint_32(pixmap.height), 8, type,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -126,13 +139,11 @@ bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path) {
     for (int y = 0; y < pixmap.height; y++) rows[size_t(y)] = const_cast<png_bytep>(pixmap.Row(y));
   }
 
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
+  std::vector<uint8_t> file;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = info && Write(png, info, file, pixmap, ColorTypeOf(pixmap.format), rows.data());
+  const bool ok = info && Write(png, info, file, pixmap, ColorTypeOf(pixmap.format), rows.data());
   png_destroy_write_struct(&png, &info);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) std::remove(path.c_str());  // no half-written image left behind
-  return ok;
+  // Saved whole or not at all: a failed save leaves the old image as it was.
+  return ok && SaveFile(path, {SavedBytes(file.data(), file.size())});
 }

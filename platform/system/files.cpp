@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <sstream>
 #include <system_error>
 
@@ -57,12 +58,25 @@ int OpenRegularFile(const std::string& path, FileRead* why) {
   // between, and opening without blocking keeps that open from waiting.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(FileRead::Unreadable);
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  auto closeAndFail = [&](FileRead reason) {
+    const int error = errno;
     close(fd);
-    return fail(FileRead::NotRegular);
-  }
+    errno = error;
+    return fail(reason);
+  };
+  if (fstat(fd, &st) != 0) return closeAndFail(FileRead::Unreadable);
+  if (!S_ISREG(st.st_mode)) return closeAndFail(FileRead::NotRegular);
+  // A regular file's reads then wait as they should: on a network or FUSE
+  // file system a non-blocking read could fail with EAGAIN.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return closeAndFail(FileRead::Unreadable);
   if (why) *why = FileRead::Read;
   return fd;
+}
+
+bool FitsInMemory(int64_t bytes) {
+  static const int64_t memory = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
+  return bytes >= 0 && (memory <= 0 || bytes <= memory);
 }
 
 FileRead ReadRegularFile(const std::string& path, std::string& text) {
@@ -70,16 +84,29 @@ FileRead ReadRegularFile(const std::string& path, std::string& text) {
   FileRead result = FileRead::Read;
   const int fd = OpenRegularFile(path, &result);
   if (fd < 0) return result;
+  struct stat st;
+  int error = fstat(fd, &st) != 0 ? errno : FitsInMemory(st.st_size) ? 0 : EFBIG;
   char buffer[65536];
-  while (result == FileRead::Read) {
+  while (!error) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n > 0) text.append(buffer, size_t(n));
-    else if (n == 0) break;
-    else if (errno != EINTR) result = FileRead::Unreadable;
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno != EINTR) error = errno;
+    } else if (!FitsInMemory(int64_t(text.size()) + n)) {
+      error = EFBIG;  // a file that grows while it is read is held to the same bound
+    } else {
+      try {
+        text.append(buffer, size_t(n));
+      } catch (const std::bad_alloc&) {
+        error = ENOMEM;
+      }
+    }
   }
   close(fd);
-  if (result != FileRead::Read) text.clear();
-  return result;
+  if (!error) return FileRead::Read;
+  text.clear();
+  errno = error;
+  return FileRead::Unreadable;
 }
 
 std::string SystemErrorText(int error) {

@@ -21,13 +21,18 @@ enum class FileRead { Read, Missing, NotRegular, Unreadable };
 // Opens a regular file (through links) for reading and returns its
 // descriptor, or -1. Anything else at the path (a folder, a FIFO, a device,
 // a socket) is refused before it is opened, so that a FIFO without a writer
-// never blocks the caller and a device is never touched; the descriptor
-// never blocks either. why, when given, tells: Missing (nothing stands at
-// the path, not even a link), NotRegular, or Unreadable with errno holding
-// the system's reason (a link to nothing, a name too long, no permission...).
+// never holds up the caller and a device is never touched; the descriptor
+// returned reads as any file's does (a network file system may make a read
+// wait). why, when given, tells: Missing (nothing stands at the path, not
+// even a link), NotRegular, or Unreadable with errno holding the system's
+// reason (a link to nothing, a name too long, no permission...).
 int OpenRegularFile(const std::string& path, FileRead* why = nullptr);
+// Whether a file of this many bytes may be read whole into memory: not when
+// it is larger than the machine's memory, which no read of it could hold.
+bool FitsInMemory(int64_t bytes);
 // Reads a whole regular file into text, opened as OpenRegularFile opens it;
-// what that found, or Unreadable when a read fails (text then empty).
+// what that found, or Unreadable when a read fails or the file does not fit
+// in memory (errno EFBIG; text then empty).
 FileRead ReadRegularFile(const std::string& path, std::string& text);
 // The system's reason for an error number, as a line goes on: "file name
 // too long", "permission denied".
@@ -38,13 +43,12 @@ bool DeleteFile(const std::string& path);
 // the umask). 0 when the folder stands, made or found; else the system's
 // error number (ENOTDIR when a file stands in the way).
 int MakeFolders(const std::string& path, unsigned mode);
-// Saves a file whole or not at all: the parts, one after the other, go into
-// a temporary file made new beside the target (under a name of its own,
-// never through a link, never into anything that stood at that name), which
-// then takes the target's place; a failed save removes it and leaves the
-// target as it was. Through a link at path, the file it names is saved and
-// the link stays. The saved file keeps the permissions of the file it
-// replaces; a new one gets 0666 less the umask.
+// Saves a file whole or not at all, through TFileSave (files_save.h): the
+// parts, one after the other, go into a temporary file beside the target,
+// which then takes its place, so that the target is the old file or the new
+// one, after a power cut too. A link at path is followed where the kernel
+// would follow it (see files_save.h); the file it names is saved, made when
+// it is missing, and the link stays. false with errno set when it fails.
 bool SaveFile(const std::string& path, std::initializer_list<std::string_view> parts);
 // Bytes in memory as one of SaveFile's parts.
 inline std::string_view SavedBytes(const void* data, size_t size) {

@@ -20,7 +20,9 @@ std::string ReadProblem(const std::string& path) {
     return SystemErrorText(error);
   }
   struct stat st;
-  const bool empty = fstat(fd, &st) == 0 && st.st_size == 0;
+  const bool known = fstat(fd, &st) == 0;
   close(fd);
-  return empty ? "empty" : "";
+  if (known && st.st_size == 0) return "empty";
+  // The loaders hold the whole file in memory.
+  return known && !FitsInMemory(st.st_size) ? "too large to load" : "";
 }

@@ -5,7 +5,8 @@
 
 // What keeps the file at path from being read, before any loader looks at
 // its bytes: "no such file", "a folder", "cannot be read (not a plain
-// file)" for a FIFO or a device (never opened), "empty", or the system's
-// reason ("permission denied", "too many levels of symbolic links").
+// file)" for a FIFO or a device (never opened), "empty", "too large to
+// load" for a file larger than memory, or the system's reason ("permission
+// denied", "too many levels of symbolic links").
 // Empty for a file that can be read.
 std::string ReadProblem(const std::string& path);

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "platform/system/files.h"
+#include "platform/system/files_save.h"
 
 // Reads and writes are little-endian whatever the host; on the x86-64 hosts
 // we build for, memcpy is the whole conversion.
@@ -52,18 +54,24 @@ std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
   // fails the load, never holds it up.
   const int fd = OpenRegularFile(path);
   if (fd < 0) return nullptr;
+  auto fail = [fd](int error) {
+    ::close(fd);
+    errno = error;
+    return nullptr;
+  };
   struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return nullptr;
-  }
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  // The block is sized by the file: one larger than memory, or more than
+  // can be had now, fails this load and leaves the program running.
+  if (!FitsInMemory(st.st_size)) return fail(EFBIG);
   TByteBlock bytes;
-  bytes.resize(size_t(st.st_size));
-  const size_t head = std::min(bytes.size(), kHead);
-  if (ReadAt(fd, bytes.data(), head, 0) != head) {
-    ::close(fd);
-    return nullptr;
+  try {
+    bytes.resize(size_t(st.st_size));
+  } catch (const std::bad_alloc&) {
+    return fail(ENOMEM);
   }
+  const size_t head = std::min(bytes.size(), kHead);
+  if (ReadAt(fd, bytes.data(), head, 0) != head) return fail(EIO);
   std::unique_ptr<TReadStream> s(new TReadStream(std::move(bytes)));
   if (head < s->bytes_.size()) {
     s->fd_ = fd;
@@ -238,20 +246,21 @@ constexpr size_t kFlushAt = 1 << 16;
 }
 
 std::unique_ptr<TWriteStream> TWriteStream::Create(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return nullptr;
+  auto file = std::make_unique<TFileSave>(path);
+  if (!file->Ok()) return nullptr;
   auto stream = std::make_unique<TWriteStream>();
-  stream->file_ = f;
+  stream->file_ = std::move(file);
   return stream;
 }
 
 TWriteStream::TWriteStream() = default;
 
-TWriteStream::~TWriteStream() { Close(); }
+TWriteStream::~TWriteStream() = default;
 
 void TWriteStream::Flush() {
   if (!file_ || buffer_.empty()) return;
-  if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+  const auto* bytes = reinterpret_cast<const char*>(buffer_.data());
+  if (!file_->Write({bytes, buffer_.size()})) failed_ = true;
   buffer_.clear();
 }
 
@@ -286,8 +295,8 @@ void TWriteStream::WriteLine(std::string_view s) {
 bool TWriteStream::Close() {
   if (file_) {
     Flush();
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
+    if (failed_ || !file_->Commit()) failed_ = true;
+    file_.reset();
   }
   return !failed_;
 }

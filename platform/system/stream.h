@@ -30,7 +30,9 @@
 
 class TReadStream {
  public:
-  // Null when the file cannot be opened or read.
+  // Null when the file cannot be opened or read, errno telling why: EFBIG
+  // for a file larger than memory (FitsInMemory), ENOMEM when its bytes
+  // cannot be had now.
   static std::unique_ptr<TReadStream> Open(const std::string& path);
   // Streams over a copy of bytes already in memory.
   explicit TReadStream(const std::vector<uint8_t>& bytes);
@@ -109,9 +111,14 @@ class TReadStream {
   std::vector<Range> unread_;  // ascending, apart
 };
 
+class TFileSave;
+
 class TWriteStream {
  public:
-  // Null when the file cannot be created.
+  // Null when the file cannot be created. The file is saved as SaveFile
+  // saves it: what stood at path is replaced only by a successful Close; a
+  // stream destroyed unclosed, or closed after a failed write, leaves it as
+  // it was.
   static std::unique_ptr<TWriteStream> Create(const std::string& path);
   // A stream that collects its bytes in memory (Bytes()).
   TWriteStream();
@@ -130,14 +137,15 @@ class TWriteStream {
   void WriteLine(std::string_view s);
 
   int64_t Pos() const { return written_; }
-  // Flushes and closes a file stream; false when any write failed.
+  // Flushes a file stream and puts its file in place; false when any
+  // write failed (the file at path then stays as it was).
   bool Close();
   bool Failed() const { return failed_; }
   const std::vector<uint8_t>& Bytes() const { return buffer_; }
 
  private:
   void Flush();
-  FILE* file_ = nullptr;
+  std::unique_ptr<TFileSave> file_;
   std::vector<uint8_t> buffer_;
   int64_t written_ = 0;
   bool failed_ = false;

@@ -4,6 +4,7 @@
 
 #include "support/temp_dir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,7 +139,10 @@ TEST_F(Files, OpenRegularFileOpensOnlyRegularFiles) {
     if (c.why == FileRead::Unreadable) {
       EXPECT_EQ(error, c.error);
     }
-    if (fd >= 0) close(fd);
+    if (fd >= 0) {
+      EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << "reads of a regular file wait as any file's do";
+      close(fd);
+    }
   }
   std::string text = "old";
   EXPECT_EQ(ReadRegularFile(root + "/link", text), FileRead::Read);

@@ -4,11 +4,13 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include <jpeglib.h>
 
+#include "save_watch.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -396,6 +398,31 @@ TEST(Pixmap, SaveFailsCleanly) {
   EXPECT_FALSE(SavePixmapJPEG(broken, TempPath("broken.jpg")));
   EXPECT_TRUE(ReadFile(TempPath("broken.jpg")).empty());
   EXPECT_FALSE(SavePixmapJPEG(Pattern(PixelFormat::RGB8), TempPath("no/such/folder/x.jpg")));
+}
+
+// A save that fails on the way (a full disk) leaves the image that stood
+// there as it was; one that succeeds replaces it whole.
+TEST(Pixmap, AFailedSaveKeepsTheOldImage) {
+  const struct {
+    const char* name;
+    bool (*save)(const TPixmap&, const std::string&);
+  } writers[] = {{"old.png", [](const TPixmap& p, const std::string& path) { return SavePixmapPNG(p, path); }},
+                 {"old.jpg", [](const TPixmap& p, const std::string& path) { return SavePixmapJPEG(p, path); }}};
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.name);
+    const std::string path = TempPath(w.name);
+    ASSERT_TRUE(w.save(Pattern(PixelFormat::RGB8), path));
+    const Bytes old = ReadFile(path);
+    SaveWatch watch;
+    watch.onStep = [](SaveStep step, const std::string&) { return step == SaveStep::Write ? ENOSPC : 0; };
+    EXPECT_FALSE(w.save(TPixmap(40, 30, PixelFormat::I8), path));
+    EXPECT_EQ(ReadFile(path), old);
+    watch.onStep = nullptr;
+    ASSERT_TRUE(w.save(TPixmap(40, 30, PixelFormat::I8), path));
+    const PixmapPtr back = LoadPixmap(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 40);
+  }
 }
 
 TEST(Pixmap, JpegSavesLoadBackNearlyAsTheyWere) {

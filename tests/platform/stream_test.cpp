@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/files.h"
+#include "save_watch.h"
 #include "support/temp_dir.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -151,6 +156,58 @@ TEST(Stream, LargeFileReadAsWanted) {
   EXPECT_TRUE(small->Failed());
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + long(2 * head), small->Data()));
   EXPECT_EQ(small->Data()[size - 1], 0);
+}
+
+// A written file takes the place of the old one only on a successful Close:
+// a stream dropped unclosed, or one whose write failed, leaves it as it was.
+TEST(Stream, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
+  const std::string dir = TestTempDir(), path = dir + "model.3do";
+  ASSERT_TRUE(SaveFile(path, {"old"}));
+  auto read = [&] {
+    std::string text;
+    ReadRegularFile(path, text);
+    return text;
+  };
+  {
+    auto out = TWriteStream::Create(path);
+    ASSERT_TRUE(out);
+    out->WriteString("dropped");
+  }
+  EXPECT_EQ(read(), "old");
+  SaveWatch watch;
+  watch.onStep = [](SaveStep step, const std::string&) { return step == SaveStep::Write ? ENOSPC : 0; };
+  auto full = TWriteStream::Create(path);
+  ASSERT_TRUE(full);
+  full->WriteString("no room");
+  EXPECT_FALSE(full->Close());
+  EXPECT_EQ(read(), "old");
+  watch.onStep = nullptr;
+  auto out = TWriteStream::Create(path);
+  ASSERT_TRUE(out);
+  out->WriteString("new");
+  EXPECT_EQ(read(), "old");
+  EXPECT_TRUE(out->Close());
+  EXPECT_EQ(read(), "new");
+  EXPECT_EQ(ReadDir(dir), std::vector<std::string>{"model.3do"});
+}
+
+// A file larger than memory is refused before anything is allocated for
+// it, whatever reads it: a sparse terabyte takes no room on the disk.
+TEST(Stream, AFileLargerThanMemoryIsRefused) {
+  const std::string path = TestTempDir() + "huge.3do";
+  ASSERT_TRUE(SaveFile(path, {"3DO0"}));
+  ASSERT_EQ(truncate(path.c_str(), off_t(1) << 40), 0);
+  errno = 0;
+  EXPECT_FALSE(TReadStream::Open(path));
+  EXPECT_EQ(errno, EFBIG);
+  std::string text = "old";
+  EXPECT_EQ(ReadRegularFile(path, text), FileRead::Unreadable);
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(SystemErrorText(EFBIG), "file too large");
+  EXPECT_FALSE(FitsInMemory(int64_t(1) << 40));
+  EXPECT_FALSE(FitsInMemory(-1));
+  EXPECT_TRUE(FitsInMemory(int64_t(64) << 20));
 }
 
 TEST(Stream, TextLines) {

@@ -640,6 +640,9 @@ TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
   ASSERT_TRUE(WriteBytes(dir + "ima4.aifc", AiffBytes(1, 16, 4, Bytes(8, 1), true, "ima4")));
   ASSERT_TRUE(WriteBytes(dir + "float.wav", ReadBytes(dir + "sine.wav")));
   ASSERT_TRUE(WriteBytes(dir + "b.16sv", IffBytes("16SV", {{"BODY", Be32(0x01000200)}})));
+  // A sample's header on a terabyte that takes no room on the disk.
+  ASSERT_TRUE(WriteBytes(dir + "huge.wav", ReadBytes(dir + "sine.wav")));
+  ASSERT_EQ(truncate((dir + "huge.wav").c_str(), off_t(1) << 40), 0);
   // A pipe would block a reader that opened it.
   ASSERT_EQ(mkfifo((dir + "pipe.wav").c_str(), 0600), 0);
   {
@@ -652,6 +655,7 @@ TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
     const char* line;
   } cases[] = {
       {"sine.wav", "voicebank: sine.wav: 44100 frames, mono, sub-voice 1"},
+      {"huge.wav", "voicebank: huge.wav: not loaded: too large to load"},
       {"both.wav", "voicebank: both.wav: 30000 frames, stereo, sub-voice 2"},
       {"looped.wav", "voicebank: looped.wav: 2000 frames, mono, loop 100 to 1500, sub-voice 3"},
       {"b.16sv", "voicebank: b.16sv: 2 frames, mono, sub-voice 4"},
