@@ -13,7 +13,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "source/gl/mglbands.h"
 #include "source/gl/mglglobals.h"
 #include "source/gl/mglstretch.h"
 #include "source/gl/mglsystem.h"
@@ -153,25 +152,23 @@ bool TGLRenderFBO::CompositePixels(float ambient, float invert, int dof,
   int firstFar = h;
   while (firstFar > 0 && farOf(firstFar - 1) > 0.0f) --firstFar;
   const TFloatRows rows(colourTarget_.data(), w, h, firstFar < h ? std::max(0, firstFar - 2) : h);
-  ForRowBands(h, RowBandsFor(long(pixels)), [&](int first, int end) {
-    std::vector<F4> mixed(size_t(w) + 2 * kPad), colour(static_cast<size_t>(w));
-    for (int y = first; y < end; ++y) {
-      uint32_t* target = out.data() + size_t(y) * size_t(w);
-      if (y < firstFar) {
-        const uint32_t* in = colourTarget_.data() + size_t(y) * size_t(w);
-        for (size_t x = 0; x < size_t(w); ++x) {
-          const uint32_t p = in[x];
-          target[x] = red[p & 255] | green[p >> 8 & 255] | blue[p >> 16 & 255] | 0xff000000u;
-        }
-        continue;
+  std::vector<F4> mixed(size_t(w) + 2 * kPad), colour(static_cast<size_t>(w));
+  for (int y = 0; y < h; ++y) {
+    uint32_t* target = out.data() + size_t(y) * size_t(w);
+    if (y < firstFar) {
+      const uint32_t* in = colourTarget_.data() + size_t(y) * size_t(w);
+      for (size_t x = 0; x < size_t(w); ++x) {
+        const uint32_t p = in[x];
+        target[x] = red[p & 255] | green[p >> 8 & 255] | blue[p >> 16 & 255] | 0xff000000u;
       }
-      // Two filtered reads on a diagonal, averaged.
-      const float reach = kBlurTexels * farOf(y);
-      std::fill(colour.begin(), colour.end(), F4{});
-      AddSample(rows, y, reach, 0.5f, mixed, colour);
-      AddSample(rows, y, -reach, 0.5f, mixed, colour);
-      for (size_t x = 0; x < size_t(w); ++x) target[x] = light(colour[x]);
+      continue;
     }
-  });
+    // Two filtered reads on a diagonal, averaged.
+    const float reach = kBlurTexels * farOf(y);
+    std::fill(colour.begin(), colour.end(), F4{});
+    AddSample(rows, y, reach, 0.5f, mixed, colour);
+    AddSample(rows, y, -reach, 0.5f, mixed, colour);
+    for (size_t x = 0; x < size_t(w); ++x) target[x] = light(colour[x]);
+  }
   return true;
 }
