@@ -1,5 +1,8 @@
 #include "Pecklon/draw_seam.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "source/gl/mglcamera.h"
 #include "source/gl/mglglobals.h"
 #include "source/gl/mglsystem.h"
@@ -130,4 +133,17 @@ void TRecordDrawSeam::Line(float x1, float y1, float z1, float x2, float y2, flo
 void TRecordDrawSeam::StormPass(TStormBase* pool, int rot1, int rot2) {
   Add("storm", pool ? pool->ParticleCount : -1, {float(rot1), float(rot2)});
   DrawStormPass(pool, TStormDrawer::Step, rot1, rot2, 0, 0, 0);
+}
+
+TSceneSize SceneSize(int width, int height, bool software) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (!software) return {width, height};
+  const int w = std::max(1, int(std::lround(width / 2.0)));
+  const int h = std::max(1, int(std::lround(height / 2.0)));
+  if (long(w) * h <= kMaxSoftwareScenePixels) return {w, h};
+  // Larger: the canvas's shape, rounded down into the ceiling.
+  const double scale = std::sqrt(double(kMaxSoftwareScenePixels) / (double(width) * height));
+  const int capH = std::max(1, int(height * scale));
+  return {std::clamp(int(width * scale), 1, int(kMaxSoftwareScenePixels / capH)), capH};
 }

@@ -22,8 +22,8 @@ class TDrawSeam {
   virtual ~TDrawSeam() = default;
 
   // Renderer. MakeRenderer loads GL's extensions, then builds a deferred
-  // renderer with the game's shader pairs at the canvas size times
-  // SceneScale() (null where no GL exists); viewports stay in canvas pixels.
+  // renderer with the game's shader pairs at the canvas's SceneSize (null
+  // where no GL exists); viewports stay in canvas pixels.
   // The pass calls do nothing for a null renderer.
   virtual std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) = 0;
   virtual void BeginScene(TGLRenderFBO* renderer) = 0;  // G-buffer bound, its targets drawn
@@ -71,11 +71,17 @@ class TDrawSeam {
 
 // Draws with OpenGL into the current context.
 std::unique_ptr<TDrawSeam> MakeGLDrawSeam();
-// The part of the canvas's size that the GL form's scene pass draws at (the
-// size of the renderer it makes): a software renderer pays for every pixel
-// of the scene, so it draws a quarter of them and the composite stretches
-// them over the canvas. Needs a current context.
-float SceneScale();
+// The size the GL form's scene pass draws at for a canvas (the size of the
+// renderer it makes), which the composite stretches over the canvas. A
+// hardware renderer draws the canvas's own size. A software renderer pays
+// for every pixel of the scene, so it draws half the canvas's sides, and
+// never more than kMaxSoftwareScenePixels, so that full screen on a large
+// screen costs about what the window does.
+struct TSceneSize {
+  int width, height;
+};
+constexpr long kMaxSoftwareScenePixels = 640 * 400;
+TSceneSize SceneSize(int width, int height, bool software);
 
 // Draws nothing; sets the camera's 2D sizes.
 class TEmptyDrawSeam : public TDrawSeam {

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr float kSoftwareSceneScale = 0.5f;
-
 GLenum CapOf(TDrawCap cap) {
   switch (cap) {
     case TDrawCap::DepthTest: return GL_DEPTH_TEST;
@@ -50,9 +48,8 @@ class TGLDrawSeam final : public TDrawSeam {
     renderer->SetFBOShaders("fbo", "deferred");
     renderer->SetParticleShader("particle");
     renderer->SetPostShader("post");
-    const float scale = SceneScale();
-    renderer->ResizeInit(std::max(1, int(std::lround(float(width) * scale))),
-                         std::max(1, int(std::lround(float(height) * scale))));
+    const TSceneSize scene = SceneSize(width, height, SoftwareRenderer());
+    renderer->ResizeInit(scene.width, scene.height);
     canvasWidth_ = width;
     canvasHeight_ = height;
     return renderer;
@@ -231,7 +228,5 @@ class TGLDrawSeam final : public TDrawSeam {
 };
 
 }  // namespace
-
-float SceneScale() { return SoftwareRenderer() ? kSoftwareSceneScale : 1.0f; }
 
 std::unique_ptr<TDrawSeam> MakeGLDrawSeam() { return std::make_unique<TGLDrawSeam>(); }

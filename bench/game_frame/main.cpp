@@ -1,10 +1,13 @@
 // Tick and frame cost of a busy play page: a meadow level with lane rows
 // and every level option, 40 rows scrolled, traffic on the lanes, about 100
 // entities, a storm with particle pool 2 nearly full and a giant chicken,
-// drawn at 1024 x 640 in the game's own window. Run under Xvfb with Mesa's
-// software renderer:
+// drawn in the game's own window at 1024 x 640 or at a given size (full
+// screen is a window of the screen's size). Run under Xvfb with Mesa's
+// software renderer, on a screen that holds the window:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_game_frame [ticks]
+//   xvfb-run -a -s "-screen 0 2560x1440x24" bench_game_frame [ticks] [WxH] [paused]
+//
+// "paused" times the same page paused: the world held, its pause overlay up.
 //
 // Prints the mean wall and CPU time (the renderer's threads included) per
 // tick and frame, the split between tick, scene pass, composite and
@@ -18,6 +21,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Pecklon/Pecklon_data.h"
 #include "Pecklon/draw_seam.h"
@@ -26,6 +30,7 @@
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
+#include "platform/video/video.h"
 #include "source/models/modeldefine.h"
 #include "source/particles/mglstorm3.h"
 #include "source/render/modelgl_emit.h"
@@ -201,6 +206,12 @@ void PlayOn(TMLightMap& game) {
   chicken->ypos = float(row);
 }
 
+// Reads "WxH"; false for anything else.
+bool ParseSize(const char* text, int& width, int& height) {
+  char end = 0;
+  return std::sscanf(text, "%dx%d%c", &width, &height, &end) == 2 && width > 0 && height > 0;
+}
+
 Uint32 PushQuit(Uint32, void*) {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -212,8 +223,27 @@ Uint32 PushQuit(Uint32, void*) {
 
 int main(int argc, char** argv) {
   const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
+  int width = 0, height = 0;
+  const bool paused = argc > 3 && std::string(argv[3]) == "paused";
+  if (argc > 3 && !paused) {
+    std::printf("the third argument is \"paused\" or nothing, not %s\n", argv[3]);
+    return 1;
+  }
+  if (argc > 2 && !ParseSize(argv[2], width, height)) {
+    std::printf("the window's size is given as WxH, e.g. 1920x1080, not %s\n", argv[2]);
+    return 1;
+  }
   ChangeDir(AppDir());
   std::unique_ptr<TMLightMap> game = SetUpGame();
+  if (width > 0) {
+    SetWindowShape(game->AppWindow, 0, 0, width, height);
+    game->ResetGraphics();
+    if (game->AppWidth != width || game->AppHeight != height) {
+      std::printf("the window is %d x %d, not %d x %d: is the screen large enough?\n",
+                  game->AppWidth, game->AppHeight, width, height);
+      return 1;
+    }
+  }
   if (!ModelAt(gModelTortuga)) {
     std::printf("no game models in %s/resources/models: the figures would be of an empty page\n",
                 AppDir().c_str());
@@ -230,7 +260,10 @@ int main(int argc, char** argv) {
   TimingSeam& timing = *seam;
   game->draw = std::move(seam);
   BuildBusyPlayPage(*game);
-  timing.beforeFrame = [&game] { PlayOn(*game); };
+  game->GamePause = paused ? 1 : 0;
+  timing.beforeFrame = [&game] {
+    if (game->GamePause == 0) PlayOn(*game);
+  };
   const int pool = Storm[2] ? Storm[2]->ParticleCount : 0;
   int entities = 0;
   for (int i = 0; i < TPlayers::kSlots; ++i) entities += game->players.Used(i) != nullptr;
@@ -248,6 +281,9 @@ int main(int argc, char** argv) {
   run(ticks);
   glFinish();
   const double wall = (WallMs() - wall0) / ticks, cpu = (CpuMs() - cpu0) / ticks;
+  std::printf("window %d x %d, scene %d x %d%s\n", game->AppWidth, game->AppHeight,
+              game->renderer ? game->renderer->renderWidth : 0,
+              game->renderer ? game->renderer->renderHeight : 0, paused ? ", paused" : "");
   std::printf("state: %d entities, %d particles in pool 2 at the start, page %d after the run\n",
               entities, pool, game->GamePage);
   std::printf("tick+frame: %.2f ms wall, %.2f ms CPU\n", wall, cpu);
@@ -271,6 +307,10 @@ int main(int argc, char** argv) {
   game->ProgMain();
   std::printf("event loop: %.1f ticks/s over %.1f s\n", timing.frames / ((WallMs() - loop0) / 1000),
               (WallMs() - loop0) / 1000);
+  if (paused && game->GamePause == 0) {
+    std::printf("the run was unpaused: the figures are not of a paused page\n");
+    return 1;
+  }
   if (game->GamePage != PAGE_PLAY) {
     std::printf("the run left the play page (page %d): the figures are not of a play page\n",
                 game->GamePage);

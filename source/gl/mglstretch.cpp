@@ -82,26 +82,52 @@ void StretchRow(const uint32_t* row, const TColumns& columns, uint8_t* out) {
 // Two stretched rows mixed into a target row, rounded to the nearest.
 void MixRows(const uint8_t* a, const uint8_t* b, int weight, size_t channels, uint8_t* out) {
   const uint16_t w = uint16_t(weight), v = uint16_t(kOne - weight);
-  for (size_t i = 0; i < channels; ++i)
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen channels at a time, in the same 16-bit arithmetic as below.
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(kOne / 2);
+  const __m128i vv = _mm_set1_epi16(short(v)), ww = _mm_set1_epi16(short(w));
+  auto mix = [&](__m128i x, __m128i y) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(x, vv), _mm_mullo_epi16(y, ww)), half), 8);
+  };
+  for (; i + 16 <= channels; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i low = mix(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < channels; ++i)
     out[i] = uint8_t(uint16_t(uint16_t(a[i] * v) + uint16_t(b[i] * w) + kOne / 2) >> 8);
 }
 
 }  // namespace
 
-void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, bool flip) {
-  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-  const TColumns columns(sw, dw);
+struct TStretch::TTables {
+  TColumns columns;
   TTaps rows;
-  rows.Make(sh, dh);
-  const size_t channels = size_t(dw) * 4;
-  // The two source rows a target row mixes, stretched across; going up
-  // the target, the second becomes the next one's first.
+  TTables(int sw, int sh, int dw, int dh) : columns(sw, dw) { rows.Make(sh, dh); }
+};
+
+TStretch::TStretch(int sw, int sh, int dw, int dh) : sw_(sw), sh_(sh), dw_(dw), dh_(dh) {
+  if (sw > 0 && sh > 0 && dw > 0 && dh > 0) tables_ = std::make_unique<TTables>(sw, sh, dw, dh);
+}
+
+TStretch::~TStretch() = default;
+
+void TStretch::Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip) const {
+  if (!tables_) return;
+  const TTaps& rows = tables_->rows;
+  const size_t channels = size_t(dw_) * 4;
+  // The two source rows a target row mixes, stretched across; going up the
+  // target, the second becomes the next one's first.
   std::vector<uint8_t> lower(channels), upper(channels);
   int lowerRow = -1, upperRow = -1;
-  auto stretch = [&](int r, std::vector<uint8_t>& out) {
-    StretchRow(src + size_t(r) * size_t(sw), columns, out.data());
+  auto stretch = [&](int r, std::vector<uint8_t>& row) {
+    StretchRow(src + size_t(r) * size_t(sw_), tables_->columns, row.data());
   };
-  for (int d = 0; d < dh; ++d) {
+  for (int d = first; d < end; ++d) {
     const int r0 = rows.first[size_t(d)], r1 = rows.second[size_t(d)];
     if (lowerRow != r0) {
       if (upperRow == r0) {
@@ -116,9 +142,9 @@ void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, i
       stretch(r1, upper);
       upperRow = r1;
     }
-    uint32_t* out = dst + size_t(flip ? dh - 1 - d : d) * size_t(dw);
+    uint32_t* row = out + size_t(flip ? end - 1 - d : d - first) * size_t(dw_);
     MixRows(lower.data(), upper.data(), rows.weight[size_t(d)], channels,
-            reinterpret_cast<uint8_t*>(out));
+            reinterpret_cast<uint8_t*>(row));
   }
 }
 
@@ -150,39 +176,42 @@ void TWindowStretch::Present(const uint32_t* picture, int sw, int sh, int x, int
     }
     width_ = width;
     height_ = height;
-    large_.assign(size_t(width) * size_t(height), 0);
   }
-  // The window keeps its rows top first: the picture goes in upside down
-  // and is copied with its rows turned, which the renderer can do as a
-  // plain copy of memory.
-  StretchPixels(picture, sw, sh, large_.data(), width, height, true);
-  {
-    const TPlainPixelStore store;
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    if (resized) {
-      // A texture whose 8-bit channels lie in the order the window's do,
-      // so that writing it and copying it to the window moves bytes
-      // without changing them.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                   large_.data());
-      glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-    } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
-                      large_.data());
-    }
-    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+  if (resized || !stretch_ || stretch_->SourceWidth() != sw || stretch_->SourceHeight() != sh)
+    stretch_ = std::make_unique<TStretch>(sw, sh, width, height);
+  const TPlainPixelStore store;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, colour_);
+  if (resized) {
+    // A texture whose 8-bit channels lie in the order the window's do, so
+    // that writing it and copying it to the window moves bytes without
+    // changing them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, height, width, 0, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  // The window keeps its rows top first: the picture goes in upside down
+  // and is copied with its rows turned, which the renderer can do as a
+  // plain copy of memory. A band of rows at a time, so that each goes from
+  // the stretch through the texture to the window while still in the cache:
+  // a large window's whole picture would go through memory three times.
+  band_.resize(size_t(width) * kBandRows);
+  for (int first = 0; first < height; first += kBandRows) {
+    const int end = std::min(height, first + kBandRows);
+    stretch_->Rows(picture, first, end, band_.data(), true);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - end, width, end - first, GL_BGRA,
+                    GL_UNSIGNED_BYTE, band_.data());
+    glBlitFramebuffer(0, height - first, width, height - end, x, y + first, x + width, y + end,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   if (scissor) glEnable(GL_SCISSOR_TEST);
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -7,14 +7,32 @@
 #include <GL/glew.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-// Stretches a picture of 32-bit pixels (four 8-bit channels) from sw x sh to
+// Stretches pictures of 32-bit pixels (four 8-bit channels) from sw x sh to
 // dw x dh with bilinear filtering as GL samples a texture with GL_LINEAR and
 // GL_CLAMP_TO_EDGE: each target pixel's centre mapped into the source, the
 // four texels around it weighed by their distance. Rows are stored bottom
-// first in both; flip writes the target's rows in the opposite order.
-void StretchPixels(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, bool flip);
+// first in both. The taps are worked out once for many pictures; Rows
+// stretches target rows first to end - 1 into `out` (end - first rows,
+// written in the opposite order when flip is set), so that a large target
+// can be made a band at a time.
+class TStretch {
+ public:
+  TStretch(int sw, int sh, int dw, int dh);
+  ~TStretch();
+  TStretch(const TStretch&) = delete;
+  TStretch& operator=(const TStretch&) = delete;
+  int SourceWidth() const { return sw_; }
+  int SourceHeight() const { return sh_; }
+  void Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip) const;
+
+ private:
+  int sw_, sh_, dw_, dh_;
+  struct TTables;
+  std::unique_ptr<TTables> tables_;  // none for an empty stretch
+};
 
 // While it lives, pixels go to and from GL as whole rows of 4-byte pixels,
 // whatever the caller's pixel store settings; they come back after.
@@ -43,6 +61,8 @@ class TWindowStretch {
 
  private:
   GLuint frame_ = 0, colour_ = 0;  // the stretched picture, window-sized
+  static constexpr int kBandRows = 32;
   int width_ = 0, height_ = 0;
-  std::vector<uint32_t> large_;
+  std::unique_ptr<TStretch> stretch_;
+  std::vector<uint32_t> band_;  // a few stretched rows on their way to the texture
 };

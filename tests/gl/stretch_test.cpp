@@ -42,7 +42,14 @@ struct Sizes {
   int sw, sh, dw, dh;
 };
 
-TEST(StretchPixels, SamplesAsGLsLinearFilter) {
+// The whole target in one band.
+std::vector<uint32_t> Stretched(const std::vector<uint32_t>& src, const Sizes& s, bool flip) {
+  std::vector<uint32_t> dst(size_t(s.dw) * size_t(s.dh), 0xdeadbeef);
+  TStretch(s.sw, s.sh, s.dw, s.dh).Rows(src.data(), 0, s.dh, dst.data(), flip);
+  return dst;
+}
+
+TEST(Stretch, SamplesAsGLsLinearFilter) {
   // Doubling (the software renderer's scene; odd, narrow and single texel
   // widths too), odd and uneven factors, shrinking, and no change at all.
   const Sizes cases[] = {{8, 5, 16, 10}, {9, 3, 18, 7}, {2, 2, 4, 4},  {1, 1, 2, 3}, {5, 3, 11, 7},
@@ -50,8 +57,7 @@ TEST(StretchPixels, SamplesAsGLsLinearFilter) {
   for (const Sizes& s : cases) {
     SCOPED_TRACE(::testing::Message() << s.sw << "x" << s.sh << " -> " << s.dw << "x" << s.dh);
     const std::vector<uint32_t> src = Picture(s.sw, s.sh);
-    std::vector<uint32_t> dst(size_t(s.dw) * size_t(s.dh), 0xdeadbeef);
-    StretchPixels(src.data(), s.sw, s.sh, dst.data(), s.dw, s.dh, false);
+    const std::vector<uint32_t> dst = Stretched(src, s, false);
     for (int y = 0; y < s.dh; ++y) {
       for (int x = 0; x < s.dw; ++x) {
         for (int c = 0; c < 4; ++c) {
@@ -68,15 +74,38 @@ TEST(StretchPixels, SamplesAsGLsLinearFilter) {
   }
 }
 
-TEST(StretchPixels, FlipTurnsTheRows) {
+TEST(Stretch, FlipTurnsTheRows) {
   const std::vector<uint32_t> src = Picture(5, 4);
-  std::vector<uint32_t> upright(10 * 9), turned(10 * 9);
-  StretchPixels(src.data(), 5, 4, upright.data(), 10, 9, false);
-  StretchPixels(src.data(), 5, 4, turned.data(), 10, 9, true);
+  const std::vector<uint32_t> upright = Stretched(src, {5, 4, 10, 9}, false);
+  const std::vector<uint32_t> turned = Stretched(src, {5, 4, 10, 9}, true);
   for (int y = 0; y < 9; ++y)
     EXPECT_TRUE(std::equal(upright.begin() + y * 10, upright.begin() + y * 10 + 10,
                            turned.begin() + (8 - y) * 10))
         << "row " << y;
+}
+
+// A large window's picture is made a band of rows at a time: bands of any
+// height, upright or turned, laid where the window puts them, make the
+// same picture as one pass. Band edges that fall inside a source row's
+// reach, and bands of one row, are where a kept row would go stale.
+TEST(Stretch, BandsMakeTheWholePicture) {
+  const Sizes s{7, 5, 23, 19};
+  const std::vector<uint32_t> src = Picture(s.sw, s.sh);
+  const TStretch stretch(s.sw, s.sh, s.dw, s.dh);
+  for (bool flip : {false, true}) {
+    const std::vector<uint32_t> whole = Stretched(src, s, flip);
+    for (int rows : {1, 2, 3, 8, 18}) {
+      SCOPED_TRACE(::testing::Message() << rows << " rows a band, flip " << flip);
+      std::vector<uint32_t> banded(whole.size(), 0xdeadbeef);
+      for (int first = 0; first < s.dh; first += rows) {
+        const int end = std::min(s.dh, first + rows);
+        // Turned, target row d lies at row dh - 1 - d of the whole.
+        const int at = flip ? s.dh - end : first;
+        stretch.Rows(src.data(), first, end, banded.data() + size_t(at) * size_t(s.dw), flip);
+      }
+      EXPECT_EQ(banded, whole);
+    }
+  }
 }
 
 }  // namespace

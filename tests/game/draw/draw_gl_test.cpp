@@ -2,8 +2,6 @@
 
 #include <GL/glew.h>
 
-#include <cmath>
-
 #include "Pecklon/lightmap.h"
 #include "source/gl/mglshader.h"
 #include "source/gl/mglsystem.h"
@@ -74,16 +72,16 @@ TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
   game->MGLResize(&canvas);
   ASSERT_NE(game->renderer, nullptr);
   // The canvas's size, or a part of it where the renderer is software.
-  const float scale = SceneScale();
-  EXPECT_EQ(game->renderer->renderWidth, std::lround(128 * scale));
-  EXPECT_EQ(game->renderer->renderHeight, std::lround(80 * scale));
+  const bool software = SoftwareRenderer();
+  EXPECT_EQ(game->renderer->renderWidth, SceneSize(128, 80, software).width);
+  EXPECT_EQ(game->renderer->renderHeight, SceneSize(128, 80, software).height);
   const int live = LiveTextures();
   EXPECT_GE(live, 5);
   for (int i = 0; i < 8; i++) {
     canvas.nWidth = 100 + 10 * i;
     game->MGLResize(&canvas);
   }
-  EXPECT_EQ(game->renderer->renderWidth, std::lround(170 * scale));
+  EXPECT_EQ(game->renderer->renderWidth, SceneSize(170, 80, software).width);
   EXPECT_EQ(LiveTextures(), live);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -42,3 +42,35 @@ TEST_F(DrawSeamTest, FormsWithoutGLGiveTheCameraItsSizes) {
   EXPECT_EQ(rec->Count("view"), 2);
   EXPECT_EQ(empty.MakeRenderer(1024, 640), nullptr);
 }
+
+// A software renderer draws the scene at half the canvas's sides up to a
+// ceiling, so that full screen on a large screen costs about what the
+// window does, yet never at fewer pixels than the window's scene; the
+// canvas's shape is kept. A hardware renderer draws every pixel.
+TEST(SceneSizeTest, SoftwareScenesStopAtTheirCeilingAndKeepTheShape) {
+  struct Case {
+    int width, height, sceneWidth, sceneHeight;
+  };
+  const Case cases[] = {{1024, 640, 512, 320},   {1280, 800, 640, 400}, {1920, 1080, 674, 379},
+                        {2560, 1440, 674, 379},  {3840, 2160, 674, 379}, {1080, 1920, 379, 674},
+                        {5, 3, 3, 2},            {1, 1, 1, 1},           {0, -4, 1, 1},
+                        {100000, 1, 50000, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    const TSceneSize s = SceneSize(c.width, c.height, true);
+    EXPECT_EQ(s.width, c.sceneWidth);
+    EXPECT_EQ(s.height, c.sceneHeight);
+    EXPECT_LE(long(s.width) * s.height, kMaxSoftwareScenePixels);
+  }
+  // Every size up to the largest screens: within the ceiling, and a full
+  // screen never below the 1024 x 640 window's scene.
+  for (int w = 1024; w <= 5120; w += 37)
+    for (int h = 640; h <= 2880; h += 41) {
+      const TSceneSize s = SceneSize(w, h, true);
+      ASSERT_LE(long(s.width) * s.height, kMaxSoftwareScenePixels) << w << " x " << h;
+      ASSERT_GE(long(s.width) * s.height, 512L * 320) << w << " x " << h;
+      ASSERT_NEAR(double(s.width) / s.height, double(w) / h, 0.01 * w / h) << w << " x " << h;
+    }
+  EXPECT_EQ(SceneSize(2560, 1440, false).width, 2560);
+  EXPECT_EQ(SceneSize(2560, 1440, false).height, 1440);
+}
