@@ -210,9 +210,13 @@ std::string UserDir(const std::string& key, const std::string& fallback) {
 
 std::string HomeDir() {
   std::string home = Env("HOME");
-  if (!home.empty()) return home;
+  // A relative HOME would put the user's files inside whatever folder the
+  // program runs in (the programs change into their own), so like a relative
+  // XDG_DATA_HOME it is not taken.
+  if (!home.empty() && home.front() == '/') return home;
   // A session without HOME (a service, "env -u HOME") still has an account.
-  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/')
+    return user->pw_dir;
   return "/";
 }
 

@@ -66,7 +66,7 @@ std::string AppResourceDir();
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share: where
 // settings of the user live, in place of the Application Support folder.
 std::string AppSupportDir();
-// $HOME, or the account's home folder when it is unset or empty.
+// $HOME when it is an absolute path, else the account's home folder.
 std::string HomeDir();
 // The XDG user folders (from user-dirs.dirs, with the usual defaults).
 std::string DesktopDir();

@@ -1,8 +1,5 @@
 #include "source/shell/appfuncs.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include "platform/system/files.h"
 #include "platform/video/video.h"
 
@@ -24,13 +21,7 @@ void SetNativeWindowTitle(const char* text) {
 }
 
 std::string GetAppSupportDir() {
-  std::string dir = AppSupportDir();
-  // A relative HOME would put the user's data inside whatever folder the
-  // program runs in (the programs change into their own): like a relative
-  // XDG_DATA_HOME it is not taken, and the account's home folder stands in.
-  if (!dir.empty() && dir.front() != '/')
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/')
-      dir = std::string(user->pw_dir) + "/.local/share";
+  const std::string dir = AppSupportDir();
   // A long path is used whole: cut short or dropped, it would name another
   // folder (the working directory's).
   if (dir.empty()) return "";

@@ -13,6 +13,7 @@
 #include "platform/draw/draw2d.h"
 #include "platform/draw/imagefont.h"
 #include "platform/image/pixmap.h"
+#include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/video/timer.h"
 #include "source/draw2d/mgraphics.h"
@@ -322,6 +323,7 @@ TEST(AppServices, SupportFolderUnderARelativeHomeIsTheAccounts) {
   for (const char* value : {"home", "./home", "../x"}) {
     SCOPED_TRACE(value);
     setenv("HOME", value, 1);
+    EXPECT_EQ(HomeDir(), user->pw_dir);
     EXPECT_EQ(GetAppSupportDir(), account);
     setenv("XDG_DATA_HOME", "data", 1);
     EXPECT_EQ(GetAppSupportDir(), account);
