@@ -18,14 +18,16 @@ struct TPlacing {
   bool pending = false;
   int x = 0, y = 0;           // the frame's corner asked for
   int width = 0, height = 0;  // the client size asked for
-  TFrame frame;               // the frame the first place was worked out with
-  TFrame fitted;              // the smaller of that and the one its size may have been fitted with
+  // The smaller of the frame the first place was worked out with and the
+  // one the size may have been fitted with.
+  TFrame fitted;
+  SDL_Rect target{};          // where it belongs, as last worked out
   SDL_Rect before{};          // where the client stood when last asked to move
   std::chrono::steady_clock::time_point askedAt;
   bool reached = false;  // has stood where it belongs, first at reachedAt
   std::chrono::steady_clock::time_point reachedAt;
   int asks = 0;
-  std::chrono::steady_clock::time_point until;
+  std::chrono::steady_clock::time_point until;  // set once the frame is seen
 };
 
 class TWindow {
@@ -288,16 +290,21 @@ void SettlePlacement(TWindow* w) {
   TPlacing& p = w->placing;
   if (!p.pending) return;
   SDL_Rect now;
-  if (std::chrono::steady_clock::now() > p.until || !ClientGeometry(w->sdl, now)) {
+  bool said = false;
+  const TFrame frame = WindowFrame(w->sdl, &said);
+  if (!ClientGeometry(w->sdl, now) || (!said && !ManagerKeepsFrames(w->sdl))) {
+    // A manager that draws no frames it tells of (a tiling one) gives the
+    // window its place and size: the window takes them.
     p.pending = false;
     return;
   }
-  bool said = false;
-  const TFrame frame = WindowFrame(w->sdl, &said);
-  if (!said) {
-    // A manager that draws no frames it tells of (a tiling one) gives the
-    // window its place and size: the window takes them.
-    if (!ManagerKeepsFrames(w->sdl)) p.pending = false;
+  if (!said) return;
+  // Counted from the frame first seen, however long the program took to
+  // look (a game loading its models before its first event).
+  const auto clock = std::chrono::steady_clock::now();
+  if (p.until == std::chrono::steady_clock::time_point{}) p.until = clock + kPlacingTime;
+  if (clock > p.until) {
+    p.pending = false;
     return;
   }
   int width = p.width, height = p.height;
@@ -307,8 +314,7 @@ void SettlePlacement(TWindow* w) {
     width = Refit(width, p.fitted.left + p.fitted.right, frame.left + frame.right, area.w, minWidth);
     height = Refit(height, p.fitted.top + p.fitted.bottom, frame.top + frame.bottom, area.h, minHeight);
   }
-  const SDL_Rect target = Placed(p.x, p.y, width, height, frame);
-  const auto clock = std::chrono::steady_clock::now();
+  const SDL_Rect target = p.target = Placed(p.x, p.y, width, height, frame);
   const bool steady = p.reached && clock - p.reachedAt >= kSteadyTime;
   if (SDL_RectEquals(&now, &target)) {
     if (!p.reached) p.reached = true, p.reachedAt = clock;
@@ -361,12 +367,17 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     TPlacing& p = w->placing;
     p.pending = true;
     p.x = x, p.y = y, p.width = width, p.height = height;
-    p.frame = frame;
     p.fitted = g_fitted ? Smaller(frame, g_fittedFrame) : frame;
-    p.until = std::chrono::steady_clock::now() + kPlacingTime;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   SDL_ShowWindow(sdl);
+  if (w->placing.pending) {
+    // A manager that frames a window only once it shows does so at once:
+    // the window is placed by its frame before the program goes on (a game
+    // may load for a while before it looks at its events).
+    AnsweredFrame(sdl);
+    SettlePlacement(w);
+  }
   SDL_GetWindowSize(sdl, &w->reportedWidth, &w->reportedHeight);
   w->reportedX = WindowX(w);
   w->reportedY = WindowY(w);
@@ -418,7 +429,13 @@ void SetWindowTitle(TWindow* w, const std::string& title) {
 std::string WindowTitle(TWindow* w) { return w ? SDL_GetWindowTitle(w->sdl) : ""; }
 
 void SetMinWindowSize(TWindow* w, int width, int height) {
-  if (w) SDL_SetWindowMinimumSize(w->sdl, std::max(width, 1), std::max(height, 1));
+  if (!w) return;
+  SDL_SetWindowMinimumSize(w->sdl, std::max(width, 1), std::max(height, 1));
+  // SDL moves the window back where it last thought it stood as it sets
+  // the limit: a window on its way to its place is asked there again.
+  const TPlacing& p = w->placing;
+  if (p.pending && (p.asks > 0 || p.reached))
+    MoveManagedWindow(w->sdl, p.target.x, p.target.y, std::max(p.target.w, width), std::max(p.target.h, height));
 }
 
 namespace {
