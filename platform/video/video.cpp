@@ -292,9 +292,12 @@ void SettlePlacement(TWindow* w) {
   SDL_Rect now;
   bool said = false;
   const TFrame frame = WindowFrame(w->sdl, &said);
-  if (!ClientGeometry(w->sdl, now) || (!said && !ManagerKeepsFrames(w->sdl))) {
+  const TWindowState state = ManagedState(w->sdl);
+  if (!ClientGeometry(w->sdl, now) || (!said && !ManagerKeepsFrames(w->sdl)) || state.fullScreen ||
+      state.maximized) {
     // A manager that draws no frames it tells of (a tiling one) gives the
-    // window its place and size: the window takes them.
+    // window its place and size: the window takes them. So does one asked
+    // for full screen or maximise.
     p.pending = false;
     return;
   }
@@ -498,6 +501,7 @@ void MaximizeWindow(TWindow* w) {
 
 void ToggleFullScreen(TWindow* w) {
   if (!w) return;
+  w->placing.pending = false;
   const bool on = !WindowFullScreen(w);
   // A manager remembers where the window stood and brings it back there.
   if (WindowManaged(w->sdl) && AskFullScreen(w->sdl, on)) {

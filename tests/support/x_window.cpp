@@ -117,10 +117,20 @@ pid_t Spawn(const std::vector<const char*>& argv, const std::string& setting = "
   return pid;
 }
 
+// Asks the process to end, and ends it when it has not within a few
+// seconds (fluxbox now and then locks up in its own SIGTERM handler).
 void Stop(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= end) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // True once a window manager runs on the display (it has set
