@@ -178,7 +178,12 @@ std::string FluxboxHome() {
   };
   static const Folder home = [] {
     std::string name = (std::filesystem::temp_directory_path() / "pecklon-fluxbox-XXXXXX").string();
-    return Folder{mkdtemp(name.data()) ? name : std::string()};
+    if (!mkdtemp(name.data())) return Folder{};
+    // No wallpaper: its setter opens a message window of its own when it
+    // finds no picture, which would take the focus.
+    std::filesystem::create_directory(name + "/.fluxbox");
+    std::ofstream(name + "/.fluxbox/overlay") << "background: none\n";
+    return Folder{name};
   }();
   return home.path;
 }
