@@ -162,6 +162,7 @@ void Translate(const SDL_Event& e) {
     case SDL_TEXTINPUT: TranslateText(e.text.text); break;
     case SDL_MULTIGESTURE: TranslateGesture(e.mgesture); break;
     case SDL_FINGERUP: g_gestureOn = false; break;
+    case SDL_SYSWMEVENT: FollowWindowSystem(e.syswm.msg); break;
     default:
       if (e.type == g_wakeType) g_wakePending = false;
       break;

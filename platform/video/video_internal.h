@@ -5,6 +5,7 @@
 #include "platform/video/video.h"
 
 struct SDL_Rect;
+struct SDL_SysWMmsg;
 
 // True once the window system's events are being read.
 bool WindowEventsActive();
@@ -27,6 +28,8 @@ void ReportWindowSize(TWindow* window);
 // Posts the move event when the window's place differs from the one last
 // reported.
 void ReportWindowMove(TWindow* window);
+// Follows a window-system event while a new window waits for its frame.
+void FollowWindowSystem(const SDL_SysWMmsg* message);
 // ---- The window manager (x11window.cpp) ----------------------------------
 // Positions given and returned here are the client area's, on the screen.
 
@@ -39,24 +42,38 @@ struct TWindowState {
 };
 // True when a window manager runs on the window's display.
 bool WindowManaged(SDL_Window* sdl);
-// The window's frame, asked of the manager when it has not said yet; none
-// on a bare server.
-TFrame WindowFrame(SDL_Window* sdl);
-// The frame the manager would give a new window; none without a manager.
+// True when the manager says the frames it draws (_NET_FRAME_EXTENTS); a
+// tiling one does not.
+bool ManagerKeepsFrames(SDL_Window* sdl);
+// The window's frame as the manager has said it so far (said: whether it
+// has); none on a bare server.
+TFrame WindowFrame(SDL_Window* sdl, bool* said = nullptr);
+// Asks the manager, where it offers that, for the frame it will give a
+// window not yet shown; returns at once.
+void RequestWindowFrame(SDL_Window* sdl);
+// The frame said so far, waiting a frame's time at most for the answer to a
+// request where the manager offers them (some answer only once the window
+// shows).
+TFrame AnsweredFrame(SDL_Window* sdl);
+// The frame the manager would give a new window, as far as it says so
+// within a frame's time; none without a manager.
 TFrame ExpectedFrame();
 // Places a window not yet shown, so that it shows there whatever the
 // manager's way of reading a place.
 void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY);
-// Once a shown window is framed, moves it where it was placed, if the
-// manager put it elsewhere.
-void SettleShownWindow(SDL_Window* sdl, int clientX, int clientY);
-// Asks the manager to move and size a shown window, and waits until done.
+// Where the client area lies on the screen now, as the server has it.
+bool ClientGeometry(SDL_Window* sdl, SDL_Rect& place);
+// Asks the manager to move and size a shown window; returns at once (the
+// window system tells of the change when done).
 void MoveManagedWindow(SDL_Window* sdl, int clientX, int clientY, int width, int height);
+// True for the window-system events after which a window's frame or place
+// may have changed.
+bool FrameEvent(const SDL_SysWMmsg* message);
 // Its full-screen and maximised states, as the window system holds them.
 TWindowState ManagedState(SDL_Window* sdl);
 // Asks the manager to add or remove the full-screen state, and waits until
-// the state shows the change.
-void AskFullScreen(SDL_Window* sdl, bool on);
+// the state shows the change; false when the manager offers no full screen.
+bool AskFullScreen(SDL_Window* sdl, bool on);
 // On a bare server: records the full-screen state where a manager would
 // (_NET_WM_STATE) and sets the window's place and size by hand.
 void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place);

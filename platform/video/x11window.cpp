@@ -6,14 +6,20 @@
 // goes through it, which remembers where the window stood; on a bare server
 // nobody frames, places or remembers, so the window is moved and sized by
 // hand, and its state is written where a manager would write it.
+//
+// Managers differ in what they answer and when (one says a new window's
+// frame before it shows, another only after, a tiling one never), so the
+// program asks only for what the manager lists in _NET_SUPPORTED and never
+// waits for an answer longer than a frame: what comes later is learnt from
+// the window system's events (video.cpp).
 #include <SDL.h>
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <vector>
 
-#include "platform/system/runtime.h"
 #include "platform/video/video_internal.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -22,9 +28,14 @@
 
 namespace {
 
-// A manager answers a request within a few of its turns; one that has not
-// answered after this long will not.
-constexpr int kManagerWaitMs = 1000;
+using std::chrono::milliseconds;
+
+// A manager that carries out a request at all does so within a few of its
+// turns; one that has not after this long will not.
+constexpr milliseconds kManagerWait{1000};
+// The longest the drawing thread waits for an answer that may never come:
+// one frame at 30 a second.
+constexpr milliseconds kFrameWait{33};
 
 struct TX11 {
   Display* display = nullptr;
@@ -94,31 +105,45 @@ void SendToManager(const TX11& x, Window window, const char* type, std::initiali
   XFlush(x.display);
 }
 
-// Polls until done() or the manager's time is up.
+// Polls until done() or the time is up, on the steady clock: the program's
+// own clock may stand still (a test's).
 template <typename Done>
-bool WaitFor(Done done) {
-  const int end = MilliSecs() + kManagerWaitMs;
+bool WaitFor(milliseconds limit, Done done) {
+  const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {
     if (done()) return true;
-    if (MilliSecs() >= end) return false;
-    SDL_Delay(5);
+    if (std::chrono::steady_clock::now() >= end) return false;
+    SDL_Delay(2);
   }
+}
+
+// The manager lists the hint among those it keeps (_NET_SUPPORTED).
+bool ManagerOffers(const TX11& x, const char* hint) {
+  const Atom atom = x.Intern(hint);
+  for (long a : Property(x, x.Root(), "_NET_SUPPORTED", XA_ATOM, 4096))
+    if (Atom(a) == atom) return true;
+  return false;
 }
 
 TFrame FrameProperty(const TX11& x, Window window, bool& said) {
   const std::vector<long> v = Property(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
-  said = v.size() == 4;
+  said = v.size() == 4 && std::all_of(v.begin(), v.end(), [](long e) { return e >= 0 && e < 10000; });
   if (!said) return {};
   return TFrame{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
 }
 
-// The frame the manager gives the window, asked of it when it has not said.
-TFrame AskFrame(const TX11& x, Window window) {
-  bool said = false;
-  TFrame frame = FrameProperty(x, window, said);
-  if (said || !ManagerRuns(x)) return frame;
+// Asks the manager for the frame it will give the window, where it offers
+// that; the answer comes as the window's _NET_FRAME_EXTENTS.
+bool RequestFrame(const TX11& x, Window window) {
+  if (!ManagerRuns(x) || !ManagerOffers(x, "_NET_REQUEST_FRAME_EXTENTS")) return false;
   SendToManager(x, window, "_NET_REQUEST_FRAME_EXTENTS", {});
-  WaitFor([&] { return frame = FrameProperty(x, window, said), said; });
+  return true;
+}
+
+// The frame the manager has said, waiting a frame's time at most when asked.
+TFrame SaidFrame(const TX11& x, Window window, bool asked, bool& said) {
+  TFrame frame = FrameProperty(x, window, said);
+  if (!said && asked) WaitFor(kFrameWait, [&] { return frame = FrameProperty(x, window, said), said; });
   return frame;
 }
 
@@ -149,9 +174,28 @@ bool WindowManaged(SDL_Window* sdl) {
   return x && ManagerRuns(x);
 }
 
-TFrame WindowFrame(SDL_Window* sdl) {
+bool ManagerKeepsFrames(SDL_Window* sdl) {
   const TX11 x = X11Of(sdl);
-  return x ? AskFrame(x, x.window) : TFrame{};
+  return x && ManagerRuns(x) && ManagerOffers(x, "_NET_FRAME_EXTENTS");
+}
+
+TFrame WindowFrame(SDL_Window* sdl, bool* said) {
+  bool known = false;
+  const TX11 x = X11Of(sdl);
+  const TFrame frame = x ? FrameProperty(x, x.window, known) : TFrame{};
+  if (said) *said = known;
+  return frame;
+}
+
+void RequestWindowFrame(SDL_Window* sdl) {
+  if (const TX11 x = X11Of(sdl)) RequestFrame(x, x.window);
+}
+
+TFrame AnsweredFrame(SDL_Window* sdl) {
+  const TX11 x = X11Of(sdl);
+  if (!x) return {};
+  bool said = false;
+  return SaidFrame(x, x.window, ManagerRuns(x) && ManagerOffers(x, "_NET_REQUEST_FRAME_EXTENTS"), said);
 }
 
 TFrame ExpectedFrame() {
@@ -168,7 +212,8 @@ TFrame ExpectedFrame() {
     const Atom normal = x.Intern("_NET_WM_WINDOW_TYPE_NORMAL");
     XChangeProperty(display, x.window, x.Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&normal), 1);
-    frame = AskFrame(x, x.window);
+    bool said = false;
+    frame = SaidFrame(x, x.window, RequestFrame(x, x.window), said);
     XDestroyWindow(display, x.window);
   }
   XCloseDisplay(display);
@@ -195,30 +240,42 @@ void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY) {
   XFlush(x.display);
 }
 
+bool ClientGeometry(SDL_Window* sdl, SDL_Rect& place) {
+  const TX11 x = X11Of(sdl);
+  XWindowAttributes now;
+  if (!x || !ClientPlace(x, place.x, place.y) || !XGetWindowAttributes(x.display, x.window, &now)) return false;
+  place.w = now.width;
+  place.h = now.height;
+  return true;
+}
+
 void MoveManagedWindow(SDL_Window* sdl, int clientX, int clientY, int width, int height) {
   const TX11 x = X11Of(sdl);
   if (!x) return;
-  // Gravity, the four values given, and the application as the source.
-  constexpr long kFlags = StaticGravity | 0xF00 | 1L << 12;
-  SendToManager(x, x.window, "_NET_MOVERESIZE_WINDOW", {kFlags, clientX, clientY, width, height});
-  WaitFor([&] { return HasGeometry(x, SDL_Rect{clientX, clientY, width, height}); });
+  if (ManagerOffers(x, "_NET_MOVERESIZE_WINDOW")) {
+    // Gravity, the four values given, and the application as the source.
+    constexpr long kFlags = StaticGravity | 0xF00 | 1L << 12;
+    SendToManager(x, x.window, "_NET_MOVERESIZE_WINDOW", {kFlags, clientX, clientY, width, height});
+  } else {
+    // A plain request, which the manager reads by the window's static gravity.
+    XMoveResizeWindow(x.display, x.window, clientX, clientY, unsigned(std::max(width, 1)),
+                      unsigned(std::max(height, 1)));
+    XFlush(x.display);
+  }
 }
 
-void SettleShownWindow(SDL_Window* sdl, int clientX, int clientY) {
-  const TX11 x = X11Of(sdl);
-  if (!x || !ManagerRuns(x)) return;
-  // The manager frames the window in its own time; until then it stands
-  // where it was made.
-  WaitFor([&] {
-    bool said = false;
-    FrameProperty(x, x.window, said);
-    return said;
-  });
-  int rootX = 0, rootY = 0;
-  if (ClientPlace(x, rootX, rootY) && (rootX != clientX || rootY != clientY)) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(sdl, &width, &height);
-    MoveManagedWindow(sdl, clientX, clientY, width, height);
+bool FrameEvent(const SDL_SysWMmsg* message) {
+  if (!message || message->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& e = message->msg.x11.event;
+  switch (e.type) {
+    case MapNotify:
+    case ConfigureNotify:
+    case ReparentNotify:
+      return true;
+    case PropertyNotify:
+      return e.xproperty.atom == XInternAtom(e.xproperty.display, "_NET_FRAME_EXTENTS", False);
+    default:
+      return false;
   }
 }
 
@@ -230,13 +287,14 @@ TWindowState ManagedState(SDL_Window* sdl) {
                           StateHas(x, x.Intern("_NET_WM_STATE_MAXIMIZED_VERT"))};
 }
 
-void AskFullScreen(SDL_Window* sdl, bool on) {
+bool AskFullScreen(SDL_Window* sdl, bool on) {
   const TX11 x = X11Of(sdl);
-  if (!x) return;
+  if (!x || !ManagerRuns(x) || !ManagerOffers(x, "_NET_WM_STATE_FULLSCREEN")) return false;
   const Atom full = x.Intern("_NET_WM_STATE_FULLSCREEN");
   SendToManager(x, x.window, "_NET_WM_STATE", {on ? 1 : 0, long(full), 0, 1});
   // The next toggle reads the state: it must see this one done.
-  WaitFor([&] { return StateHas(x, full) == on; });
+  WaitFor(kManagerWait, [&] { return StateHas(x, full) == on; });
+  return true;
 }
 
 void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
@@ -254,19 +312,26 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
                     unsigned(std::max(place.h, 1)));
   XFlush(x.display);
   // SDL learns of the new geometry from the server's answer.
-  WaitFor([&] { return HasGeometry(x, place); });
+  WaitFor(kManagerWait, [&] { return HasGeometry(x, place); });
 }
 
 #else
 
 bool WindowManaged(SDL_Window*) { return false; }
-TFrame WindowFrame(SDL_Window*) { return {}; }
+bool ManagerKeepsFrames(SDL_Window*) { return false; }
+TFrame WindowFrame(SDL_Window*, bool* said) {
+  if (said) *said = false;
+  return {};
+}
+void RequestWindowFrame(SDL_Window*) {}
+TFrame AnsweredFrame(SDL_Window*) { return {}; }
 TFrame ExpectedFrame() { return {}; }
 void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY) { SDL_SetWindowPosition(sdl, clientX, clientY); }
+bool ClientGeometry(SDL_Window*, SDL_Rect&) { return false; }
 void MoveManagedWindow(SDL_Window*, int, int, int, int) {}
-void SettleShownWindow(SDL_Window*, int, int) {}
+bool FrameEvent(const SDL_SysWMmsg*) { return false; }
 TWindowState ManagedState(SDL_Window*) { return {}; }
-void AskFullScreen(SDL_Window*, bool) {}
+bool AskFullScreen(SDL_Window*, bool) { return false; }
 void SetBareFullScreen(SDL_Window*, bool, const SDL_Rect&) {}
 
 #endif

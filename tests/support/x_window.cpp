@@ -12,6 +12,7 @@
 #include <chrono>
 #include <iterator>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -116,21 +117,33 @@ pid_t Spawn(const std::vector<const char*>& argv, const std::string& setting = "
   return pid;
 }
 
+// Asks the process to end, and ends it when it has not within a few
+// seconds (fluxbox now and then locks up in its own SIGTERM handler).
 void Stop(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= end) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // True once a window manager runs on the display (it has set
-// _NET_SUPPORTING_WM_CHECK on the root), within limit.
-bool WaitForManager(std::chrono::seconds limit) {
+// _NET_SUPPORTING_WM_CHECK on the root, and the work area where it keeps
+// one), within limit.
+bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
+  const bool workArea = manager != WindowManager::Dwm;
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     if (Display* display = Open()) {
       const bool up =
           !Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty() &&
-          !Property(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL, 4).empty();
+          (!workArea || !Property(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL, 4).empty());
       XCloseDisplay(display);
       if (up) return true;
     }
@@ -152,10 +165,35 @@ std::string IceWMSettings() {
   return dir;
 }
 
+// A home of its own for fluxbox, which makes its settings there on its
+// first start: the account's own never change what the tests see, and the
+// folder goes when the test process ends.
+std::string FluxboxHome() {
+  struct Folder {
+    std::string path;
+    ~Folder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder home = [] {
+    std::string name = (std::filesystem::temp_directory_path() / "pecklon-fluxbox-XXXXXX").string();
+    if (!mkdtemp(name.data())) return Folder{};
+    // No wallpaper: its setter opens a message window of its own when it
+    // finds no picture, which would take the focus.
+    std::filesystem::create_directory(name + "/.fluxbox");
+    std::ofstream(name + "/.fluxbox/overlay") << "background: none\n";
+    return Folder{name};
+  }();
+  return home.path;
+}
+
 pid_t StartManager(WindowManager manager) {
   switch (manager) {
     case WindowManager::Openbox: return Spawn({"openbox", "--sm-disable"});
     case WindowManager::IceWM: return Spawn({"icewm"}, "ICEWM_PRIVCFG=" + IceWMSettings());
+    case WindowManager::Fluxbox: return Spawn({"fluxbox"}, "HOME=" + FluxboxHome());
+    case WindowManager::Dwm: return Spawn({"dwm"});
     case WindowManager::Bare: break;
   }
   return -1;
@@ -342,7 +380,7 @@ TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
     return;
   }
   manager_ = StartManager(manager);
-  ready_ = manager_ > 0 && WaitForManager(std::chrono::seconds(20));
+  ready_ = manager_ > 0 && WaitForManager(manager, std::chrono::seconds(20));
 }
 
 TestDesktop::~TestDesktop() {
@@ -367,7 +405,7 @@ void NameAGoneManager() {
 
 ManagerOnDisplay::ManagerOnDisplay(WindowManager manager) {
   pid_ = StartManager(manager);
-  ready_ = pid_ > 0 && WaitForManager(std::chrono::seconds(20));
+  ready_ = pid_ > 0 && WaitForManager(manager, std::chrono::seconds(20));
 }
 
 ManagerOnDisplay::~ManagerOnDisplay() { Stop(pid_); }
@@ -376,6 +414,8 @@ const char* ManagerName(WindowManager manager) {
   switch (manager) {
     case WindowManager::Openbox: return "openbox";
     case WindowManager::IceWM: return "icewm";
+    case WindowManager::Fluxbox: return "fluxbox";
+    case WindowManager::Dwm: return "dwm";
     case WindowManager::Bare: break;
   }
   return "none";

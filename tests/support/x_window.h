@@ -84,7 +84,9 @@ inline int FittedStart(int position, int size, int start, int length) {
 // screen where no manager says.
 XArea XWorkArea();
 
-enum class WindowManager { Bare, Openbox, IceWM };  // Bare: no manager
+// Bare: no manager. Fluxbox says a window's frame only once it shows; dwm
+// tiles and says no frame at all.
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready()).
@@ -124,5 +126,6 @@ class ManagerOnDisplay {
   bool ready_ = false;
 };
 
-// The name a test prints for the manager: "none", "openbox" or "icewm".
+// The name a test prints for the manager: "none", "openbox", "icewm",
+// "fluxbox" or "dwm".
 const char* ManagerName(WindowManager manager);

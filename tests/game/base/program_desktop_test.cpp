@@ -3,14 +3,20 @@
 // and on larger ones. Every expected place is worked out from the desktop
 // the test made and the frame the manager drew.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 #include <tuple>
 
+#include "platform/system/runtime.h"
+#include "platform/video/video.h"
 #include "tests/game/base/child_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_window.h"
@@ -54,34 +60,46 @@ XWindowSeen SeenWhen(int pid, const std::function<bool(const XWindowSeen&)>& don
 // the desktop's usable part, moved in from an edge where it would reach
 // past it; voicebank, whose full layout is larger than a laptop's screen,
 // is made as large as fits there with its frame, down to its smallest
-// layout.
+// layout. Fluxbox says the frame only once the window shows: the window is
+// placed again then. Tiling dwm gives each window a place and size of its
+// own, which the programs take.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
-  const Desk desks[] = {{1366, 768, WindowManager::Bare},
-                        {1366, 768, WindowManager::Openbox},
-                        {1280, 1024, WindowManager::IceWM},
-                        {1920, 1080, WindowManager::Openbox}};
+  const Desk desks[] = {{1366, 768, WindowManager::Bare},     {1366, 768, WindowManager::Openbox},
+                        {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
+                        {1366, 768, WindowManager::Fluxbox},  {1024, 600, WindowManager::Fluxbox},
+                        {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
     TestDesktop desktop(desk.width, desk.height, desk.manager);
     ASSERT_TRUE(desktop.Ready());
     const XArea area = XWorkArea();
+    const bool tiled = desk.manager == WindowManager::Dwm;
     {
       Child game(dir + "game.txt");
       const XWindowSeen seen = Settled(game, kGameTitle);
       ASSERT_TRUE(seen.found) << FileText(dir + "game.txt");
       EXPECT_EQ(seen.width, 1024);
       EXPECT_EQ(seen.height, 640);
-      if (desk.manager != WindowManager::Bare) {
+      if (desk.manager != WindowManager::Bare && !tiled) {
         EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
       }
-      EXPECT_EQ(seen.frameX, FittedStart(500, seen.frameWidth, area.x, area.width));
-      EXPECT_EQ(seen.frameY, FittedStart(200, seen.frameHeight, area.y, area.height));
+      if (!tiled) {
+        EXPECT_EQ(seen.frameX, FittedStart(500, seen.frameWidth, area.x, area.width));
+        EXPECT_EQ(seen.frameY, FittedStart(200, seen.frameHeight, area.y, area.height));
+      }
+      EXPECT_FALSE(game.Ended());
     }
     {
       Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE));
       const XWindowSeen seen = Settled(bank, kVoiceBankTitle);
       ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
+      EXPECT_FALSE(bank.Ended());
+      if (tiled) {
+        EXPECT_TRUE(seen.width >= 800 && seen.width <= 1200 && seen.height >= 690 && seen.height <= 860)
+            << seen.width << " x " << seen.height;
+        continue;
+      }
       EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
       EXPECT_EQ(seen.height, std::clamp(area.height - (seen.frameHeight - seen.height), 690, 860));
       EXPECT_EQ(seen.frameX, FittedStart(40, seen.frameWidth, area.x, area.width));
@@ -90,14 +108,89 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
   }
 }
 
+// Seconds from the program's start to its window showing.
+double SecondsToShow(const char* program, const char* title, const std::string& log) {
+  const auto start = std::chrono::steady_clock::now();
+  Child child(log, ChildRun().Program(program));
+  const auto end = start + std::chrono::seconds(120);
+  while (!FindXWindow(title, child.pid).shown && !child.Ended() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(FindXWindow(title, child.pid).shown) << program << " never showed its window\n" << FileText(log);
+  return taken.count();
+}
+
+// A manager that answers late or never (fluxbox says a frame only once
+// the window shows, dwm says none) costs the programs no waiting: each
+// window shows about as soon as on a bare server, measured turn about with
+// one (the quickest of three starts each, against the machine's load). The
+// programs may take 0.3 s longer there, and more on a loaded machine; a
+// wait for an answer that never comes costs a second or more a window.
+TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
+  const std::string dir = TestTempDir();
+  for (const WindowManager manager : {WindowManager::Fluxbox, WindowManager::Dwm}) {
+    SCOPED_TRACE(ManagerName(manager));
+    for (const auto& [program, title] : {std::pair{PECKLON_EXE, kGameTitle}, std::pair{VOICEBANK_EXE, kVoiceBankTitle}}) {
+      SCOPED_TRACE(program);
+      // Both desktops stand through the turns, so that a manager still
+      // settling in after its start costs neither side.
+      TestDesktop bareDesktop(1366, 768);
+      TestDesktop managedDesktop(1366, 768, manager);
+      ASSERT_TRUE(bareDesktop.Ready() && managedDesktop.Ready());
+      double bare = 1e9, managed = 1e9;
+      for (int turn = 0; turn < 3; ++turn) {
+        setenv("DISPLAY", bareDesktop.Display().c_str(), 1);
+        bare = std::min(bare, SecondsToShow(program, title, dir + "bare.txt"));
+        setenv("DISPLAY", managedDesktop.Display().c_str(), 1);
+        managed = std::min(managed, SecondsToShow(program, title, dir + "managed.txt"));
+      }
+      EXPECT_LT(managed, bare + 1.0) << "bare " << bare << " s";
+    }
+  }
+}
+
+// The programs' clock may stand still (a test's FakeClock): every wait for
+// the window system runs on the steady clock, so a window is made, shown
+// and taken to full screen and back under any manager all the same.
+TEST(ProgramDesktop, AFrozenClockNeverHoldsAWindowBack) {
+  for (const WindowManager manager : {WindowManager::Fluxbox, WindowManager::Dwm, WindowManager::Openbox}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    const pid_t pid = fork();
+    if (pid == 0) {
+      FakeClock frozen(1000);
+      int width = 0, height = 0;
+      bool made = UsableWindowSize(width, height);
+      TWindow* window = made ? CreateAppWindow("frozen", 40, 40, std::min(width, 800), std::min(height, 600)) : nullptr;
+      if (window) {
+        ToggleFullScreen(window);
+        ToggleFullScreen(window);
+      }
+      _exit(window ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      FAIL() << "the window was not made within two minutes";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+}
+
 // Ctrl+Super+F, pressed as a person presses it, covers the screen and
 // brings the window back to the place and size its frame had, round trip
 // after round trip. Under a manager the key also undoes the manager's own
 // full screen, and after the manager's maximise it comes back maximised.
 TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
-  const Desk desks[] = {{1366, 768, WindowManager::Bare},
-                        {1366, 768, WindowManager::Openbox},
-                        {1280, 1024, WindowManager::IceWM}};
+  const Desk desks[] = {{1366, 768, WindowManager::Bare},    {1366, 768, WindowManager::Openbox},
+                        {1280, 1024, WindowManager::IceWM},  {1366, 768, WindowManager::Fluxbox},
+                        {1366, 768, WindowManager::Dwm}};
   const std::string dir = TestTempDir();
   auto fullScreenKey = [] { PressKeysAsAPerson({"Control_L", "Super_L", "f"}); };
   for (const Desk& desk : desks) {
@@ -131,6 +224,7 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
     ASSERT_TRUE(coversScreen(SeenWhen(game.pid, coversScreen))) << "the manager's own full screen";
     fullScreenKey();
     EXPECT_TRUE(standsAs(placed)(SeenWhen(game.pid, standsAs(placed)))) << "out of the manager's full screen";
+    if (desk.manager == WindowManager::Dwm) continue;  // it keeps no maximised state
 
     ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::Maximized, true));
     const XWindowSeen maximized =
