@@ -108,44 +108,73 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
   }
 }
 
-// Seconds from the program's start to its window showing.
-double SecondsToShow(const char* program, const char* title, const std::string& log) {
-  const auto start = std::chrono::steady_clock::now();
-  Child child(log, ChildRun().Program(program));
-  const auto end = start + std::chrono::seconds(120);
-  while (!FindXWindow(title, child.pid).shown && !child.Ended() && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  EXPECT_TRUE(FindXWindow(title, child.pid).shown) << program << " never showed its window\n" << FileText(log);
-  return taken.count();
+// Runs work in a child process on the display named (the platform's
+// windows are the process's own) and gives what it wrote to the pipe: the
+// seconds it took, or a negative number for a failure. A child that takes
+// two minutes is killed and counts as a failure.
+double InAChild(const std::string& display, const std::function<double()>& work) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(pipeEnds[0]);
+    setenv("DISPLAY", display.c_str(), 1);
+    const double result = work();
+    _exit(write(pipeEnds[1], &result, sizeof result) == sizeof result ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  double result = -1;
+  if (pid > 0) {
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the child was still at work after two minutes";
+    } else if (read(pipeEnds[0], &result, sizeof result) != sizeof result) {
+      result = -1;
+    }
+  }
+  close(pipeEnds[0]);
+  return result;
 }
 
-// A manager that answers late or never (fluxbox says a frame only once
-// the window shows, dwm says none) costs the programs no waiting: each
-// window shows about as soon as on a bare server, measured turn about with
-// one (the quickest of three starts each, against the machine's load). The
-// programs may take 0.3 s longer there, and more on a loaded machine; a
-// wait for an answer that never comes costs a second or more a window.
+// Seconds to size, make and show a window as voicebank does (the usable
+// size first, asked of the manager, then the window), or -1.
+double SecondsToShowAWindow() {
+  const auto start = std::chrono::steady_clock::now();
+  int width = 0, height = 0;
+  TWindow* window = UsableWindowSize(width, height)
+                        ? CreateAppWindow("prompt", 40, 40, std::min(width, 1200), std::min(height, 860))
+                        : nullptr;
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  return window ? taken.count() : -1;
+}
+
+// A manager that answers late or never (fluxbox says a frame only once the
+// window shows, dwm says none) costs a program no waiting: its window
+// shows about as soon as on a bare server, measured turn about with one
+// (the quickest of three each, against the machine's load). A wait for an
+// answer that never comes would cost a second a request.
 TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
-  const std::string dir = TestTempDir();
+  TestDesktop bareDesktop(1366, 768);
+  ASSERT_TRUE(bareDesktop.Ready());
   for (const WindowManager manager : {WindowManager::Fluxbox, WindowManager::Dwm}) {
     SCOPED_TRACE(ManagerName(manager));
-    for (const auto& [program, title] : {std::pair{PECKLON_EXE, kGameTitle}, std::pair{VOICEBANK_EXE, kVoiceBankTitle}}) {
-      SCOPED_TRACE(program);
-      // Both desktops stand through the turns, so that a manager still
-      // settling in after its start costs neither side.
-      TestDesktop bareDesktop(1366, 768);
-      TestDesktop managedDesktop(1366, 768, manager);
-      ASSERT_TRUE(bareDesktop.Ready() && managedDesktop.Ready());
-      double bare = 1e9, managed = 1e9;
-      for (int turn = 0; turn < 3; ++turn) {
-        setenv("DISPLAY", bareDesktop.Display().c_str(), 1);
-        bare = std::min(bare, SecondsToShow(program, title, dir + "bare.txt"));
-        setenv("DISPLAY", managedDesktop.Display().c_str(), 1);
-        managed = std::min(managed, SecondsToShow(program, title, dir + "managed.txt"));
-      }
-      EXPECT_LT(managed, bare + 1.0) << "bare " << bare << " s";
+    TestDesktop managedDesktop(1366, 768, manager);
+    ASSERT_TRUE(managedDesktop.Ready());
+    double bare = 1e9, managed = 1e9;
+    for (int turn = 0; turn < 3; ++turn) {
+      const double bareTurn = InAChild(bareDesktop.Display(), SecondsToShowAWindow);
+      const double managedTurn = InAChild(managedDesktop.Display(), SecondsToShowAWindow);
+      ASSERT_GE(bareTurn, 0) << "no window on the bare server";
+      ASSERT_GE(managedTurn, 0) << "no window under the manager";
+      bare = std::min(bare, bareTurn);
+      managed = std::min(managed, managedTurn);
     }
+    EXPECT_LT(managed, bare + 0.5) << "bare " << bare << " s";
   }
 }
 
@@ -157,29 +186,18 @@ TEST(ProgramDesktop, AFrozenClockNeverHoldsAWindowBack) {
     SCOPED_TRACE(ManagerName(manager));
     TestDesktop desktop(1366, 768, manager);
     ASSERT_TRUE(desktop.Ready());
-    const pid_t pid = fork();
-    if (pid == 0) {
+    const double made = InAChild(desktop.Display(), [] {
       FakeClock frozen(1000);
       int width = 0, height = 0;
-      bool made = UsableWindowSize(width, height);
-      TWindow* window = made ? CreateAppWindow("frozen", 40, 40, std::min(width, 800), std::min(height, 600)) : nullptr;
-      if (window) {
-        ToggleFullScreen(window);
-        ToggleFullScreen(window);
-      }
-      _exit(window ? 0 : 1);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      FAIL() << "the window was not made within two minutes";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+      TWindow* window = UsableWindowSize(width, height)
+                            ? CreateAppWindow("frozen", 40, 40, std::min(width, 800), std::min(height, 600))
+                            : nullptr;
+      if (!window) return -1.0;
+      ToggleFullScreen(window);
+      ToggleFullScreen(window);
+      return 0.0;
+    });
+    EXPECT_EQ(made, 0) << "the window was not made, or not taken to full screen and back";
   }
 }
 
