@@ -119,18 +119,23 @@ void DetachFromTest() {
 // Starts the program; with a setting (NAME=value) in its environment when
 // one is given. -1, errno set, when it could not be run (not installed):
 // the started process reports a failed exec through a pipe that a
-// successful one closes.
+// successful one closes. The started process allocates nothing before its
+// exec: another thread of the test may have held the allocator's lock at
+// the fork, and would never let it go there.
 pid_t Spawn(const std::vector<const char*>& argv, const std::string& setting = "") {
+  std::vector<char*> args;
+  for (const char* a : argv) args.push_back(const_cast<char*>(a));
+  args.push_back(nullptr);
+  std::vector<char*> environment;
+  for (char** e = environ; *e; ++e) environment.push_back(*e);
+  if (!setting.empty()) environment.push_back(const_cast<char*>(setting.c_str()));
+  environment.push_back(nullptr);
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
-    if (!setting.empty()) putenv(const_cast<char*>(setting.c_str()));
     DetachFromTest();
-    std::vector<char*> args;
-    for (const char* a : argv) args.push_back(const_cast<char*>(a));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
+    execvpe(args[0], args.data(), environment.data());
     const int error = errno;
     if (write(report[1], &error, sizeof error) < 0) _exit(126);
     _exit(127);
@@ -411,12 +416,12 @@ TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
   problem_ = "Xvfb did not start";
   int ends[2];
   if (pipe(ends) != 0) return;
+  const std::string fd = std::to_string(ends[1]);
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   server_ = fork();
-  if (server_ == 0) {
+  if (server_ == 0) {  // allocates nothing before its exec (see Spawn)
     close(ends[0]);
     DetachFromTest();
-    const std::string fd = std::to_string(ends[1]);
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            "-noreset", static_cast<char*>(nullptr));
     _exit(127);
