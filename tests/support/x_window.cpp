@@ -107,8 +107,10 @@ constexpr std::chrono::seconds kServerStart(60);
 // In a process started for the test, before its program runs: it ends
 // with the test however the test ends (a crash, a timeout's kill), and
 // holds none of the test's output streams, which the test runner reads to
-// their end.
+// their end. A SIGTERM before the exec ends it too: the handler it has
+// from the test (SDL's, which only queues a quit event) would swallow it.
 void DetachFromTest() {
+  signal(SIGTERM, SIG_DFL);
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   const int null = open("/dev/null", O_RDWR);
   dup2(null, STDIN_FILENO);
