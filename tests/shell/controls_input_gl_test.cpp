@@ -120,7 +120,10 @@ class ControlsInputGL : public ::testing::Test {
 }  // namespace
 
 TEST_F(ControlsInputGL, EveryBehaviourTypeThroughTheQueue) {
-  const std::string root = TestTempDir();
+  // A level below the case's folder, so that the Up button's way leads
+  // into that folder: the button never goes up to a folder that holds the
+  // home place, and the temporary folder may hold it (HOME in /tmp).
+  const std::string root = TestTempDir() + "browse/";
   for (const char* d : {"Kits", "Loops", "Vocals"}) std::filesystem::create_directories(root + d);
   for (const char* f : {"bass.wav", "drums.aif", "notes.txt"}) std::ofstream(root + f) << f;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/video/video.h"
@@ -267,7 +268,14 @@ TEST_F(Window, MovesByTheProgramAreReportedOnce) {
   testing::internal::CaptureStdout();
   // "Restore To Default" puts the window back at (200, 100), at its size.
   app.EventMenu(EVENT_MENUACTION, MENU_RESTOREDEFAULT, nullptr);
-  for (int i = 0; i < 20; ++i) {
+  // The server reports the move in its own time; a second report would
+  // follow close behind the first.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!(app.AppXPos == 200 && app.AppYPos == 100) && std::chrono::steady_clock::now() < end) {
+    app.RunPendingEvents();
+    SDL_Delay(10);
+  }
+  for (int i = 0; i < 10; ++i) {
     app.RunPendingEvents();
     SDL_Delay(10);
   }

@@ -5,15 +5,20 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <iterator>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -98,27 +103,64 @@ void SendToRoot(Display* display, Window window, const char* type, long a, long 
   XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
 }
 
+// How long an X server may take to start on a loaded machine.
+constexpr std::chrono::seconds kServerStart(60);
+
+// In a process started for the test, before its program runs: it ends
+// with the test however the test ends (a crash, a timeout's kill), and
+// holds none of the test's output streams, which the test runner reads to
+// their end. A SIGTERM before the exec ends it too: the handler it has
+// from the test (SDL's, which only queues a quit event) would swallow it.
+void DetachFromTest() {
+  signal(SIGTERM, SIG_DFL);
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  const int null = open("/dev/null", O_RDWR);
+  dup2(null, STDIN_FILENO);
+  dup2(null, STDOUT_FILENO);
+  dup2(null, STDERR_FILENO);
+}
+
 // Starts the program; with a setting (NAME=value) in its environment when
-// one is given.
+// one is given. -1, errno set, when it could not be run (not installed):
+// the started process reports a failed exec through a pipe that a
+// successful one closes. The started process allocates nothing before its
+// exec: another thread of the test may have held the allocator's lock at
+// the fork, and would never let it go there.
 pid_t Spawn(const std::vector<const char*>& argv, const std::string& setting = "") {
+  std::vector<char*> args;
+  for (const char* a : argv) args.push_back(const_cast<char*>(a));
+  args.push_back(nullptr);
+  std::vector<char*> environment;
+  for (char** e = environ; *e; ++e) environment.push_back(*e);
+  if (!setting.empty()) environment.push_back(const_cast<char*>(setting.c_str()));
+  environment.push_back(nullptr);
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
-    if (!setting.empty()) putenv(const_cast<char*>(setting.c_str()));
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    std::vector<char*> args;
-    for (const char* a : argv) args.push_back(const_cast<char*>(a));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
+    DetachFromTest();
+    execvpe(args[0], args.data(), environment.data());
+    const int error = errno;
+    if (write(report[1], &error, sizeof error) < 0) _exit(126);
     _exit(127);
+  }
+  close(report[1]);
+  int error = 0;
+  ssize_t got;
+  while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (pid > 0 && got == sizeof error) {
+    waitpid(pid, nullptr, 0);
+    errno = error;
+    return -1;
   }
   return pid;
 }
 
-// Asks the process to end, and ends it when it has not within a few
-// seconds (fluxbox now and then locks up in its own SIGTERM handler).
+// Ends the program: asked first, killed when it has not ended within a
+// few seconds (fluxbox now and then locks up in its own SIGTERM handler,
+// and a manager stuck on a display going away must not hold the test).
 void Stop(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
@@ -129,9 +171,12 @@ void Stop(pid_t pid) {
       waitpid(pid, nullptr, 0);
       return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
+
+// How long a manager may take to start on a loaded machine.
+constexpr std::chrono::seconds kManagerStart(60);
 
 // True once a window manager runs on the display (it has set
 // _NET_SUPPORTING_WM_CHECK on the root, and the work area where it keeps
@@ -152,18 +197,12 @@ bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
   return false;
 }
 
-// IceWM's own settings for the tests. By default it takes the left Super
-// key for its Start menu and passes it on or not as its timing falls, so on
-// a busy machine a Ctrl+Super chord reaches the program without its Super.
-std::string IceWMSettings() {
-  static const std::string dir = [] {
-    char name[] = "/tmp/pecklon-icewm-XXXXXX";
-    if (!mkdtemp(name)) return std::string();
-    std::ofstream(std::string(name) + "/preferences") << "Win95Keys=0\n";
-    return std::string(name);
-  }();
-  return dir;
-}
+// IceWM's own settings for the tests, written into the build tree by the
+// build (nothing left in a temporary folder). By default it takes the left
+// Super key for its Start menu and passes it on or not as its timing falls,
+// so on a busy machine a Ctrl+Super chord reaches the program without its
+// Super.
+std::string IceWMSettings() { return PECKLON_ICEWM_SETTINGS; }
 
 // A home of its own for fluxbox, which makes its settings there on its
 // first start: the account's own never change what the tests see, and the
@@ -199,7 +238,33 @@ pid_t StartManager(WindowManager manager) {
   return -1;
 }
 
+// Starts the manager on the display DISPLAY names and waits until it runs;
+// what went wrong, or "" once it runs.
+std::string StartAndAwait(WindowManager manager, pid_t& pid) {
+  const std::string name = ManagerName(manager);
+  pid = StartManager(manager);
+  if (pid <= 0) return "could not run " + name + " (" + std::strerror(errno) + "): is it installed?";
+  if (!WaitForManager(manager, kManagerStart))
+    return name + " did not start on the display within " + std::to_string(kManagerStart.count()) + " s";
+  return "";
+}
+
+testing::AssertionResult ReadyUnless(const std::string& problem) {
+  return problem.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << problem;
+}
+
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const XWindowSeen& s) {
+  if (!s.found) return out << "no such window";
+  out << "client " << s.x << ", " << s.y << " " << s.width << " x " << s.height << "; frame " << s.frameX << ", "
+      << s.frameY << " " << s.frameWidth << " x " << s.frameHeight;
+  if (!s.shown) out << "; not shown";
+  if (s.fullScreen) out << "; full screen";
+  if (s.maximized) out << "; maximised";
+  if (s.focused) out << "; focused";
+  return out;
+}
 
 XWindowSeen FindXWindow(const std::string& title, int pid) {
   XWindowSeen seen;
@@ -226,8 +291,28 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
       seen.fullScreen |= Atom(state) == full;
       seen.maximized |= Atom(state) == wide;
     }
+    Window focus;
+    int revert;
+    XGetInputFocus(display, &focus, &revert);
+    seen.focused = focus == window;
   });
   return seen;
+}
+
+XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
+                        std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kStill = std::chrono::milliseconds(300);
+  const auto end = Clock::now() + limit;
+  XWindowSeen seen = FindXWindow(title, pid), standing = seen;
+  auto since = Clock::now();
+  for (;;) {
+    const auto now = Clock::now();
+    if (!(seen == standing)) standing = seen, since = now;
+    if ((done(seen) && now - since >= kStill) || now >= end) return seen;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    seen = FindXWindow(title, pid);
+  }
 }
 
 bool CloseXWindow(const std::string& title, int pid) {
@@ -280,10 +365,12 @@ XCover::XCover(int x, int y, int width, int height, uint32_t rgb, const char* ti
   XMapRaised(display, window_);
   XSync(display, False);
   // A manager maps the window it frames in its own time.
-  for (int k = 0; k < 100 && !shown_; k++) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
     XWindowAttributes seen;
     shown_ = XGetWindowAttributes(display, window_, &seen) && seen.map_state == IsViewable;
-    if (!shown_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (shown_ || std::chrono::steady_clock::now() >= end) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 
@@ -303,11 +390,18 @@ void XCover::Hide() {
 bool RequestXWindowState(const std::string& title, int pid, WindowState state, bool on) {
   return WithWindow(title, pid, [state, on](Display* display, Window window) {
     auto atom = [display](const char* name) { return long(XInternAtom(display, name, False)); };
-    if (state == WindowState::FullScreen)
-      SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_FULLSCREEN"), 0);
-    else
-      SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
-                 atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    switch (state) {
+      case WindowState::FullScreen:
+        SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_FULLSCREEN"), 0);
+        break;
+      case WindowState::Maximized:
+        SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                   atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        break;
+      case WindowState::Hidden:
+        SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_HIDDEN"), 0);
+        break;
+    }
   });
 }
 
@@ -350,15 +444,15 @@ XArea XWorkArea() {
 }
 
 TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
+  problem_ = "Xvfb did not start";
   int ends[2];
   if (pipe(ends) != 0) return;
+  const std::string fd = std::to_string(ends[1]);
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   server_ = fork();
-  if (server_ == 0) {
+  if (server_ == 0) {  // allocates nothing before its exec (see Spawn)
     close(ends[0]);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDERR_FILENO);
-    const std::string fd = std::to_string(ends[1]);
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    DetachFromTest();
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            "-noreset", static_cast<char*>(nullptr));
     _exit(127);
@@ -369,19 +463,25 @@ TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
   // second write fails and the server ends.
   std::string number;
   char c = 0;
-  while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  const auto end = std::chrono::steady_clock::now() + kServerStart;
+  for (pollfd ready{ends[0], POLLIN, 0}; std::chrono::steady_clock::now() < end;) {
+    if (poll(&ready, 1, 100) <= 0) continue;
+    if (read(ends[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
   close(ends[0]);
-  if (c != '\n' || number.empty()) return;
+  if (c != '\n' || number.empty()) {
+    problem_ += " within " + std::to_string(kServerStart.count()) + " s";
+    return;
+  }
+  problem_.clear();
   display_ = ":" + number;
   if (const char* saved = std::getenv("DISPLAY")) hadDisplay_ = true, savedDisplay_ = saved;
   setenv("DISPLAY", display_.c_str(), 1);
-  if (manager == WindowManager::Bare) {
-    ready_ = true;
-    return;
-  }
-  manager_ = StartManager(manager);
-  ready_ = manager_ > 0 && WaitForManager(manager, std::chrono::seconds(20));
+  if (manager != WindowManager::Bare) problem_ = StartAndAwait(manager, manager_);
 }
+
+testing::AssertionResult TestDesktop::Ready() const { return ReadyUnless(problem_); }
 
 TestDesktop::~TestDesktop() {
   Stop(manager_);
@@ -403,10 +503,9 @@ void NameAGoneManager() {
   XCloseDisplay(display);
 }
 
-ManagerOnDisplay::ManagerOnDisplay(WindowManager manager) {
-  pid_ = StartManager(manager);
-  ready_ = pid_ > 0 && WaitForManager(manager, std::chrono::seconds(20));
-}
+ManagerOnDisplay::ManagerOnDisplay(WindowManager manager) { problem_ = StartAndAwait(manager, pid_); }
+
+testing::AssertionResult ManagerOnDisplay::Ready() const { return ReadyUnless(problem_); }
 
 ManagerOnDisplay::~ManagerOnDisplay() { Stop(pid_); }
 

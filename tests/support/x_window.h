@@ -6,9 +6,14 @@
 
 #include <sys/types.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -20,11 +25,20 @@ struct XWindowSeen {
   int frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
   bool fullScreen = false, maximized = false;  // its _NET_WM_STATE
   bool shown = false;                          // mapped, on a mapped parent
+  bool focused = false;                        // the keyboard focus on it
+  bool operator==(const XWindowSeen&) const = default;
 };
+// For a failed check's message.
+std::ostream& operator<<(std::ostream& out, const XWindowSeen& seen);
 
 // The window titled title of the process pid (by its _NET_WM_PID), if it is
 // there now. Other tests may show windows of the same title at once.
 XWindowSeen FindXWindow(const std::string& title, int pid);
+// The window once done holds of it and it has stood still a moment (a
+// manager carries a request out in steps, and says the state it gives
+// before it has moved the frame), or as it last stood when limit passes.
+XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
+                        std::chrono::milliseconds limit = std::chrono::seconds(30));
 // Asks that window to close (WM_DELETE_WINDOW); false when it is not there.
 bool CloseXWindow(const std::string& title, int pid);
 
@@ -37,8 +51,10 @@ struct XWindowImage {
 XWindowImage GrabXWindow(const std::string& title, int pid);
 
 // Asks the window manager, as a pager or wmctrl does, to add (or remove)
-// the window's full-screen or maximised state; false when it is not there.
-enum class WindowState { FullScreen, Maximized };
+// the window's full-screen, maximised or minimised (hidden) state; false
+// when it is not there. A hidden state removed shows the window again
+// without giving it the focus.
+enum class WindowState { FullScreen, Maximized, Hidden };
 bool RequestXWindowState(const std::string& title, int pid, WindowState state, bool on);
 // Asks the manager to minimise the window, and to show it again.
 bool IconifyXWindow(const std::string& title, int pid);
@@ -89,22 +105,22 @@ XArea XWorkArea();
 enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm };
 
 // An X server of the test's own with one screen of width x height, and the
-// window manager asked for, running once the constructor returns (Ready()).
-// DISPLAY names it, for the test process and the programs it starts, until
-// the desktop goes.
+// window manager asked for, running once the constructor returns (Ready(),
+// which otherwise says what did not start). DISPLAY names it, for the test
+// process and the programs it starts, until the desktop goes.
 class TestDesktop {
  public:
   TestDesktop(int width, int height, WindowManager manager = WindowManager::Bare);
   ~TestDesktop();
   TestDesktop(const TestDesktop&) = delete;
   TestDesktop& operator=(const TestDesktop&) = delete;
-  bool Ready() const { return ready_; }
+  testing::AssertionResult Ready() const;
   const std::string& Display() const { return display_; }
 
  private:
   pid_t server_ = -1, manager_ = -1;
-  std::string display_, savedDisplay_;
-  bool hadDisplay_ = false, ready_ = false;
+  std::string display_, savedDisplay_, problem_;
+  bool hadDisplay_ = false;
 };
 
 // Leaves on the root window the name of a manager's window that is gone,
@@ -112,18 +128,18 @@ class TestDesktop {
 void NameAGoneManager();
 
 // A window manager started on the display the test already has (DISPLAY);
-// stopped when it goes.
+// stopped when it goes. Ready() as the desktop's.
 class ManagerOnDisplay {
  public:
   explicit ManagerOnDisplay(WindowManager manager);
   ~ManagerOnDisplay();
   ManagerOnDisplay(const ManagerOnDisplay&) = delete;
   ManagerOnDisplay& operator=(const ManagerOnDisplay&) = delete;
-  bool Ready() const { return ready_; }
+  testing::AssertionResult Ready() const;
 
  private:
   pid_t pid_ = -1;
-  bool ready_ = false;
+  std::string problem_;
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",

@@ -1109,11 +1109,10 @@ TEST_F(ScreenVoiceBankApp, UncoveredWindowIsDrawnWithoutInput) {
 }
 
 // Under a window manager the window is drawn when it is first shown and
-// again when it is shown after being minimised, with no input. (The focus
-// it gains draws it too: where drawing is quick, before the manager shows
-// the window again, and only the expose's drawing is seen; where it is
-// slow, as under the sanitizers, after. The case above holds the expose
-// alone.)
+// again when it is shown after being minimised, with no input. Another
+// window holds the keyboard focus meanwhile: the focus coming back draws
+// the window too, before or after the manager shows it as the timing
+// falls, and would hide a window not drawn on being shown.
 class ManagedVoiceBankApp : public ScreenVoiceBankApp {
  protected:
   ManagerOnDisplay manager{WindowManager::Openbox};
@@ -1125,13 +1124,20 @@ TEST_F(ManagedVoiceBankApp, RestoredWindowIsDrawnWithoutInput) {
   SDL_Window* sdl = SDLWindowOf(app->AppWindow);
   const std::string title = SDL_GetWindowTitle(sdl);
   const int pid = int(getpid());
+  auto focused = [sdl] { return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_INPUT_FOCUS) != 0; };
   EXPECT_TRUE(Watch([&] { return PageShows(); })) << "when first shown";
+  const char* const kOther = "another program";
+  XCover other(0, 0, 64, 64, 0x3366cc, kOther);
+  ASSERT_TRUE(other.Shown()) << "the other window never showed";
+  ASSERT_TRUE(ActivateXWindow(kOther, pid));
+  ASSERT_TRUE(Watch([&] { return !focused(); })) << "the focus never went to the other window";
   ASSERT_TRUE(IconifyXWindow(title, pid));
-  ASSERT_TRUE(Watch([&] { return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0; }));
+  ASSERT_TRUE(Watch([&] { return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0; })) << "never minimised";
   const int before = app->draws;
-  ASSERT_TRUE(ActivateXWindow(title, pid));
+  ASSERT_TRUE(RequestXWindowState(title, pid, WindowState::Hidden, false));
   EXPECT_TRUE(Watch([&] { return PageShows(); })) << "when shown again";
   EXPECT_GT(app->draws, before);
+  EXPECT_FALSE(focused()) << "the focus came back, and its drawing may have hidden a missing one";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +12,16 @@
 #include <thread>
 
 Child::Child(const std::string& log, const ChildRun& run) {
+  // Made before the fork: the started process allocates as little as it
+  // can before its exec (another thread may have held the allocator's lock
+  // at the fork).
+  std::vector<char*> argv{const_cast<char*>(run.program)};
+  for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   pid = fork();
   if (pid != 0) return;
+  // Ends with the test however the test ends.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(fd, STDOUT_FILENO);
   if (run.errors.empty()) {
@@ -26,9 +35,6 @@ Child::Child(const std::string& log, const ChildRun& run) {
   if (run.withoutDisplay)
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
   if (run.inChild) run.inChild();
-  std::vector<char*> argv{const_cast<char*>(run.program)};
-  for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
   execv(run.program, argv.data());
   _exit(127);
 }

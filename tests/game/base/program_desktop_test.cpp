@@ -38,22 +38,9 @@ auto FrameOf(const XWindowSeen& s) { return std::tuple(s.frameX, s.frameY, s.fra
 // makes its window before it shows it, and a manager frames and places it
 // in its own time.
 XWindowSeen Settled(Child& child, const char* title) {
-  XWindowSeen last = WaitForXWindow(child, title);
-  for (int k = 0; k < 100 && last.found; ++k) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const XWindowSeen now = FindXWindow(title, child.pid);
-    if (now.shown && last.shown && FrameOf(now) == FrameOf(last) && now.x == last.x && now.y == last.y) return now;
-    last = now;
-  }
-  return last;
-}
-
-// The window once done holds, or as it stands after five seconds.
-XWindowSeen SeenWhen(int pid, const std::function<bool(const XWindowSeen&)>& done) {
-  XWindowSeen seen;
-  for (int k = 0; k < 100 && !done(seen = FindXWindow(kGameTitle, pid)); k++)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return seen;
+  const XWindowSeen seen = WaitForXWindow(child, title);
+  if (!seen.shown) return seen;
+  return XWindowWhen(title, child.pid, [](const XWindowSeen& s) { return s.shown; });
 }
 
 // Asked for at (500, 200) and (40, 40), each window's whole frame lies on
@@ -210,7 +197,6 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
                         {1280, 1024, WindowManager::IceWM},  {1366, 768, WindowManager::Fluxbox},
                         {1366, 768, WindowManager::Dwm}};
   const std::string dir = TestTempDir();
-  auto fullScreenKey = [] { PressKeysAsAPerson({"Control_L", "Super_L", "f"}); };
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
     TestDesktop desktop(desk.width, desk.height, desk.manager);
@@ -218,6 +204,19 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
     Child game(dir + "game.txt");
     const XWindowSeen placed = Settled(game, kGameTitle);
     ASSERT_TRUE(placed.found) << FileText(dir + "game.txt");
+    // The window as it stands once done holds of it and it is still; a
+    // failure names what never came.
+    auto seenWhen = [&game](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
+      const XWindowSeen seen = XWindowWhen(kGameTitle, game.pid, done);
+      EXPECT_TRUE(done(seen)) << "never came: " << what << "; last seen: " << seen;
+      return seen;
+    };
+    // The keys reach the window that has the keyboard focus, which a
+    // manager gives in its own time.
+    auto fullScreenKey = [&] {
+      seenWhen("the keyboard focus", [](const XWindowSeen& s) { return s.focused; });
+      PressKeysAsAPerson({"Control_L", "Super_L", "f"});
+    };
     auto coversScreen = [&](const XWindowSeen& s) {
       return s.x == 0 && s.y == 0 && s.width == desk.width && s.height == desk.height && s.fullScreen;
     };
@@ -229,34 +228,33 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
     for (int trip = 0; trip < 3; ++trip) {
       SCOPED_TRACE("round trip " + std::to_string(trip));
       fullScreenKey();
-      EXPECT_TRUE(coversScreen(SeenWhen(game.pid, coversScreen)));
+      seenWhen("the window covering the screen", coversScreen);
       fullScreenKey();
-      const XWindowSeen back = SeenWhen(game.pid, standsAs(placed));
-      EXPECT_EQ(FrameOf(back), FrameOf(placed));
-      EXPECT_EQ(back.width, 1024);
+      const XWindowSeen back = seenWhen("the window back in its place", standsAs(placed));
       EXPECT_EQ(back.height, 640);
     }
     if (desk.manager == WindowManager::Bare) continue;
 
     ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::FullScreen, true));
-    ASSERT_TRUE(coversScreen(SeenWhen(game.pid, coversScreen))) << "the manager's own full screen";
+    seenWhen("the manager's own full screen", coversScreen);
     fullScreenKey();
-    EXPECT_TRUE(standsAs(placed)(SeenWhen(game.pid, standsAs(placed)))) << "out of the manager's full screen";
+    seenWhen("the window back in its place out of the manager's full screen", standsAs(placed));
     if (desk.manager == WindowManager::Dwm) continue;  // it keeps no maximised state
 
     ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::Maximized, true));
-    const XWindowSeen maximized =
-        SeenWhen(game.pid, [](const XWindowSeen& s) { return s.maximized && s.width > 1024; });
+    // The manager says the state before it has moved and sized the window
+    // (a manager may put the frame's borders past the screen's edges).
+    const XWindowSeen maximized = seenWhen("the window maximised on the screen", [&](const XWindowSeen& s) {
+      return s.maximized && s.width > 1024 && s.x >= 0 && s.y >= 0 && s.x + s.width <= desk.width &&
+             s.y + s.height <= desk.height;
+    });
     ASSERT_TRUE(maximized.maximized);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     fullScreenKey();
-    EXPECT_TRUE(coversScreen(SeenWhen(game.pid, coversScreen)));
+    seenWhen("the window covering the screen from maximised", coversScreen);
     fullScreenKey();
-    const XWindowSeen back = SeenWhen(game.pid, [&](const XWindowSeen& s) {
+    seenWhen("the window maximised again", [&](const XWindowSeen& s) {
       return FrameOf(s) == FrameOf(maximized) && s.maximized && !s.fullScreen;
     });
-    EXPECT_EQ(FrameOf(back), FrameOf(maximized)) << "maximised again";
-    EXPECT_TRUE(back.maximized);
   }
 }
 

@@ -156,26 +156,23 @@ TEST(ProgramStart, TheFullScreenKeyCoversTheScreenAndComesBack) {
   ASSERT_NE(game->AppWindow, nullptr);
   const int width = DesktopWidth(), height = DesktopHeight();
   // The X server carries the request out in its own time.
-  auto seenWhen = [](auto done) {
-    XWindowSeen seen;
-    for (int k = 0; k < 100 && !done(seen = FindXWindow(kGameTitle, getpid())); k++)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return seen;
+  auto seenWhen = [](const std::function<bool(const XWindowSeen&)>& done) {
+    return XWindowWhen(kGameTitle, getpid(), done);
   };
   const XWindowSeen placed = seenWhen([](const XWindowSeen& s) { return s.found; });
-  ASSERT_TRUE(placed.found);
+  ASSERT_TRUE(placed.found) << "the window never showed";
   game->EventMenu(EVENT_MENUACTION, MENU_FULLSCREEN, nullptr);
   XWindowSeen seen = seenWhen([&](const XWindowSeen& s) { return s.width == width; });
-  EXPECT_EQ(seen.x, 0);
-  EXPECT_EQ(seen.y, 0);
-  EXPECT_EQ(seen.width, width);
-  EXPECT_EQ(seen.height, height);
+  EXPECT_EQ(seen.x, 0) << seen;
+  EXPECT_EQ(seen.y, 0) << seen;
+  EXPECT_EQ(seen.width, width) << seen;
+  EXPECT_EQ(seen.height, height) << seen;
 
   game->EventMenu(EVENT_MENUACTION, MENU_FULLSCREEN, nullptr);
   seen = seenWhen([](const XWindowSeen& s) { return s.width == 1024; });
-  EXPECT_EQ(seen.x, placed.x);
-  EXPECT_EQ(seen.y, placed.y);
-  EXPECT_EQ(seen.width, 1024);
+  EXPECT_EQ(seen.x, placed.x) << seen;
+  EXPECT_EQ(seen.y, placed.y) << seen;
+  EXPECT_EQ(seen.width, 1024) << seen;
   EXPECT_EQ(seen.height, 640);
 }
 

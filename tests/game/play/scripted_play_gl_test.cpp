@@ -376,7 +376,7 @@ class ScriptedPlayOnDesktop : public ScriptedPlay, public testing::WithParamInte
     VideoShutdown();
     if (GetParam() != WindowManager::Bare) {
       manager_ = std::make_unique<ManagerOnDisplay>(GetParam());
-      ASSERT_TRUE(manager_->Ready()) << ManagerName(GetParam()) << " did not start";
+      ASSERT_TRUE(manager_->Ready());
     }
     ScriptedPlay::SetUp();
   }
