@@ -89,6 +89,9 @@ void TMLightMap::DrawFrameClose(const TMControl& control) {
   draw->EndScene(renderer.get());
   maplightning = 0;
   if (!WorldHeld()) StepWeather();
+  // The paused play page lays its panel over all drawn from here; a
+  // drawing form that can dim as it goes spares that pass over every pixel.
+  pauseDimmed = GamePage == PAGE_PLAY && GamePause && draw->Dim(1 - kPausePanelAlpha);
   draw->Composite(renderer.get(), 1 - mapWeatherFloat * 0.14f, float(maplightning), 1);
   draw->Enable(TDrawCap::DepthTest, false);
 

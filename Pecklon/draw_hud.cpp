@@ -49,5 +49,10 @@ void TMLightMap::DrawHUDPanel(const TOverlayPen& pen) {
   draw->Enable(TDrawCap::AlphaTest, false);
   draw->BlendAlpha();
   draw->Enable(TDrawCap::Blend, true);
-  pen.Panel(-1, -1, 2, 2, 0, 0, 0, 0.4f);
+  if (pauseDimmed) {
+    draw->Dim(1);
+    pauseDimmed = false;
+  } else {
+    pen.Panel(-1, -1, 2, 2, 0, 0, 0, kPausePanelAlpha);
+  }
 }

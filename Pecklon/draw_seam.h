@@ -67,10 +67,18 @@ class TDrawSeam {
   // The end of a frame: the GL form draws what it held back to send in
   // fewer draws; the others hold nothing back and record nothing.
   virtual void Flush() {}
+  // Called before the composite: the composite and every colour given
+  // after it (model, text, colour and sky calls) come out scaled by keep,
+  // as a black panel of alpha 1 - keep laid over them later would leave
+  // them, until Dim(1). True where the form does that at no cost (the GL
+  // form stretching a smaller scene over the whole canvas on the CPU);
+  // elsewhere nothing changes and the caller draws the panel.
+  virtual bool Dim(float) { return false; }
 };
 
-// Draws with OpenGL into the current context.
-std::unique_ptr<TDrawSeam> MakeGLDrawSeam();
+// Draws with OpenGL into the current context; dimOnStretch false keeps
+// Dim from ever taking the panel's place.
+std::unique_ptr<TDrawSeam> MakeGLDrawSeam(bool dimOnStretch = true);
 // The size the GL form's scene pass draws at for a canvas (the size of the
 // renderer it makes), which the composite stretches over the canvas. A
 // hardware renderer draws the canvas's own size. A software renderer pays

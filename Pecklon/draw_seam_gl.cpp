@@ -42,6 +42,7 @@ bool Buffered(int model) {
 
 class TGLDrawSeam final : public TDrawSeam {
  public:
+  explicit TGLDrawSeam(bool dimOnStretch) : dimOnStretch_(dimOnStretch) {}
   std::unique_ptr<TGLRenderFBO> MakeRenderer(int width, int height) override {
     glewInit();
     auto renderer = std::make_unique<TGLRenderFBO>();
@@ -52,6 +53,7 @@ class TGLDrawSeam final : public TDrawSeam {
     renderer->ResizeInit(scene.width, scene.height);
     canvasWidth_ = width;
     canvasHeight_ = height;
+    stretched_ = scene.width != width || scene.height != height;
     return renderer;
   }
   void BeginScene(TGLRenderFBO* renderer) override {
@@ -87,12 +89,11 @@ class TGLDrawSeam final : public TDrawSeam {
     // CPU at its own size and then stretched over the canvas in one
     // filtered pass. A stretch over the whole canvas leaves no pixel to
     // clear, and nothing drawn after the composite tests depth.
-    const bool whole = viewport_[0] == 0 && viewport_[1] == 0 && viewport_[2] == canvasWidth_ &&
-                       viewport_[3] == canvasHeight_;
+    const bool whole = Whole();
     InitWindowPass(!whole);
     if (renderer->CompositePixels(ambient, invert, dof, picture_))
       stretch_.Present(picture_.data(), w, h, viewport_[0], viewport_[1], viewport_[2],
-                       viewport_[3]);
+                       viewport_[3], dim_);
   }
   void BindTextureMap(const std::string& name) override {
     Settle();
@@ -156,17 +157,19 @@ class TGLDrawSeam final : public TDrawSeam {
   }
   void Color(float r, float g, float b, float a) override {
     Settle();
-    glColor4f(r, g, b, a);
+    glColor4f(r * dim_, g * dim_, b * dim_, a);
   }
   void Model(int model, float x, float y, float z, float rotX, float rotY, float rotZ, float scale,
              float yScale, float r, float g, float b, float a) override {
     if (!Buffered(model)) {
       Settle();
-      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r * dim_,
+                         g * dim_, b * dim_, a);
       return;
     }
     FromBuffers([&] {
-      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r, g, b, a);
+      DrawGL3dModelGame2(model, nullptr, x, y, z, rotX, rotY, rotZ, scale, yScale, r * dim_,
+                         g * dim_, b * dim_, a);
     });
   }
   void Shadow(int model, float x, float y, float z, float rotX, float rotY, float rotZ, float scale,
@@ -182,8 +185,8 @@ class TGLDrawSeam final : public TDrawSeam {
     // The glyphs of one text, and the texts and models around it, go to GL
     // in one draw.
     FromBuffers([&] {
-      DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale, r,
-                 g, b, a);
+      DrawGLText(text, bold, mode, x, y, z, rotX, rotY, rotZ, spacing, lineHeight, scale, yScale,
+                 r * dim_, g * dim_, b * dim_, a);
     });
   }
   void Rect(float x, float y, float w, float h) override {
@@ -193,7 +196,8 @@ class TGLDrawSeam final : public TDrawSeam {
   void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
                    float g2, float b2) override {
     Settle();
-    TGLX::GLXDrawDiamondRect(x, y, w, h, r1, g1, b1, r2, g2, b2);
+    TGLX::GLXDrawDiamondRect(x, y, w, h, r1 * dim_, g1 * dim_, b1 * dim_, r2 * dim_, g2 * dim_,
+                             b2 * dim_);
   }
   void Line(float x1, float y1, float z1, float x2, float y2, float z2) override {
     Settle();
@@ -207,6 +211,14 @@ class TGLDrawSeam final : public TDrawSeam {
     DrawStormPass(pool, TStormDrawer::Voxel, rot1, rot2, 0, 0, 0);
   }
   void Flush() override { Settle(); }
+  // Scaling the stretch's output and the colours drawn over it gives what
+  // the panel's blend would: keep * (a * c + (1 - a) * s) for every blend
+  // the overlays use, without a software renderer's pass over every pixel.
+  bool Dim(float keep) override {
+    if (keep != 1 && !(dimOnStretch_ && stretched_ && Whole())) return false;
+    dim_ = keep;
+    return true;
+  }
 
  private:
   // The model renderer's leaves join the buffers' run for one call; the run
@@ -218,6 +230,10 @@ class TGLDrawSeam final : public TDrawSeam {
     gModelBuffers = nullptr;
   }
   void Settle() { buffers_.Finish(); }
+  bool Whole() const {
+    return viewport_[0] == 0 && viewport_[1] == 0 && viewport_[2] == canvasWidth_ &&
+           viewport_[3] == canvasHeight_;
+  }
   TModelBuffers buffers_;
   // A smaller scene, composited, and its stretch over the canvas.
   std::vector<uint32_t> picture_;
@@ -225,8 +241,13 @@ class TGLDrawSeam final : public TDrawSeam {
   TGLRenderFBO* scene_ = nullptr;  // while the scene pass draws into it
   int canvasWidth_ = 0, canvasHeight_ = 0;
   GLint viewport_[4] = {};
+  const bool dimOnStretch_;
+  bool stretched_ = false;  // the scene drawn smaller than the canvas
+  float dim_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<TDrawSeam> MakeGLDrawSeam() { return std::make_unique<TGLDrawSeam>(); }
+std::unique_ptr<TDrawSeam> MakeGLDrawSeam(bool dimOnStretch) {
+  return std::make_unique<TGLDrawSeam>(dimOnStretch);
+}

@@ -232,8 +232,14 @@ class TMLightMap : public TVarnixData {
   void DrawHUDHeader(const TOverlayPen& pen);
   // Raises the top score to the score first.
   void DrawHUDTopScore(const TOverlayPen& pen);
-  // Black at alpha 0.4 over the whole canvas.
+  // Black at alpha 0.4 over the whole canvas, or the end of the frame's
+  // dimming where the drawing form took the panel's place.
   void DrawHUDPanel(const TOverlayPen& pen);
+  static constexpr float kPausePanelAlpha = 0.4f;
+  // The paused play page's panel done by the drawing form from the
+  // composite on (see TDrawSeam::Dim), for the rest of this frame's HUD
+  // up to the panel.
+  bool pauseDimmed = false;
   void DrawHUDMenu(TMControl* control, const TOverlayPen& pen, int now);
   void DrawHUDDeath(TMControl* control, const TOverlayPen& pen);
   void DrawHUDPlay(TMControl* control, const TOverlayPen& pen, int now);

@@ -123,6 +123,7 @@ class TimingSeam : public TDrawSeam {
   }
   void StormPass(TStormBase* pool, int r1, int r2) override { gl_->StormPass(pool, r1, r2); }
   void Flush() override { gl_->Flush(); }
+  bool Dim(float keep) override { return gl_->Dim(keep); }
 
  private:
   Split Stamp() const {

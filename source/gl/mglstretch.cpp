@@ -79,9 +79,13 @@ void StretchRow(const uint32_t* row, const TColumns& columns, uint8_t* out) {
   }
 }
 
-// Two stretched rows mixed into a target row, rounded to the nearest.
-void MixRows(const uint8_t* a, const uint8_t* b, int weight, size_t channels, uint8_t* out) {
-  const uint16_t w = uint16_t(weight), v = uint16_t(kOne - weight);
+// Two stretched rows mixed into a target row, rounded to the nearest, and
+// scaled by keep: its factor rides on the two weights, so a dimmed picture
+// costs what a plain one does.
+void MixRows(const uint8_t* a, const uint8_t* b, int weight, float keep, size_t channels,
+             uint8_t* out) {
+  const uint16_t w = uint16_t(std::lround(float(weight) * keep));
+  const uint16_t v = uint16_t(std::lround(float(kOne - weight) * keep));
   size_t i = 0;
 #if defined(__SSE2__)
   // Sixteen channels at a time, in the same 16-bit arithmetic as below.
@@ -116,8 +120,10 @@ TStretch::TStretch(int sw, int sh, int dw, int dh) : sw_(sw), sh_(sh), dw_(dw), 
 
 TStretch::~TStretch() = default;
 
-void TStretch::Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip) const {
+void TStretch::Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip,
+                    float keep) const {
   if (!tables_) return;
+  keep = std::clamp(keep, 0.0f, 1.0f);
   const TTaps& rows = tables_->rows;
   const size_t channels = size_t(dw_) * 4;
   // The two source rows a target row mixes, stretched across; going up the
@@ -143,7 +149,7 @@ void TStretch::Rows(const uint32_t* src, int first, int end, uint32_t* out, bool
       upperRow = r1;
     }
     uint32_t* row = out + size_t(flip ? end - 1 - d : d - first) * size_t(dw_);
-    MixRows(lower.data(), upper.data(), rows.weight[size_t(d)], channels,
+    MixRows(lower.data(), upper.data(), rows.weight[size_t(d)], keep, channels,
             reinterpret_cast<uint8_t*>(row));
   }
 }
@@ -166,7 +172,7 @@ TWindowStretch::~TWindowStretch() {
 }
 
 void TWindowStretch::Present(const uint32_t* picture, int sw, int sh, int x, int y, int width,
-                             int height) {
+                             int height, float keep) {
   if (sw <= 0 || sh <= 0 || width <= 0 || height <= 0) return;
   const bool resized = !frame_ || width != width_ || height != height_;
   if (resized) {
@@ -205,7 +211,7 @@ void TWindowStretch::Present(const uint32_t* picture, int sw, int sh, int x, int
   band_.resize(size_t(width) * kBandRows);
   for (int first = 0; first < height; first += kBandRows) {
     const int end = std::min(height, first + kBandRows);
-    stretch_->Rows(picture, first, end, band_.data(), true);
+    stretch_->Rows(picture, first, end, band_.data(), true, keep);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - end, width, end - first, GL_BGRA,
                     GL_UNSIGNED_BYTE, band_.data());
     glBlitFramebuffer(0, height - first, width, height - end, x, y + first, x + width, y + end,

@@ -17,7 +17,9 @@
 // first in both. The taps are worked out once for many pictures; Rows
 // stretches target rows first to end - 1 into `out` (end - first rows,
 // written in the opposite order when flip is set), so that a large target
-// can be made a band at a time.
+// can be made a band at a time. Every channel comes out scaled by keep
+// (0 to 1), within a level of rounding: a black layer of alpha 1 - keep
+// blended over the picture, at no extra cost.
 class TStretch {
  public:
   TStretch(int sw, int sh, int dw, int dh);
@@ -26,7 +28,8 @@ class TStretch {
   TStretch& operator=(const TStretch&) = delete;
   int SourceWidth() const { return sw_; }
   int SourceHeight() const { return sh_; }
-  void Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip) const;
+  void Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip,
+            float keep = 1) const;
 
  private:
   int sw_, sh_, dw_, dh_;
@@ -55,9 +58,10 @@ class TWindowStretch {
 
   // Stretches the picture, sw x sh pixels in the window's channel order
   // (blue, green, red, alpha from the lowest byte), the bottom row first,
-  // over the box of the window's frame buffer (x, y from its bottom left).
-  // Leaves frame buffer 0 bound.
-  void Present(const uint32_t* picture, int sw, int sh, int x, int y, int width, int height);
+  // over the box of the window's frame buffer (x, y from its bottom left),
+  // its channels scaled by keep. Leaves frame buffer 0 bound.
+  void Present(const uint32_t* picture, int sw, int sh, int x, int y, int width, int height,
+               float keep = 1);
 
  private:
   GLuint frame_ = 0, colour_ = 0;  // the stretched picture, window-sized

@@ -43,35 +43,42 @@ struct Sizes {
 };
 
 // The whole target in one band.
-std::vector<uint32_t> Stretched(const std::vector<uint32_t>& src, const Sizes& s, bool flip) {
+std::vector<uint32_t> Stretched(const std::vector<uint32_t>& src, const Sizes& s, bool flip,
+                                float keep = 1) {
   std::vector<uint32_t> dst(size_t(s.dw) * size_t(s.dh), 0xdeadbeef);
-  TStretch(s.sw, s.sh, s.dw, s.dh).Rows(src.data(), 0, s.dh, dst.data(), flip);
+  TStretch(s.sw, s.sh, s.dw, s.dh).Rows(src.data(), 0, s.dh, dst.data(), flip, keep);
   return dst;
 }
 
+// Plain, and dimmed as under the pause's panel (black at alpha 0.4), and
+// to black.
 TEST(Stretch, SamplesAsGLsLinearFilter) {
   // Doubling (the software renderer's scene; odd, narrow and single texel
   // widths too), odd and uneven factors, shrinking, and no change at all.
   const Sizes cases[] = {{8, 5, 16, 10}, {9, 3, 18, 7}, {2, 2, 4, 4},  {1, 1, 2, 3}, {5, 3, 11, 7},
                          {7, 4, 9, 13},  {1, 1, 4, 3},  {12, 9, 5, 4}, {6, 6, 6, 6}};
-  for (const Sizes& s : cases) {
-    SCOPED_TRACE(::testing::Message() << s.sw << "x" << s.sh << " -> " << s.dw << "x" << s.dh);
-    const std::vector<uint32_t> src = Picture(s.sw, s.sh);
-    const std::vector<uint32_t> dst = Stretched(src, s, false);
-    for (int y = 0; y < s.dh; ++y) {
-      for (int x = 0; x < s.dw; ++x) {
-        for (int c = 0; c < 4; ++c) {
-          const int got = int(dst[size_t(y) * size_t(s.dw) + size_t(x)] >> (8 * c) & 255);
-          // Rounded once across and once up: within one step of exact.
-          ASSERT_NEAR(got, Expected(src, s.sw, s.sh, s.dw, s.dh, x, y, c), 1.0)
-              << "pixel " << x << "," << y << " channel " << c;
+  for (const float keep : {1.0f, 0.6f, 0.0f})
+    for (const Sizes& s : cases) {
+      SCOPED_TRACE(::testing::Message() << s.sw << "x" << s.sh << " -> " << s.dw << "x" << s.dh
+                                        << " keeping " << keep);
+      const std::vector<uint32_t> src = Picture(s.sw, s.sh);
+      const std::vector<uint32_t> dst = Stretched(src, s, false, keep);
+      for (int y = 0; y < s.dh; ++y) {
+        for (int x = 0; x < s.dw; ++x) {
+          for (int c = 0; c < 4; ++c) {
+            const int got = int(dst[size_t(y) * size_t(s.dw) + size_t(x)] >> (8 * c) & 255);
+            // Rounded once across and once up: within one step of exact;
+            // a dimmed one's weights are rounded too.
+            ASSERT_NEAR(got, keep * Expected(src, s.sw, s.sh, s.dw, s.dh, x, y, c),
+                        keep == 1 ? 1.0 : 2.0)
+                << "pixel " << x << "," << y << " channel " << c;
+          }
         }
       }
+      if (keep == 1 && s.sw == s.dw && s.sh == s.dh) {
+        EXPECT_EQ(dst, src) << "the same size is a copy";
+      }
     }
-    if (s.sw == s.dw && s.sh == s.dh) {
-      EXPECT_EQ(dst, src) << "the same size is a copy";
-    }
-  }
 }
 
 TEST(Stretch, FlipTurnsTheRows) {

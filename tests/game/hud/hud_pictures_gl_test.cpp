@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Pecklon/Pecklon_data.h"
+#include "Pecklon/draw_seam.h"
 #include "platform/system/runtime.h"
 #include "source/render/modelgl.h"
 #include "source/render/modelgl_font.h"
@@ -85,6 +86,32 @@ TEST_F(HudPicturesTest, PlayWithTheTimeBarACardInASlotAndTheStrip) {
   EXPECT_GT(TextPixels(0.77f, -0.9f, 40, 20), 20) << "the slot card's words";
   // The slot's card and the strip are models: drawn whatever the font.
   EXPECT_GT(bare.Differing(shot, 0, 0, kPictureWidth - 1, kPictureHeight - 1), 1000);
+}
+
+// A software renderer dims the paused page in the scene's stretch and in
+// the colours drawn over it; the picture is the one the panel's blend
+// makes, within the rounding of its 8-bit steps, everywhere on the page.
+TEST_F(HudPicturesTest, PausedPageDimmedAsThePanelDims) {
+  game().GamePause = 1;
+  game().MapTime = 0.05f;
+  game().GamePage = PAGE_PLAY;
+  TMControl& window = canvas();
+  // The same frame: the map pass draws random tile wobbles.
+  auto frameFrom = [&](bool dimOnStretch) {
+    game().draw = MakeGLDrawSeam(dimOnStretch);
+    game().MGLResize(&window);
+    Draw();  // the renderer settles
+    SeedRnd(9);
+    return Frame();
+  };
+  const Picture panel = frameFrom(false);
+  const Picture dimmed = frameFrom(true);  // and the game's own form again
+  game().GamePause = 0;
+  Save(dimmed, "page-paused.png");
+  EXPECT_EQ(dimmed.Differing(panel, 0, 0, kPictureWidth - 1, kPictureHeight - 1, 2), 0);
+  // Not two pictures of nothing: the panel darkens a lit map and its HUD.
+  EXPECT_GT(panel.Colours(), 64);
+  EXPECT_LT(panel.Brightness(), 0.7 * Frame().Brightness());
 }
 
 TEST_F(HudPicturesTest, DeathWithTheCardFlownInAndItsSpell) {
