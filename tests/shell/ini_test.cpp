@@ -1,14 +1,16 @@
 // Ini files: the line rules, the written bytes, loading and saving.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "source/shell/tini.h"
+#include "tests/platform/save_watch.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -152,20 +154,14 @@ TEST(Ini, LoadingMissingAndLfFiles) {
 TEST(Ini, MissingFileThatCannotBeMadeIsReported) {
   const std::string dir = TestTempDir();
   const std::string path = dir + "p.ini";
-  rlimit saved{};
-  getrlimit(RLIMIT_NOFILE, &saved);
-  const int lowest = dup(0);  // the descriptor the next open would take
-  ASSERT_GE(lowest, 0);
-  close(lowest);
+  SaveWatch watch;  // a folder with no inodes left refuses the new file
+  watch.onStep = [](SaveStep step, const std::string&) { return step == SaveStep::Create ? ENOSPC : 0; };
   testing::internal::CaptureStdout();
-  const rlimit none{rlim_t(lowest), saved.rlim_max};
-  setrlimit(RLIMIT_NOFILE, &none);
   auto ini = TIni::Load(path, 0);
-  setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "loading ini file: " + path + "\nini file cannot be made: " + path + ": too many open files\n");
+            "loading ini file: " + path + "\nini file cannot be made: " + path + ": no space left on device\n");
   EXPECT_TRUE(ini->map.empty());
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 0) << "nothing is left";
 }
 
 TEST(Ini, FailedSaveKeepsTheOldFile) {
