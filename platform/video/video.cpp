@@ -4,31 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
+#include "platform/video/placement.h"
 #include "platform/video/video_internal.h"
-
-// A new window under a manager, until it has stood framed where it was
-// asked for a moment (after that, its place is the user's). Some managers
-// say the frame only after the window shows; it is then placed again.
-struct TPlacing {
-  bool pending = false;
-  int x = 0, y = 0;           // the frame's corner asked for
-  int width = 0, height = 0;  // the client size asked for
-  // The smaller of the frame the first place was worked out with and the
-  // one the size may have been fitted with.
-  TFrame fitted;
-  SDL_Rect target{};          // where it belongs, as last worked out
-  SDL_Rect before{};          // where the client stood when last asked to move
-  std::chrono::steady_clock::time_point askedAt;
-  bool reached = false;  // has stood where it belongs, first at reachedAt
-  std::chrono::steady_clock::time_point reachedAt;
-  int asks = 0;
-  std::chrono::steady_clock::time_point until;  // set once the frame is seen
-};
 
 class TWindow {
  public:
@@ -214,134 +195,7 @@ int DesktopHeight() {
   return g_active && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 0;
 }
 
-namespace {
-
-bool UsableBounds(SDL_Rect& area) {
-  return VideoInit() && SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
-}
-
-// The frame the last usable size was worked out with: a manager that says
-// frames only once a window shows gives none, and a window made at that
-// size is fitted again once its frame is seen.
-TFrame g_fittedFrame;
-bool g_fitted = false;
-
-// Side by side, the smaller of each frame's borders.
-TFrame Smaller(const TFrame& a, const TFrame& b) {
-  return TFrame{std::min(a.left, b.left), std::min(a.right, b.right), std::min(a.top, b.top),
-                std::min(a.bottom, b.bottom)};
-}
-
-}  // namespace
-
-bool UsableWindowSize(int& width, int& height) {
-  SDL_Rect area;
-  if (!UsableBounds(area)) return false;
-  const TFrame frame = ExpectedFrame();
-  g_fittedFrame = frame;
-  g_fitted = true;
-  width = std::max(area.w - frame.left - frame.right, 1);
-  height = std::max(area.h - frame.top - frame.bottom, 1);
-  return true;
-}
-
 // ---- Windows ----------------------------------------------------------------
-
-namespace {
-
-// Where a window's frame of size along one axis starts so that it lies on
-// the usable area: where asked when it fits there, else moved in from the
-// edge; one larger than the area starts at its start, the title bar shown.
-int FitOnScreen(int position, int size, int screenStart, int screenSize) {
-  if (size >= screenSize) return screenStart;
-  return std::clamp(position, screenStart, screenStart + screenSize - size);
-}
-
-// Where the client area of a window whose frame's corner is asked for at
-// (x, y) lies, its frame moved in from any edge of the usable area it
-// would reach past (a laptop's screen, a desktop's panel).
-SDL_Rect Placed(int x, int y, int width, int height, const TFrame& frame) {
-  if (SDL_Rect area; UsableBounds(area)) {
-    x = FitOnScreen(x, width + frame.left + frame.right, area.x, area.w);
-    y = FitOnScreen(y, height + frame.top + frame.bottom, area.y, area.h);
-  }
-  return SDL_Rect{x + frame.left, y + frame.top, width, height};
-}
-
-// A size along one axis that fitted the usable area with the frame guessed
-// at first, fitted again with the frame seen, down to the window's minimum.
-int Refit(int size, int guessed, int seen, int areaSize, int minimum) {
-  if (size + guessed > areaSize || size + seen <= areaSize) return size;
-  return std::max(areaSize - seen, minimum);
-}
-
-// How long a new window's place is looked after, and how often it is asked
-// for: a manager that keeps its own mind is not fought.
-constexpr std::chrono::seconds kPlacingTime{10};
-constexpr int kPlacingAsks = 4;
-constexpr std::chrono::milliseconds kSteadyTime{1000};
-// A request not carried out by then was overtaken (by one SDL makes as it
-// sets a size limit, from where it thinks the window is).
-constexpr std::chrono::milliseconds kAnswerTime{250};
-
-// Once the manager has framed the window, asks for the place (and, for a
-// window made to fit the screen, the size) that its frame calls for.
-void SettlePlacement(TWindow* w) {
-  TPlacing& p = w->placing;
-  if (!p.pending) return;
-  SDL_Rect now;
-  bool said = false;
-  const TFrame frame = WindowFrame(w->sdl, &said);
-  const TWindowState state = ManagedState(w->sdl);
-  if (!ClientGeometry(w->sdl, now) || (!said && !ManagerKeepsFrames(w->sdl)) || state.fullScreen ||
-      state.maximized) {
-    // A manager that draws no frames it tells of (a tiling one) gives the
-    // window its place and size: the window takes them. So does one asked
-    // for full screen or maximise.
-    p.pending = false;
-    return;
-  }
-  if (!said) return;
-  // Counted from the frame first seen, however long the program took to
-  // look (a game loading its models before its first event).
-  const auto clock = std::chrono::steady_clock::now();
-  if (p.until == std::chrono::steady_clock::time_point{}) p.until = clock + kPlacingTime;
-  if (clock > p.until) {
-    p.pending = false;
-    return;
-  }
-  int width = p.width, height = p.height;
-  if (SDL_Rect area; UsableBounds(area)) {
-    int minWidth = 0, minHeight = 0;
-    SDL_GetWindowMinimumSize(w->sdl, &minWidth, &minHeight);
-    width = Refit(width, p.fitted.left + p.fitted.right, frame.left + frame.right, area.w, minWidth);
-    height = Refit(height, p.fitted.top + p.fitted.bottom, frame.top + frame.bottom, area.h, minHeight);
-  }
-  const SDL_Rect target = p.target = Placed(p.x, p.y, width, height, frame);
-  const bool steady = p.reached && clock - p.reachedAt >= kSteadyTime;
-  if (SDL_RectEquals(&now, &target)) {
-    if (!p.reached) p.reached = true, p.reachedAt = clock;
-    p.pending = !steady;
-  } else if (steady || p.asks >= kPlacingAsks) {
-    // Moved or sized since it stood where it belongs: the user's doing; or
-    // a manager that keeps its own mind, which is not fought.
-    p.pending = false;
-  } else if (p.asks > 0 && p.reachedAt < p.askedAt && SDL_RectEquals(&now, &p.before) &&
-             clock - p.askedAt < kAnswerTime) {
-    // The last request is on its way.
-  } else {
-    // A move is the manager's own until the window has stood a moment
-    // where it belongs: a pixel off while it frames, a place of its
-    // choosing, the first place kept after a frame said late, or put back
-    // there once as it finishes framing.
-    p.before = now;
-    p.askedAt = clock;
-    ++p.asks;
-    MoveManagedWindow(w->sdl, target.x, target.y, target.w, target.h);
-  }
-}
-
-}  // namespace
 
 TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height) {
   if (!VideoInit()) return nullptr;
@@ -367,10 +221,7 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
   auto* w = new TWindow;
   w->sdl = sdl;
   if (WindowManaged(sdl)) {
-    TPlacing& p = w->placing;
-    p.pending = true;
-    p.x = x, p.y = y, p.width = width, p.height = height;
-    p.fitted = g_fitted ? Smaller(frame, g_fittedFrame) : frame;
+    BeginPlacing(w->placing, x, y, width, height, frame);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   SDL_ShowWindow(sdl);
@@ -379,7 +230,7 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     // the window is placed by its frame before the program goes on (a game
     // may load for a while before it looks at its events).
     AnsweredFrame(sdl);
-    SettlePlacement(w);
+    SettlePlacement(sdl, w->placing);
   }
   SDL_GetWindowSize(sdl, &w->reportedWidth, &w->reportedHeight);
   w->reportedX = WindowX(w);
@@ -407,7 +258,7 @@ void FollowWindowSystem(const SDL_SysWMmsg* message) {
   if (!FrameEvent(message)) return;
   bool waiting = false;
   for (TWindow* w : g_windows) {
-    SettlePlacement(w);
+    SettlePlacement(w->sdl, w->placing);
     waiting |= w->placing.pending;
   }
   // The window system's every event comes through the queue only while a
@@ -434,11 +285,7 @@ std::string WindowTitle(TWindow* w) { return w ? SDL_GetWindowTitle(w->sdl) : ""
 void SetMinWindowSize(TWindow* w, int width, int height) {
   if (!w) return;
   SDL_SetWindowMinimumSize(w->sdl, std::max(width, 1), std::max(height, 1));
-  // SDL moves the window back where it last thought it stood as it sets
-  // the limit: a window on its way to its place is asked there again.
-  const TPlacing& p = w->placing;
-  if (p.pending && (p.asks > 0 || p.reached))
-    MoveManagedWindow(w->sdl, p.target.x, p.target.y, std::max(p.target.w, width), std::max(p.target.h, height));
+  RenewPlacement(w->sdl, w->placing, width, height);
 }
 
 namespace {

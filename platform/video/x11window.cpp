@@ -11,7 +11,7 @@
 // frame before it shows, another only after, a tiling one never), so the
 // program asks only for what the manager lists in _NET_SUPPORTED and never
 // waits for an answer longer than a frame: what comes later is learnt from
-// the window system's events (video.cpp).
+// the window system's events (placement.cpp).
 #include <SDL.h>
 #include <SDL_syswm.h>
 

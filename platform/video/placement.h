@@ -1,0 +1,45 @@
+// Where a new window goes on the screen, and how its place is looked after
+// until its manager has framed it. Some managers say the frame only after
+// the window shows; it is then placed again.
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <chrono>
+
+#include "platform/video/video_internal.h"
+
+struct SDL_Window;
+
+// A new window under a manager, until it has stood framed where it was
+// asked for a moment (after that, its place is the user's).
+struct TPlacing {
+  bool pending = false;
+  int x = 0, y = 0;           // the frame's corner asked for
+  int width = 0, height = 0;  // the client size asked for
+  // The smaller of the frame the first place was worked out with and the
+  // one the size may have been fitted with.
+  TFrame fitted;
+  SDL_Rect target{};          // where it belongs, as last worked out
+  SDL_Rect before{};          // where the client stood when last asked to move
+  std::chrono::steady_clock::time_point askedAt;
+  bool reached = false;  // has stood where it belongs, first at reachedAt
+  std::chrono::steady_clock::time_point reachedAt;
+  int asks = 0;
+  std::chrono::steady_clock::time_point until;  // set once the frame is seen
+};
+
+// Where the client area of a window whose frame's corner is asked for at
+// (x, y) lies, its frame moved in from any edge of the usable area it
+// would reach past (a laptop's screen, a desktop's panel).
+SDL_Rect Placed(int x, int y, int width, int height, const TFrame& frame);
+// Begins looking after the place of a window asked for at (x, y) with this
+// client size, its first place worked out with frame.
+void BeginPlacing(TPlacing& p, int x, int y, int width, int height, const TFrame& frame);
+// Once the manager has framed the window, asks for the place (and, for a
+// window made to fit the screen, the size) that its frame calls for.
+void SettlePlacement(SDL_Window* sdl, TPlacing& p);
+// SDL moves a window back where it last thought it stood as it sets a size
+// limit: a window on its way to its place is asked there again, at least
+// as large as the limit.
+void RenewPlacement(SDL_Window* sdl, const TPlacing& p, int minWidth, int minHeight);
