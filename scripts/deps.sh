@@ -26,9 +26,11 @@ elif [ -n "${1:-}" ]; then
   exit 2
 fi
 
+# An installed package counts whatever its selection (held, or marked for
+# removal): only the third word of its status, installed or not, matters.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
