@@ -1,7 +1,5 @@
 #include "tests/support/x_window.h"
 
-#include "tests/support/started_process.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +20,8 @@
 #include <ostream>
 #include <thread>
 #include <vector>
+
+#include "tests/support/started_process.h"
 
 namespace {
 
