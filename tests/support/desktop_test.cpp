@@ -1,11 +1,24 @@
-// The desktops the tests start say at once what did not start.
+// The desktops the tests start say at once what did not start, end on a
+// deadline, and keep their managers out of the account's home; a process
+// they start ends when asked.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "tests/support/started_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_window.h"
 
@@ -47,6 +60,159 @@ TEST(TestDesktop, AManagerNotInstalledIsNamedAtOnce) {
     EXPECT_NE(std::string(ready.message()).find(ManagerName(manager)), std::string::npos) << ready.message();
     EXPECT_NE(std::string(ready.message()).find("installed"), std::string::npos) << ready.message();
   }
+}
+
+// HOME set to a folder of the test's, for the life of the object: the
+// account's home as the programs the test starts would find it.
+class AccountHome {
+ public:
+  explicit AccountHome(const std::string& path) : saved_(std::getenv("HOME") ? std::getenv("HOME") : "") {
+    std::filesystem::create_directories(path);
+    setenv("HOME", path.c_str(), 1);
+  }
+  ~AccountHome() { setenv("HOME", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+// The names in the folder, one a line.
+std::string Listing(const std::string& folder) {
+  std::string names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names += entry.path().filename().string() + "\n";
+  return names;
+}
+
+// Each manager gets a home of its own for its settings, caches and logs
+// (fluxbox finds its wallpaper setting there): nothing lands in the
+// account's home, and the manager's own goes with it.
+TEST(TestDesktop, EachManagerKeepsToAHomeOfItsOwn) {
+  const std::string dir = TestTempDir(), account = dir + "account";
+  AccountHome home(account);
+  for (WindowManager manager : {WindowManager::Openbox, WindowManager::IceWM, WindowManager::Fluxbox,
+                                WindowManager::Dwm}) {
+    SCOPED_TRACE(ManagerName(manager));
+    {
+      TestDesktop desktop(640, 480, manager);
+      ASSERT_TRUE(desktop.Ready());
+      XCover window(40, 40, 200, 100, 0x336699, "framed");  // a window to frame and focus
+      EXPECT_TRUE(window.Shown());
+    }
+    EXPECT_EQ(Listing(account), "") << "written into the account's home";
+    const std::string own = "pecklon-" + std::to_string(getpid()) + "-" + ManagerName(manager) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(testing::TempDir()))
+      EXPECT_NE(entry.path().filename().string().rfind(own, 0), 0u) << "left behind: " << entry.path();
+  }
+}
+
+// Ends the test process once limit has passed without Done(), after
+// rescue (which ends what the process started): a fault that would hang
+// the test until the runner's timeout fails it at once, saying what never
+// came.
+class Watchdog {
+ public:
+  Watchdog(std::chrono::seconds limit, std::string what, std::function<void()> rescue)
+      : what_(std::move(what)), thread_([this, limit, rescue] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+            std::fprintf(stderr, "never came within %lld s: %s\n", static_cast<long long>(limit.count()),
+                         what_.c_str());
+            std::fflush(stderr);
+            rescue();
+            _exit(1);
+          }
+        }) {}
+  ~Watchdog() { Done(); }
+  void Done() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::string what_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+// A manager that never takes the display is named once the start deadline
+// passes, and one that ignores SIGTERM is killed when the desktop goes.
+TEST(TestDesktop, AManagerThatNeverStartsIsNamedAndEnded) {
+  const std::string dir = TestTempDir();
+  TestDesktop desktop(640, 480);
+  ASSERT_TRUE(desktop.Ready());
+  // In openbox's place: a program that opens no window and stays.
+  std::ofstream(dir + "openbox") << "#!/bin/sh\necho $$ > '" << dir << "pid'\ntrap '' TERM\nexec sleep 120\n";
+  std::filesystem::permissions(dir + "openbox", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (dir.substr(0, dir.size() - 1) + ":" + path).c_str(), 1);
+  auto standIn = [&dir] {
+    pid_t pid = 0;
+    std::ifstream(dir + "pid") >> pid;
+    return pid;
+  };
+  Watchdog watchdog(std::chrono::seconds(60), "a manager that never started named and ended", [&standIn] {
+    if (standIn() > 0) kill(standIn(), SIGKILL);
+  });
+  auto start = std::chrono::steady_clock::now();
+  std::optional<ManagerOnDisplay> manager(std::in_place, WindowManager::Openbox, std::chrono::seconds(2));
+  setenv("PATH", path.c_str(), 1);
+  const testing::AssertionResult ready = manager->Ready();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_FALSE(ready);
+  EXPECT_NE(std::string(ready.message()).find("openbox did not start on the display within 2 s"), std::string::npos)
+      << ready.message();
+  const pid_t pid = standIn();
+  ASSERT_GT(pid, 0) << "the stand-in did not run";
+  start = std::chrono::steady_clock::now();
+  manager.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_NE(kill(pid, 0), 0) << "still running";
+}
+
+// A SIGTERM that comes before the started process's program runs ends it,
+// though the test process has a handler that swallows the signal, as SDL's
+// does (it only queues a quit event): the process would otherwise run its
+// program on and never end when asked.
+void Swallow(int) {}
+
+TEST(StartedProcess, ASigtermBeforeTheExecEndsIt) {
+  struct sigaction swallow = {}, saved = {};
+  swallow.sa_handler = Swallow;
+  sigaction(SIGTERM, &swallow, &saved);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    DetachFromTest();
+    raise(SIGTERM);
+    _exit(0);  // swallowed
+  }
+  sigaction(SIGTERM, &saved, nullptr);
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_TRUE(EndsWithin(pid, std::chrono::seconds(30), &status));
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+}
+
+// A setting replaces the inherited value of its name, and each name stands
+// once: getenv takes the first of a name.
+TEST(StartedProcess, EachNameOfTheEnvironmentStandsOnce) {
+  const char* home = std::getenv("HOME");
+  ASSERT_NE(home, nullptr);
+  ChildEnvironment environment;
+  environment.Set("HOME", "/elsewhere").Remove("PATH");
+  std::string homes;
+  for (char* entry : environment.Pointers()) {
+    if (!entry) break;
+    const std::string text = entry;
+    EXPECT_NE(text.rfind("PATH=", 0), 0u) << "removed, and still there";
+    if (text.rfind("HOME=", 0) == 0) homes += text + ";";
+  }
+  EXPECT_EQ(homes, "HOME=/elsewhere;");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,8 @@
 #include <ostream>
 #include <thread>
 #include <vector>
+
+#include "tests/support/started_process.h"
 
 namespace {
 
@@ -106,40 +107,22 @@ void SendToRoot(Display* display, Window window, const char* type, long a, long 
 // How long an X server may take to start on a loaded machine.
 constexpr std::chrono::seconds kServerStart(60);
 
-// In a process started for the test, before its program runs: it ends
-// with the test however the test ends (a crash, a timeout's kill), and
-// holds none of the test's output streams, which the test runner reads to
-// their end. A SIGTERM before the exec ends it too: the handler it has
-// from the test (SDL's, which only queues a quit event) would swallow it.
-void DetachFromTest() {
-  signal(SIGTERM, SIG_DFL);
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  const int null = open("/dev/null", O_RDWR);
-  dup2(null, STDIN_FILENO);
-  dup2(null, STDOUT_FILENO);
-  dup2(null, STDERR_FILENO);
-}
-
-// Starts the program; with a setting (NAME=value) in its environment when
-// one is given. -1, errno set, when it could not be run (not installed):
-// the started process reports a failed exec through a pipe that a
-// successful one closes. The started process allocates nothing before its
-// exec: another thread of the test may have held the allocator's lock at
-// the fork, and would never let it go there.
-pid_t Spawn(const std::vector<const char*>& argv, const std::string& setting = "") {
+// Starts the program with the environment given. -1, errno set, when it
+// could not be run (not installed): the started process reports a failed
+// exec through a pipe that a successful one closes. The started process
+// allocates nothing before its exec: another thread of the test may have
+// held the allocator's lock at the fork, and would never let it go there.
+pid_t Spawn(const std::vector<const char*>& argv, const ChildEnvironment& environment) {
   std::vector<char*> args;
   for (const char* a : argv) args.push_back(const_cast<char*>(a));
   args.push_back(nullptr);
-  std::vector<char*> environment;
-  for (char** e = environ; *e; ++e) environment.push_back(*e);
-  if (!setting.empty()) environment.push_back(const_cast<char*>(setting.c_str()));
-  environment.push_back(nullptr);
+  const std::vector<char*> envp = environment.Pointers();
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
     DetachFromTest();
-    execvpe(args[0], args.data(), environment.data());
+    execvpe(args[0], args.data(), envp.data());
     const int error = errno;
     if (write(report[1], &error, sizeof error) < 0) _exit(126);
     _exit(127);
@@ -164,15 +147,7 @@ pid_t Spawn(const std::vector<const char*>& argv, const std::string& setting = "
 void Stop(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGTERM);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (waitpid(pid, nullptr, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= end) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  EndsWithin(pid, std::chrono::seconds(5));
 }
 
 // How long a manager may take to start on a loaded machine.
@@ -204,35 +179,37 @@ bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
 // Super.
 std::string IceWMSettings() { return PECKLON_ICEWM_SETTINGS; }
 
-// A home of its own for fluxbox, which makes its settings there on its
-// first start: the account's own never change what the tests see, and the
-// folder goes when the test process ends.
-std::string FluxboxHome() {
-  struct Folder {
-    std::string path;
-    ~Folder() {
-      std::error_code ignored;
-      if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-  };
-  static const Folder home = [] {
-    std::string name = (std::filesystem::temp_directory_path() / "pecklon-fluxbox-XXXXXX").string();
-    if (!mkdtemp(name.data())) return Folder{};
+// A home of its own for a manager, for as long as it runs: managers write
+// their settings, caches and logs under HOME and the XDG folders (fluxbox
+// ~/.fluxbox, openbox ~/.cache/openbox), and the account's own never change
+// what the tests see. Named as the tests' own folders are, so that the
+// folder of a test process that ended without removing it is swept.
+std::string MakeManagerHome(WindowManager manager) {
+  std::string name = (std::filesystem::path(testing::TempDir()) /
+                      ("pecklon-" + std::to_string(getpid()) + "-" + ManagerName(manager) + "-XXXXXX"))
+                         .string();
+  if (!mkdtemp(name.data())) return "";
+  if (manager == WindowManager::Fluxbox) {
     // No wallpaper: its setter opens a message window of its own when it
     // finds no picture, which would take the focus.
     std::filesystem::create_directory(name + "/.fluxbox");
     std::ofstream(name + "/.fluxbox/overlay") << "background: none\n";
-    return Folder{name};
-  }();
-  return home.path;
+  }
+  return name;
 }
 
-pid_t StartManager(WindowManager manager) {
+pid_t StartManager(WindowManager manager, const std::string& home) {
+  ChildEnvironment environment;
+  environment.Set("HOME", home)
+      .Set("XDG_CONFIG_HOME", home + "/.config")
+      .Set("XDG_CACHE_HOME", home + "/.cache")
+      .Set("XDG_DATA_HOME", home + "/.local/share")
+      .Set("XDG_STATE_HOME", home + "/.local/state");
   switch (manager) {
-    case WindowManager::Openbox: return Spawn({"openbox", "--sm-disable"});
-    case WindowManager::IceWM: return Spawn({"icewm"}, "ICEWM_PRIVCFG=" + IceWMSettings());
-    case WindowManager::Fluxbox: return Spawn({"fluxbox"}, "HOME=" + FluxboxHome());
-    case WindowManager::Dwm: return Spawn({"dwm"});
+    case WindowManager::Openbox: return Spawn({"openbox", "--sm-disable"}, environment);
+    case WindowManager::IceWM: return Spawn({"icewm"}, environment.Set("ICEWM_PRIVCFG", IceWMSettings()));
+    case WindowManager::Fluxbox: return Spawn({"fluxbox"}, environment);
+    case WindowManager::Dwm: return Spawn({"dwm"}, environment);
     case WindowManager::Bare: break;
   }
   return -1;
@@ -240,13 +217,23 @@ pid_t StartManager(WindowManager manager) {
 
 // Starts the manager on the display DISPLAY names and waits until it runs;
 // what went wrong, or "" once it runs.
-std::string StartAndAwait(WindowManager manager, pid_t& pid) {
+std::string StartAndAwait(WindowManager manager, pid_t& pid, std::string& home,
+                          std::chrono::seconds limit = kManagerStart) {
   const std::string name = ManagerName(manager);
-  pid = StartManager(manager);
+  home = MakeManagerHome(manager);
+  if (home.empty()) return "could not make a home for " + name + " (" + std::strerror(errno) + ")";
+  pid = StartManager(manager, home);
   if (pid <= 0) return "could not run " + name + " (" + std::strerror(errno) + "): is it installed?";
-  if (!WaitForManager(manager, kManagerStart))
-    return name + " did not start on the display within " + std::to_string(kManagerStart.count()) + " s";
+  if (!WaitForManager(manager, limit))
+    return name + " did not start on the display within " + std::to_string(limit.count()) + " s";
   return "";
+}
+
+// Stops the manager and removes the home it had.
+void StopManager(pid_t pid, const std::string& home) {
+  Stop(pid);
+  std::error_code ignored;
+  if (!home.empty()) std::filesystem::remove_all(home, ignored);
 }
 
 testing::AssertionResult ReadyUnless(const std::string& problem) {
@@ -478,13 +465,13 @@ TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
   display_ = ":" + number;
   if (const char* saved = std::getenv("DISPLAY")) hadDisplay_ = true, savedDisplay_ = saved;
   setenv("DISPLAY", display_.c_str(), 1);
-  if (manager != WindowManager::Bare) problem_ = StartAndAwait(manager, manager_);
+  if (manager != WindowManager::Bare) problem_ = StartAndAwait(manager, manager_, managerHome_);
 }
 
 testing::AssertionResult TestDesktop::Ready() const { return ReadyUnless(problem_); }
 
 TestDesktop::~TestDesktop() {
-  Stop(manager_);
+  StopManager(manager_, managerHome_);
   Stop(server_);
   if (display_.empty()) return;
   if (hadDisplay_)
@@ -503,11 +490,13 @@ void NameAGoneManager() {
   XCloseDisplay(display);
 }
 
-ManagerOnDisplay::ManagerOnDisplay(WindowManager manager) { problem_ = StartAndAwait(manager, pid_); }
+ManagerOnDisplay::ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit) {
+  problem_ = StartAndAwait(manager, pid_, home_, startLimit);
+}
 
 testing::AssertionResult ManagerOnDisplay::Ready() const { return ReadyUnless(problem_); }
 
-ManagerOnDisplay::~ManagerOnDisplay() { Stop(pid_); }
+ManagerOnDisplay::~ManagerOnDisplay() { StopManager(pid_, home_); }
 
 const char* ManagerName(WindowManager manager) {
   switch (manager) {

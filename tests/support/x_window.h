@@ -119,7 +119,7 @@ class TestDesktop {
 
  private:
   pid_t server_ = -1, manager_ = -1;
-  std::string display_, savedDisplay_, problem_;
+  std::string display_, savedDisplay_, problem_, managerHome_;
   bool hadDisplay_ = false;
 };
 
@@ -128,10 +128,11 @@ class TestDesktop {
 void NameAGoneManager();
 
 // A window manager started on the display the test already has (DISPLAY);
-// stopped when it goes. Ready() as the desktop's.
+// stopped when it goes. Ready() as the desktop's, once the manager runs or
+// startLimit has passed.
 class ManagerOnDisplay {
  public:
-  explicit ManagerOnDisplay(WindowManager manager);
+  explicit ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit = std::chrono::seconds(60));
   ~ManagerOnDisplay();
   ManagerOnDisplay(const ManagerOnDisplay&) = delete;
   ManagerOnDisplay& operator=(const ManagerOnDisplay&) = delete;
@@ -139,7 +140,7 @@ class ManagerOnDisplay {
 
  private:
   pid_t pid_ = -1;
-  std::string problem_;
+  std::string problem_, home_;
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",

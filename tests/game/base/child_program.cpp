@@ -1,7 +1,6 @@
 #include "tests/game/base/child_program.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,12 +11,13 @@
 #include <thread>
 
 Child::Child(const std::string& log, const ChildRun& run) {
-  // Made before the fork: the started process allocates as little as it
-  // can before its exec (another thread may have held the allocator's lock
-  // at the fork).
+  // Made before the fork: the started process allocates nothing before
+  // its exec (another thread may have held the allocator's lock at the
+  // fork).
   std::vector<char*> argv{const_cast<char*>(run.program)};
   for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  const std::vector<char*> envp = run.environment.Pointers();
   pid = fork();
   if (pid != 0) return;
   // Ends with the test however the test ends.
@@ -32,18 +32,13 @@ Child::Child(const std::string& log, const ChildRun& run) {
     close(err);
   }
   close(fd);
-  if (run.withoutDisplay)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
   if (run.inChild) run.inChild();
-  execv(run.program, argv.data());
+  execve(run.program, argv.data(), envp.data());
   _exit(127);
 }
 
 Child::~Child() {
-  if (pid > 0 && !ended) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
+  if (pid > 0 && !ended) EndsWithin(pid, std::chrono::milliseconds(0));
 }
 
 bool Child::Ended() {
@@ -52,10 +47,9 @@ bool Child::Ended() {
 }
 
 bool Child::Wait(std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!Ended() && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return ended;
+  if (ended || pid <= 0) return ended;
+  ended = true;  // reaped either way
+  return EndsWithin(pid, limit, &status);
 }
 
 std::string FileText(const std::string& path) {

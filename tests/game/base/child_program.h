@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/started_process.h"
 #include "tests/support/x_window.h"
 
 // The titles of the programs' windows.
@@ -21,18 +22,21 @@ inline constexpr const char* kVoiceBankTitle = "voicebank 1";
 struct ChildRun {
   ChildRun& Program(const char* p) { program = p; return *this; }
   ChildRun& Args(std::vector<std::string> a) { args = std::move(a); return *this; }
-  ChildRun& WithoutDisplay() { withoutDisplay = true; return *this; }
+  ChildRun& Env(const std::string& name, const std::string& value) { environment.Set(name, value); return *this; }
+  ChildRun& Unset(const std::string& name) { environment.Remove(name); return *this; }
+  // With no display to open (SDL choosing its video driver itself).
+  ChildRun& WithoutDisplay() { return Unset("DISPLAY").Unset("WAYLAND_DISPLAY").Unset("SDL_VIDEODRIVER"); }
   ChildRun& Errors(std::string path) { errors = std::move(path); return *this; }
   ChildRun& InChild(std::function<void()> f) { inChild = std::move(f); return *this; }
 
   const char* program = PECKLON_EXE;
   std::vector<std::string> args;
-  // With no display to open (SDL choosing its video driver itself).
-  bool withoutDisplay = false;
+  ChildEnvironment environment;
   // Standard error into a file of its own; empty: into the output's file.
   std::string errors;
   // Runs in the started process just before the program: to close or
-  // replace its streams, or set its environment.
+  // replace its streams, or change its folder. It allocates nothing (see
+  // Child).
   std::function<void()> inChild;
 };
 
@@ -41,7 +45,8 @@ struct ChildRun {
 struct Child {
   explicit Child(const std::string& log, const ChildRun& run = {});
   ~Child();
-  // True once the program has ended within limit; status then holds how.
+  // True once the program has ended within limit (status then holds how);
+  // killed otherwise.
   bool Wait(std::chrono::seconds limit);
   // True when the program has ended by now (status then holds how).
   bool Ended();

@@ -18,6 +18,7 @@
 #include "platform/system/runtime.h"
 #include "platform/video/video.h"
 #include "tests/game/base/child_program.h"
+#include "tests/support/started_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_window.h"
 
@@ -111,19 +112,10 @@ double InAChild(const std::string& display, const std::function<double()>& work)
   }
   close(pipeEnds[1]);
   double result = -1;
-  if (pid > 0) {
-    int status = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      ADD_FAILURE() << "the child was still at work after two minutes";
-    } else if (read(pipeEnds[0], &result, sizeof result) != sizeof result) {
-      result = -1;
-    }
-  }
+  if (pid > 0 && !EndsWithin(pid, std::chrono::minutes(2)))
+    ADD_FAILURE() << "the child was still at work after two minutes";
+  else if (pid > 0 && read(pipeEnds[0], &result, sizeof result) != sizeof result)
+    result = -1;
   close(pipeEnds[0]);
   return result;
 }

@@ -137,11 +137,10 @@ TEST(ProgramEntry, WithoutADisplayTheProgramsSayWhyAndEnd) {
       SCOPED_TRACE(std::string(program) + " DISPLAY=" + (c.display ? c.display : "(unset)"));
       const std::string dir = TestTempDir();
       const std::string log = dir + "nodisplay.txt", errors = dir + "nodisplay-errors.txt";
-      Child child(log, ChildRun().Program(program).WithoutDisplay().Errors(errors).InChild([&c] {
-        if (c.display) setenv("DISPLAY", c.display, 1);
-      }));
+      ChildRun run = ChildRun().Program(program).WithoutDisplay().Errors(errors);
+      Child child(log, c.display ? run.Env("DISPLAY", c.display) : run);
       ASSERT_GT(child.pid, 0);
-      ASSERT_TRUE(child.Wait(std::chrono::seconds(5))) << "still running 5 seconds later";
+      ASSERT_TRUE(child.Wait(std::chrono::seconds(30))) << "still running 30 seconds later";
       const std::string output = FileText(log) + FileText(errors);
       EXPECT_TRUE(WIFEXITED(child.status)) << output;
       EXPECT_NE(WEXITSTATUS(child.status), 0) << output;

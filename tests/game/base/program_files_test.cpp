@@ -30,9 +30,8 @@ const char* const kPresetFiles[] = {"lfostub.ini", "Envelopestub.ini", "Rotorstu
 // voicebank without a display: it makes its bank, reads its preset files,
 // and ends at the window it cannot open.
 struct BankRun {
-  BankRun(const std::string& dir, std::function<void()> environment) {
-    Child child(dir + "out.txt", ChildRun().Program(VOICEBANK_EXE).WithoutDisplay().Errors(dir + "err.txt")
-                                     .InChild(std::move(environment)));
+  BankRun(const std::string& dir, ChildRun run) {
+    Child child(dir + "out.txt", run.Program(VOICEBANK_EXE).WithoutDisplay().Errors(dir + "err.txt"));
     ended = child.Wait(std::chrono::seconds(30));
     output = FileText(dir + "out.txt");
     errors = FileText(dir + "err.txt");
@@ -64,11 +63,8 @@ TEST(ProgramFiles, VoiceBankMakesItsDataFolderOnAFreshAccount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string home = dir + "home", dataHome = c.dataHome;
-    const BankRun run(dir, [&home, &dataHome] {
-      setenv("HOME", home.c_str(), 1);
-      if (dataHome.empty()) unsetenv("XDG_DATA_HOME");
-      else setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    });
+    ChildRun account = ChildRun().Env("HOME", home);
+    const BankRun run(dir, dataHome.empty() ? account.Unset("XDG_DATA_HOME") : account.Env("XDG_DATA_HOME", dataHome));
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.errors.find("data folder"), std::string::npos) << run.errors;
     const std::string plinzor = (dataHome.empty() ? home + "/.local/share" : dataHome) + "/Plinzor";
@@ -87,7 +83,7 @@ TEST(ProgramFiles, VoiceBankSaysWhyItCannotMakeItsDataFolder) {
   const std::string dir = TestTempDir();
   std::ofstream(dir + "file") << "in the way";
   const std::string dataHome = dir + "file/data";
-  const BankRun run(dir, [&dataHome] { setenv("XDG_DATA_HOME", dataHome.c_str(), 1); });
+  const BankRun run(dir, ChildRun().Env("XDG_DATA_HOME", dataHome));
   ASSERT_TRUE(run.ended);
   const std::vector<std::string> errors = Lines(run.errors);
   ASSERT_FALSE(errors.empty());
@@ -107,7 +103,7 @@ TEST(ProgramFiles, VoiceBankSavesNeverFollowAStaleLink) {
   std::ofstream(dir + "notes.txt") << "the user's own notes";
   for (const char* name : kPresetFiles) fs::create_symlink("../../notes.txt", plinzor + name + ".tmp");
   const std::string data = dir + "data";
-  const BankRun run(dir, [&data] { setenv("XDG_DATA_HOME", data.c_str(), 1); });
+  const BankRun run(dir, ChildRun().Env("XDG_DATA_HOME", data));
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(FileText(dir + "notes.txt"), "the user's own notes");
   for (const char* name : kPresetFiles) {
@@ -146,9 +142,8 @@ TEST(ProgramFiles, VoiceBankNamesTheStartResourceItLacks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.make();
-    Child child(dir + "out.txt", ChildRun().Program((bank + "voicebank").c_str()).Errors(dir + "err.txt").InChild([&data] {
-      setenv("XDG_DATA_HOME", data.c_str(), 1);
-    }));
+    Child child(dir + "out.txt",
+                ChildRun().Program((bank + "voicebank").c_str()).Errors(dir + "err.txt").Env("XDG_DATA_HOME", data));
     const XWindowSeen seen = WaitForXWindow(child, kVoiceBankTitle);
     ASSERT_TRUE(seen.found) << "ended: " << child.ended << "\n" << FileText(dir + "out.txt") << FileText(dir + "err.txt");
     EXPECT_TRUE(CloseXWindow(kVoiceBankTitle, child.pid));

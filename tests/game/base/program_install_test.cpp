@@ -43,10 +43,11 @@ TEST(ProgramInstall, InstalledProgramsFindTheirResourcesFromAnyFolder) {
   for (const auto& [name, title] : {std::pair{"pecklon", kGameTitle}, std::pair{"voicebank", kVoiceBankTitle}}) {
     SCOPED_TRACE(name);
     const std::string program = prefix + "/bin/" + name;
-    Child child(dir + "out.txt", ChildRun().Program(program.c_str()).Errors(dir + "err.txt").InChild([&] {
-      setenv("XDG_DATA_HOME", data.c_str(), 1);  // the account's own stays untouched
-      if (chdir(elsewhere.c_str()) != 0) _exit(126);
-    }));
+    // The account's own data folder stays untouched.
+    Child child(dir + "out.txt", ChildRun().Program(program.c_str()).Errors(dir + "err.txt").Env("XDG_DATA_HOME", data)
+                                     .InChild([&elsewhere] {
+                                       if (chdir(elsewhere.c_str()) != 0) _exit(126);
+                                     }));
     const XWindowSeen seen = WaitForXWindow(child, title);
     ASSERT_TRUE(seen.found) << "no window; ended: " << child.ended << "\n"
                             << FileText(dir + "out.txt") << FileText(dir + "err.txt");

@@ -131,9 +131,7 @@ TEST(ProgramStart, VoiceBankLeavesPresetFilesItCannotRead) {
   fs::create_symlink("gone.ini", plinzor + "Envelopestub.ini");
   const std::string data = dir + "data";
   // Without a display it ends once its bank is made, at the window.
-  Child child(dir + "out.txt", ChildRun().Program(VOICEBANK_EXE).WithoutDisplay().InChild([&data] {
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
-  }));
+  Child child(dir + "out.txt", ChildRun().Program(VOICEBANK_EXE).WithoutDisplay().Env("XDG_DATA_HOME", data));
   ASSERT_TRUE(child.Wait(std::chrono::seconds(10))) << "held up by its preset files";
   const std::string output = FileText(dir + "out.txt");
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(plinzor + "lfostub.ini")));
