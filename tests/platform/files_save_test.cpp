@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -240,11 +241,12 @@ TEST_F(SaveFiles, ADanglingLinkStaysAndTheFileItNamesIsMade) {
   EXPECT_TRUE(fs::is_symlink(dir + "lost.ini"));
 }
 
-// A user saving a file of theirs whose group they are not in cannot keep
-// that group: the file then goes to their own, and that group's members,
-// now among the others, gain nothing: the group's permissions go, and the
-// others get no more than that group had. The new content is never open to
-// more, from the moment it is made.
+// A user saving a file whose group they are not in cannot keep that group:
+// the file then goes to their own, and that group's members, now among the
+// others, gain nothing: the group's permissions go, and the others get no
+// more than that group had. The new content is never open to more, from the
+// moment it is made. A user who cannot keep the owner (another's file in
+// their folder) keeps the group where they are in it.
 TEST_F(SaveFiles, AGroupThatCannotBeKeptTakesItsPermissionsAlong) {
   if (!CanActAsOthers()) GTEST_SKIP() << "saving as another user takes root";
   constexpr uid_t kUser = 1234;
@@ -254,19 +256,20 @@ TEST_F(SaveFiles, AGroupThatCannotBeKeptTakesItsPermissionsAlong) {
   ASSERT_EQ(chown(home.c_str(), kUser, kUserGroup), 0);
   ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
   const struct {
+    uid_t owner;
     bool inTheGroup;
     mode_t old;
     gid_t group;
     mode_t saved;
-  } cases[] = {{false, 0640, kUserGroup, 0600},
-               {false, 0644, kUserGroup, 0604},
-               {false, 0604, kUserGroup, 0600},
-               {true, 0640, kOtherGroup, 0640}};
+  } cases[] = {{kUser, false, 0640, kUserGroup, 0600},  {kUser, false, 0644, kUserGroup, 0604},
+               {kUser, false, 0604, kUserGroup, 0600},  {kUser, true, 0640, kOtherGroup, 0640},
+               {kOther, true, 0640, kOtherGroup, 0640}, {kOther, false, 0640, kUserGroup, 0600}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::oct << c.old << (c.inTheGroup ? " in the group" : ""));
+    SCOPED_TRACE(testing::Message() << "owner " << c.owner << std::oct << " mode " << c.old
+                                    << (c.inTheGroup ? " in the group" : ""));
     const std::string target = home + "f.ini";
     std::ofstream(target) << "old";
-    ASSERT_EQ(chown(target.c_str(), kUser, kOtherGroup), 0);
+    ASSERT_EQ(chown(target.c_str(), c.owner, kOtherGroup), 0);
     ASSERT_EQ(chmod(target.c_str(), c.old), 0);
     mode_t made = mode_t(-1);
     watch.onStep = [&](SaveStep step, const std::string& path) {
@@ -292,7 +295,8 @@ TEST_F(SaveFiles, AGroupThatCannotBeKeptTakesItsPermissionsAlong) {
 // A save killed while it writes leaves its temporary file; the next save of
 // the same file removes it, and only it: a save still writing, another
 // file's temporary file, a link, another user's file and a folder at names
-// of the same form stay as they were.
+// of the same form stay as they were, and neither the file the link names
+// nor the other user's file is even opened.
 TEST_F(SaveFiles, TheNextSaveRemovesWhatAKilledSaveLeft) {
   const std::string target = dir + "m.ini";
   ASSERT_TRUE(SaveFile(target, {"old"}));
@@ -321,8 +325,16 @@ TEST_F(SaveFiles, TheNextSaveRemovesWhatAKilledSaveLeft) {
   }
   std::vector<std::string> after = ReadDir(dir);
   std::erase(after, left[0]);
+  const int opens = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(inotify_add_watch(opens, (dir + "victim.txt").c_str(), IN_OPEN), 0);
+  if (CanActAsOthers()) {
+    ASSERT_GE(inotify_add_watch(opens, (dir + ".m.ini.other01234.tmp").c_str(), IN_OPEN), 0);
+  }
 
   ASSERT_TRUE(SaveFile(target, {"new"}));
+  char event[sizeof(inotify_event) + NAME_MAX + 1];
+  EXPECT_LT(read(opens, event, sizeof event), 0) << "the link's file or another user's was opened";
+  close(opens);
   EXPECT_EQ(Read(target), "new");
   EXPECT_EQ(ReadDir(dir), after) << "only the killed save's file went";
   EXPECT_EQ(Read(dir + "victim.txt"), "keep me");
