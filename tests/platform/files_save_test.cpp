@@ -16,6 +16,7 @@
 
 #include "platform/system/files.h"
 #include "save_watch.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 #include "system_calls.h"
 
@@ -158,7 +159,7 @@ TEST_F(SaveFiles, TheNewContentIsNeverOpenToMoreThanTheSavedFile) {
 
 // The data reaches the disk before the rename, and the folder is flushed
 // after it, as the system calls themselves show; a step that fails leaves
-// the target and the folder as they were.
+// the target and the folder as they were, even when the save is committed.
 TEST_F(SaveFiles, DataReachesTheDiskBeforeTheNameAndTheFolderAfter) {
   const std::string target = dir + "bank.voices";
   ASSERT_TRUE(SaveFile(target, {"old"}));
@@ -178,11 +179,24 @@ TEST_F(SaveFiles, DataReachesTheDiskBeforeTheNameAndTheFolderAfter) {
     SCOPED_TRACE(int(failing));
     watch.onStep = [failing](SaveStep step, const std::string&) { return step == failing ? EIO : 0; };
     errno = 0;
-    EXPECT_FALSE(SaveFile(target, {"lost"}));
+    {
+      TFileSave save(target);
+      save.Write("lost");
+      EXPECT_FALSE(save.Commit()) << "a save that failed a step never commits";
+    }
     EXPECT_EQ(errno, EIO);
     EXPECT_EQ(Read(target), "new");
     EXPECT_EQ(ReadDir(dir), before) << "the temporary file is removed";
   }
+  watch.onStep = nullptr;
+  {
+    FullDisk full(2);
+    TFileSave save(target);
+    save.Write("lost");
+    EXPECT_FALSE(save.Commit()) << "a save whose write failed never commits";
+  }
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(Read(target), "new");
 }
 
 // In a sticky folder anyone may write to, a link is followed only when it
