@@ -9,7 +9,16 @@
 // emptied or reused: a name that is taken is passed over for another. It is
 // made with no more permissions than the saved file will have (the file it
 // replaces keeps its mode, owner and group; a new one gets 0666 less the
-// umask), so its content is never open to anyone the target keeps out.
+// umask), so its content is never open to anyone the target keeps out. A
+// save that cannot keep the target's group (the saver is not in it) drops
+// the group's permissions, and the others, who now take in that group, get
+// no more than it had: 0640 becomes 0600, 0644 becomes 0604.
+//
+// The save holds a lock on its temporary file until the file has the
+// target's name. A save that was killed leaves its temporary file behind;
+// the next save of the same target removes every such file of its names
+// that is the saving user's own regular file and no longer locked, so that
+// another user's file, a link or a save still writing is never touched.
 //
 // A link at the target is followed as the kernel follows links where
 // fs.protected_symlinks is set: in a sticky folder anyone may write to (the
@@ -51,13 +60,13 @@ class TFileSave {
   int error_ = 0;
 };
 
-// The steps of a save, as a test sees them.
-enum class SaveStep { Create, Write, Sync, Rename, SyncFolder };
+// The steps of a save that a test may fail.
+enum class SaveStep { Create, Write, Sync };
 
 // A test's view into saves (the program runs without one): suffix chooses
-// each temporary name's random part, and step is called right after each
-// step's system call succeeded, with the file or folder it acted on; a
-// non-zero error number it returns fails a step before the rename as that
+// each temporary name's random part (an empty one leaves it to chance), and
+// step is called right after each step's system call succeeded, with the
+// temporary file; a non-zero error number it returns fails the step as that
 // error would.
 struct TSaveHooks {
   std::function<std::string()> suffix;

@@ -5,7 +5,6 @@
 #include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/system/files_save.h"
 
@@ -13,28 +12,23 @@ class SaveWatch {
  public:
   SaveWatch() {
     hooks_.suffix = [this] {
-      if (suffixes.empty()) return "free" + std::to_string(tries_++);
+      if (suffixes.empty()) return std::string();
       std::string next = suffixes.front();
       suffixes.pop_front();
       return next;
     };
-    hooks_.step = [this](SaveStep step, const std::string& path) {
-      steps.push_back(step);
-      return onStep ? onStep(step, path) : 0;
-    };
+    hooks_.step = [this](SaveStep step, const std::string& path) { return onStep ? onStep(step, path) : 0; };
     SetSaveHooks(&hooks_);
   }
   ~SaveWatch() { SetSaveHooks(nullptr); }
   SaveWatch(const SaveWatch&) = delete;
   SaveWatch& operator=(const SaveWatch&) = delete;
 
-  // The random parts the next temporary names take, in order.
+  // The random parts the next temporary names take, in order; then chance.
   std::deque<std::string> suffixes;
-  std::vector<SaveStep> steps;
   // Called at each step; an error number fails it.
   std::function<int(SaveStep, const std::string&)> onStep;
 
  private:
   TSaveHooks hooks_;
-  int tries_ = 0;
 };

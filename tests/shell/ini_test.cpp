@@ -147,14 +147,14 @@ TEST(Ini, LoadingMissingAndLfFiles) {
   EXPECT_EQ(lf->ContainsKey("x", "User"), 1);
 }
 
-// A missing file that cannot be made (here no file can be opened: a
-// process out of descriptors fails as a full disk or a read-only folder
-// would, for root too) is said with the system's reason; the settings
+// A missing file that cannot be made (here its save is refused at the
+// making of its temporary file with ENOSPC, as a file system out of inodes
+// refuses it, for root too) is said with the system's reason; the settings
 // read as empty.
 TEST(Ini, MissingFileThatCannotBeMadeIsReported) {
   const std::string dir = TestTempDir();
   const std::string path = dir + "p.ini";
-  SaveWatch watch;  // a folder with no inodes left refuses the new file
+  SaveWatch watch;
   watch.onStep = [](SaveStep step, const std::string&) { return step == SaveStep::Create ? ENOSPC : 0; };
   testing::internal::CaptureStdout();
   auto ini = TIni::Load(path, 0);

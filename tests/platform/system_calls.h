@@ -1,0 +1,27 @@
+// The calls that write, flush and rename files, seen as they reach the C
+// library: the test executable is linked with --wrap for each of them (see
+// CMakeLists.txt), so a test sees what the code really asks of the system,
+// not the code's own account of it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+struct SystemCall {
+  enum Kind { Write, Flush, Rename } kind;
+  // The file or folder written, flushed (fsync or fdatasync) or renamed.
+  ino_t inode;
+  bool operator==(const SystemCall&) const = default;
+};
+
+// Records every call that succeeds while it stands.
+class SystemCallLog {
+ public:
+  SystemCallLog();
+  ~SystemCallLog();
+  SystemCallLog(const SystemCallLog&) = delete;
+  SystemCallLog& operator=(const SystemCallLog&) = delete;
+
+  std::vector<SystemCall> calls;
+};
