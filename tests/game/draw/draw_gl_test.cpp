@@ -2,6 +2,9 @@
 
 #include <GL/glew.h>
 
+#include <string>
+#include <utility>
+
 #include "Pecklon/lightmap.h"
 #include "source/gl/mglshader.h"
 #include "source/gl/mglsystem.h"
@@ -83,6 +86,33 @@ TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
   }
   EXPECT_EQ(game->renderer->renderWidth, SceneSize(170, 80, software).width);
   EXPECT_EQ(LiveTextures(), live);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The renderer the game makes for a full-screen canvas draws its scene at
+// the software ceiling (never below the window's 512 x 320, the canvas's
+// shape kept); a hardware renderer draws the canvas's own size.
+TEST_F(DrawGLTest, AFullScreenCanvasGetsTheSceneSizeOfItsRenderer) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  const bool software = SoftwareRenderer();
+  for (const auto& [w, h] : {std::pair{1920, 1080}, {2560, 1440}, {3840, 2160}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    canvas.nWidth = w;
+    canvas.nHeight = h;
+    game->MGLResize(&canvas);
+    ASSERT_NE(game->renderer, nullptr);
+    const int sw = game->renderer->renderWidth, sh = game->renderer->renderHeight;
+    if (!software) {
+      EXPECT_EQ(sw, w);
+      EXPECT_EQ(sh, h);
+      continue;
+    }
+    EXPECT_LE(long(sw) * sh, kMaxSoftwareScenePixels);
+    EXPECT_GE(long(sw) * sh, 512L * 320);
+    EXPECT_NEAR(double(sw) / sh, double(w) / h, 0.01);
+    EXPECT_EQ(sw, 674);
+    EXPECT_EQ(sh, 379);
+  }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
