@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Pecklon/lightmap.h"
 #include "source/gl/mglshader.h"
@@ -114,6 +115,32 @@ TEST_F(DrawGLTest, AFullScreenCanvasGetsTheSceneSizeOfItsRenderer) {
     EXPECT_EQ(sh, 379);
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A scene stretched over the whole canvas takes the pause's dimming on
+// itself: every colour given until Dim(1) comes out scaled, as the panel
+// would leave it; a part of the canvas leaves the panel to the caller.
+TEST_F(DrawGLTest, ColoursGivenWhileDimmedComeOutScaled) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  if (!SoftwareRenderer()) GTEST_SKIP() << "a hardware renderer draws the panel";
+  game->MGLResize(&canvas);
+  auto colour = [&] {
+    game->draw->Color(1, 0.5f, 0.25f, 0.75f);
+    float c[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, c);
+    return std::vector<float>(c, c + 4);
+  };
+  game->draw->Viewport(0, 0, 64, 80);
+  EXPECT_FALSE(game->draw->Dim(0.6f));
+  game->draw->Viewport(0, 0, 128, 80);
+  ASSERT_TRUE(game->draw->Dim(0.6f));
+  const std::vector<float> dimmed = colour();
+  EXPECT_NEAR(dimmed[0], 0.6f, 1e-5f);
+  EXPECT_NEAR(dimmed[1], 0.3f, 1e-5f);
+  EXPECT_NEAR(dimmed[2], 0.15f, 1e-5f);
+  EXPECT_NEAR(dimmed[3], 0.75f, 1e-5f) << "the alpha is kept";
+  EXPECT_TRUE(game->draw->Dim(1));
+  EXPECT_NEAR(colour()[0], 1.0f, 1e-5f);
 }
 
 // The composite lights the scene's colour target and covers the whole canvas
