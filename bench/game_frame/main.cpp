@@ -2,10 +2,11 @@
 // and every level option, 40 rows scrolled, traffic on the lanes, about 100
 // entities, a storm with particle pool 2 nearly full and a giant chicken,
 // drawn in the game's own window at 1024 x 640 or at a given size (full
-// screen is a window of the screen's size). Run under Xvfb with Mesa's
-// software renderer, on a screen that holds the window:
+// screen is a window of the screen's size: 1920x1080, 2560x1440 and
+// 3840x2160 are the screens it is measured on). Run under Xvfb with Mesa's
+// software renderer, pinned to two cores, on a screen that holds the window:
 //
-//   xvfb-run -a -s "-screen 0 2560x1440x24" bench_game_frame [ticks] [WxH] [paused]
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 3840x2160x24" bench_game_frame [ticks] [WxH] [paused]
 //
 // "paused" times the same page paused: the world held, its pause overlay up.
 //
@@ -25,6 +26,7 @@
 
 #include "Pecklon/Pecklon_data.h"
 #include "Pecklon/draw_seam.h"
+#include "Pecklon/draw_seam_forward.h"
 #include "Pecklon/program.h"
 #include "source/gl/mglsystem.h"
 #include "platform/system/files.h"
@@ -50,9 +52,9 @@ double CpuMs() {
 
 // Forwards to the GL form and, while splitting, finishes GL's work at the
 // frame's seams and adds up the time of each stretch.
-class TimingSeam : public TDrawSeam {
+class TimingSeam : public TForwardDrawSeam {
  public:
-  explicit TimingSeam(std::unique_ptr<TDrawSeam> gl) : gl_(std::move(gl)) {}
+  using TForwardDrawSeam::TForwardDrawSeam;
 
   // Runs between the tick's rules and its frame, in the event loop too.
   std::function<void()> beforeFrame;
@@ -73,57 +75,21 @@ class TimingSeam : public TDrawSeam {
     if (framed_) Next(overlay);
   }
 
-  std::unique_ptr<TGLRenderFBO> MakeRenderer(int w, int h) override { return gl_->MakeRenderer(w, h); }
   void BeginScene(TGLRenderFBO* r) override {
     ++frames;
     framed_ = true;
     Next(tick);
     if (beforeFrame) beforeFrame();
-    gl_->BeginScene(r);
+    TForwardDrawSeam::BeginScene(r);
   }
   void EndScene(TGLRenderFBO* r) override {
-    gl_->EndScene(r);
+    TForwardDrawSeam::EndScene(r);
     Next(scene);
   }
   void Composite(TGLRenderFBO* r, float a, float i, int d) override {
-    gl_->Composite(r, a, i, d);
+    TForwardDrawSeam::Composite(r, a, i, d);
     Next(composite);
   }
-  void BindTextureMap(const std::string& n) override { gl_->BindTextureMap(n); }
-  void SetView(float w, float h, int t) override { gl_->SetView(w, h, t); }
-  void Enable(TDrawCap c, bool on) override { gl_->Enable(c, on); }
-  void BlendAlpha() override { gl_->BlendAlpha(); }
-  void CullBack() override { gl_->CullBack(); }
-  void Clear(float d) override { gl_->Clear(d); }
-  void Identity() override { gl_->Identity(); }
-  void Viewport(int x, int y, int w, int h) override { gl_->Viewport(x, y, w, h); }
-  void TexCoord(int s, float a, float b, float c, float d) override { gl_->TexCoord(s, a, b, c, d); }
-  void Color(float r, float g, float b, float a) override { gl_->Color(r, g, b, a); }
-  void Model(int m, float x, float y, float z, float rx, float ry, float rz, float s, float ys,
-             float r, float g, float b, float a) override {
-    gl_->Model(m, x, y, z, rx, ry, rz, s, ys, r, g, b, a);
-  }
-  void Shadow(int m, float x, float y, float z, float rx, float ry, float rz, float s,
-              float gy) override {
-    gl_->Shadow(m, x, y, z, rx, ry, rz, s, gy);
-  }
-  void Font(int m) override { gl_->Font(m); }
-  void Text(const std::string& t, int b, int m, float x, float y, float z, float p6, float p7,
-            float p8, float sp, float lh, float s, float ys, float r, float g, float bl,
-            float a) override {
-    gl_->Text(t, b, m, x, y, z, p6, p7, p8, sp, lh, s, ys, r, g, bl, a);
-  }
-  void Rect(float x, float y, float w, float h) override { gl_->Rect(x, y, w, h); }
-  void DiamondRect(float x, float y, float w, float h, float r1, float g1, float b1, float r2,
-                   float g2, float b2) override {
-    gl_->DiamondRect(x, y, w, h, r1, g1, b1, r2, g2, b2);
-  }
-  void Line(float x1, float y1, float z1, float x2, float y2, float z2) override {
-    gl_->Line(x1, y1, z1, x2, y2, z2);
-  }
-  void StormPass(TStormBase* pool, int r1, int r2) override { gl_->StormPass(pool, r1, r2); }
-  void Flush() override { gl_->Flush(); }
-  bool Dim(float keep) override { return gl_->Dim(keep); }
 
  private:
   Split Stamp() const {
@@ -136,7 +102,6 @@ class TimingSeam : public TDrawSeam {
     sum.cpu += now.cpu - mark_.cpu;
     mark_ = now;
   }
-  std::unique_ptr<TDrawSeam> gl_;
   Split mark_;
   bool framed_ = false;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -82,11 +82,48 @@ void StretchRow(const uint32_t* row, const TColumns& columns, uint8_t* out) {
 // Two stretched rows mixed into a target row, rounded to the nearest, and
 // scaled by keep: its factor rides on the two weights, so a dimmed picture
 // costs what a plain one does.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) __m256i MixWide(__m256i x, __m256i y, __m256i v, __m256i w) {
+  const __m256i half = _mm256_set1_epi16(kOne / 2);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(x, v), _mm256_mullo_epi16(y, w)), half),
+      8);
+}
+
+// The same arithmetic 32 channels at a time, where the processor has AVX2
+// (a large window's rows are most of the stretch's work); returns the
+// channels it mixed.
+__attribute__((target("avx2"))) size_t MixRowsWide(const uint8_t* a, const uint8_t* b,
+                                                   uint16_t v, uint16_t w, size_t channels,
+                                                   uint8_t* out) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i vv = _mm256_set1_epi16(short(v)), ww = _mm256_set1_epi16(short(w));
+  size_t i = 0;
+  for (; i + 32 <= channels; i += 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+    // Unpacking and packing both work within each 16-byte half, so the
+    // channels come back in their order.
+    const __m256i low =
+        MixWide(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), vv, ww);
+    const __m256i high =
+        MixWide(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), vv, ww);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+  }
+  return i;
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
+
 void MixRows(const uint8_t* a, const uint8_t* b, int weight, float keep, size_t channels,
              uint8_t* out) {
   const uint16_t w = uint16_t(std::lround(float(weight) * keep));
   const uint16_t v = uint16_t(std::lround(float(kOne - weight) * keep));
   size_t i = 0;
+#if defined(__x86_64__)
+  if (kWide) i = MixRowsWide(a, b, v, w, channels, out);
+#endif
 #if defined(__SSE2__)
   // Sixteen channels at a time, in the same 16-bit arithmetic as below.
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(kOne / 2);

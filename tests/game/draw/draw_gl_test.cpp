@@ -2,6 +2,10 @@
 
 #include <GL/glew.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Pecklon/lightmap.h"
 #include "source/gl/mglshader.h"
 #include "source/gl/mglsystem.h"
@@ -84,6 +88,59 @@ TEST_F(DrawGLTest, ResizesReplaceTheRendererWithoutLeakingItsNames) {
   EXPECT_EQ(game->renderer->renderWidth, SceneSize(170, 80, software).width);
   EXPECT_EQ(LiveTextures(), live);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The renderer the game makes for a full-screen canvas draws its scene at
+// the software ceiling (never below the window's 512 x 320, the canvas's
+// shape kept); a hardware renderer draws the canvas's own size.
+TEST_F(DrawGLTest, AFullScreenCanvasGetsTheSceneSizeOfItsRenderer) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  const bool software = SoftwareRenderer();
+  for (const auto& [w, h] : {std::pair{1920, 1080}, {2560, 1440}, {3840, 2160}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    canvas.nWidth = w;
+    canvas.nHeight = h;
+    game->MGLResize(&canvas);
+    ASSERT_NE(game->renderer, nullptr);
+    const int sw = game->renderer->renderWidth, sh = game->renderer->renderHeight;
+    if (!software) {
+      EXPECT_EQ(sw, w);
+      EXPECT_EQ(sh, h);
+      continue;
+    }
+    EXPECT_LE(long(sw) * sh, kMaxSoftwareScenePixels);
+    EXPECT_GE(long(sw) * sh, 512L * 320);
+    EXPECT_NEAR(double(sw) / sh, double(w) / h, 0.01);
+    EXPECT_EQ(sw, 674);
+    EXPECT_EQ(sh, 379);
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A scene stretched over the whole canvas takes the pause's dimming on
+// itself: every colour given until Dim(1) comes out scaled, as the panel
+// would leave it; a part of the canvas leaves the panel to the caller.
+TEST_F(DrawGLTest, ColoursGivenWhileDimmedComeOutScaled) {
+  ASSERT_TRUE(context->Ok()) << context->Error();
+  if (!SoftwareRenderer()) GTEST_SKIP() << "a hardware renderer draws the panel";
+  game->MGLResize(&canvas);
+  auto colour = [&] {
+    game->draw->Color(1, 0.5f, 0.25f, 0.75f);
+    float c[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, c);
+    return std::vector<float>(c, c + 4);
+  };
+  game->draw->Viewport(0, 0, 64, 80);
+  EXPECT_FALSE(game->draw->Dim(0.6f));
+  game->draw->Viewport(0, 0, 128, 80);
+  ASSERT_TRUE(game->draw->Dim(0.6f));
+  const std::vector<float> dimmed = colour();
+  EXPECT_NEAR(dimmed[0], 0.6f, 1e-5f);
+  EXPECT_NEAR(dimmed[1], 0.3f, 1e-5f);
+  EXPECT_NEAR(dimmed[2], 0.15f, 1e-5f);
+  EXPECT_NEAR(dimmed[3], 0.75f, 1e-5f) << "the alpha is kept";
+  EXPECT_TRUE(game->draw->Dim(1));
+  EXPECT_NEAR(colour()[0], 1.0f, 1e-5f);
 }
 
 // The composite lights the scene's colour target and covers the whole canvas

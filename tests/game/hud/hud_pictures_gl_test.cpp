@@ -4,8 +4,12 @@
 // model font: the model-font pixels are the difference.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "Pecklon/Pecklon_data.h"
 #include "Pecklon/draw_seam.h"
+#include "Pecklon/draw_seam_forward.h"
 #include "platform/system/runtime.h"
 #include "source/render/modelgl.h"
 #include "source/render/modelgl_font.h"
@@ -88,26 +92,60 @@ TEST_F(HudPicturesTest, PlayWithTheTimeBarACardInASlotAndTheStrip) {
   EXPECT_GT(bare.Differing(shot, 0, 0, kPictureWidth - 1, kPictureHeight - 1), 1000);
 }
 
+// Which way a frame's paused page was darkened: the drawing form's answer
+// to the dim, and the panels laid over the page.
+class DimWatch : public TForwardDrawSeam {
+ public:
+  using TForwardDrawSeam::TForwardDrawSeam;
+  bool Dim(float keep) override {
+    const bool dims = TForwardDrawSeam::Dim(keep);
+    if (keep < 1) stretchDimmed = stretchDimmed || dims;
+    return dims;
+  }
+  void Rect(float x, float y, float w, float h) override {
+    ++panels;
+    TForwardDrawSeam::Rect(x, y, w, h);
+  }
+  bool stretchDimmed = false;
+  int panels = 0;
+};
+
 // A software renderer dims the paused page in the scene's stretch and in
-// the colours drawn over it; the picture is the one the panel's blend
-// makes, within the rounding of its 8-bit steps, everywhere on the page.
+// the colours drawn over it, with no panel laid over the page; the picture
+// is the one the panel's blend makes, within the rounding of its 8-bit
+// steps, everywhere on the page.
 TEST_F(HudPicturesTest, PausedPageDimmedAsThePanelDims) {
   game().GamePause = 1;
   game().MapTime = 0.05f;
   game().GamePage = PAGE_PLAY;
   TMControl& window = canvas();
   // The same frame: the map pass draws random tile wobbles.
-  auto frameFrom = [&](bool dimOnStretch) {
-    game().draw = MakeGLDrawSeam(dimOnStretch);
+  auto frameFrom = [&](bool dimOnStretch, bool& stretchDimmed, int& panels) {
+    auto watch = std::make_unique<DimWatch>(MakeGLDrawSeam(dimOnStretch));
+    DimWatch& seen = *watch;
+    game().draw = std::move(watch);
     game().MGLResize(&window);
     Draw();  // the renderer settles
     SeedRnd(9);
-    return Frame();
+    seen.stretchDimmed = false;
+    seen.panels = 0;
+    const Picture frame = Frame();
+    stretchDimmed = seen.stretchDimmed;
+    panels = seen.panels;
+    return frame;
   };
-  const Picture panel = frameFrom(false);
-  const Picture dimmed = frameFrom(true);  // and the game's own form again
+  bool panelStretchDimmed = true, stretchDimmed = false;
+  int panelPanels = 0, stretchPanels = -1;
+  const Picture panel = frameFrom(false, panelStretchDimmed, panelPanels);
+  const Picture dimmed = frameFrom(true, stretchDimmed, stretchPanels);
+  game().draw = MakeGLDrawSeam();  // the game's own form again
+  game().MGLResize(&window);
   game().GamePause = 0;
   Save(dimmed, "page-paused.png");
+  EXPECT_FALSE(panelStretchDimmed);
+  EXPECT_EQ(panelPanels, 1) << "the panel's frame lays its panel";
+  EXPECT_TRUE(stretchDimmed) << "the paused page was not dimmed by the stretch";
+  EXPECT_EQ(stretchPanels, 0) << "a panel was laid over the stretch's dimmed page";
   EXPECT_EQ(dimmed.Differing(panel, 0, 0, kPictureWidth - 1, kPictureHeight - 1, 2), 0);
   // Not two pictures of nothing: the panel darkens a lit map and its HUD.
   EXPECT_GT(panel.Colours(), 64);
