@@ -417,6 +417,12 @@ bool ActivateXWindow(const std::string& title, int pid) {
   });
 }
 
+bool ResizeXWindow(const std::string& title, int pid, int width, int height) {
+  return WithWindow(title, pid, [width, height](Display* display, Window window) {
+    XResizeWindow(display, window, unsigned(width), unsigned(height));
+  });
+}
+
 void PressKeysAsAPerson(std::initializer_list<const char*> keys) {
   Display* display = Open();
   if (!display) return;

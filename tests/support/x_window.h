@@ -59,6 +59,9 @@ bool RequestXWindowState(const std::string& title, int pid, WindowState state, b
 // Asks the manager to minimise the window, and to show it again.
 bool IconifyXWindow(const std::string& title, int pid);
 bool ActivateXWindow(const std::string& title, int pid);
+// Sizes the window as a tiling manager sizes its tile, smaller than the
+// minimum it asked for too (a bare server holds no window to its hints).
+bool ResizeXWindow(const std::string& title, int pid, int width, int height);
 
 // Presses the keys (X keysym names, as "Control_L", "Super_L", "f") one
 // after another as a person does, holds them a moment, and lets them go in
