@@ -182,7 +182,7 @@ constexpr std::chrono::seconds kManagerStart(60);
 // _NET_SUPPORTING_WM_CHECK on the root, and the work area where it keeps
 // one), within limit.
 bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
-  const bool workArea = manager != WindowManager::Dwm;
+  const bool workArea = manager != WindowManager::Dwm && manager != WindowManager::I3;
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     if (Display* display = Open()) {
@@ -227,12 +227,36 @@ std::string FluxboxHome() {
   return home.path;
 }
 
+// i3's settings, and its command socket, in a folder of their own that goes
+// when the test process ends: nothing in the account's home, and no socket
+// left in the temporary folder.
+std::string I3Settings() {
+  struct Folder {
+    std::string path;
+    ~Folder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder = [] {
+    std::string name = (std::filesystem::temp_directory_path() / "pecklon-i3-XXXXXX").string();
+    if (!mkdtemp(name.data())) return Folder{};
+    std::ofstream(name + "/config") << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\nipc-socket " << name << "/ipc\n";
+    return Folder{name};
+  }();
+  return folder.path + "/config";
+}
+
 pid_t StartManager(WindowManager manager) {
   switch (manager) {
     case WindowManager::Openbox: return Spawn({"openbox", "--sm-disable"});
     case WindowManager::IceWM: return Spawn({"icewm"}, "ICEWM_PRIVCFG=" + IceWMSettings());
     case WindowManager::Fluxbox: return Spawn({"fluxbox"}, "HOME=" + FluxboxHome());
     case WindowManager::Dwm: return Spawn({"dwm"});
+    case WindowManager::I3: {
+      const std::string settings = I3Settings();
+      return Spawn({"i3", "-c", settings.c_str()});
+    }
     case WindowManager::Bare: break;
   }
   return -1;
@@ -521,6 +545,7 @@ const char* ManagerName(WindowManager manager) {
     case WindowManager::IceWM: return "icewm";
     case WindowManager::Fluxbox: return "fluxbox";
     case WindowManager::Dwm: return "dwm";
+    case WindowManager::I3: return "i3";
     case WindowManager::Bare: break;
   }
   return "none";

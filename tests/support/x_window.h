@@ -104,8 +104,9 @@ inline int FittedStart(int position, int size, int start, int length) {
 XArea XWorkArea();
 
 // Bare: no manager. Fluxbox says a window's frame only once it shows; dwm
-// tiles and says no frame at all.
-enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm };
+// tiles and says no frame at all; i3 tiles too, and gives a window less
+// than its minimum when it splits the screen.
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, I3 };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
@@ -146,5 +147,5 @@ class ManagerOnDisplay {
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",
-// "fluxbox" or "dwm".
+// "fluxbox", "dwm" or "i3".
 const char* ManagerName(WindowManager manager);

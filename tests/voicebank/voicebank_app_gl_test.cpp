@@ -1005,21 +1005,13 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
 // A tiling manager's tile may be smaller than the window's minimum: the
 // panels are laid out for the tile, each whole inside it and none over
 // another (the right-hand column narrows once the views are down to their
-// least width), and a click on a panel works it.
-TEST_F(VoiceBankApp, ATileSmallerThanTheMinimumGetsEveryPanelInReach) {
-  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
-  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
-  const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
-  const struct {
-    int width, height;
-  } tiles[] = {{508, 556}, {338, 748}, {300, 260}};
-  for (const auto& tile : tiles) {
-    SCOPED_TRACE(testing::Message() << tile.width << " x " << tile.height);
-    ASSERT_TRUE(ResizeXWindow(title, getpid(), tile.width, tile.height));
-    ASSERT_TRUE(Within(kPatienceMs, [&] {
-      return WindowWidth(app->AppWindow) == tile.width && WindowHeight(app->AppWindow) == tile.height;
-    })) << "the window never took the size";
-    app->RunPendingEvents();
+// least width), and a click on a panel works it. Sub-voices 1 and 2 are
+// loaded.
+class VoiceBankTile : public VoiceBankApp {
+ protected:
+  void ExpectEveryPanelInReach() {
+    const int width = WindowWidth(app->AppWindow), height = WindowHeight(app->AppWindow);
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
     for (int page : {TVoiceBankApp::kVoicePage, TVoiceBankApp::kSamplePage}) {
       Tap(SDL_SCANCODE_F6);
       ASSERT_EQ(app->CurrentPage, page);
@@ -1032,8 +1024,8 @@ TEST_F(VoiceBankApp, ATileSmallerThanTheMinimumGetsEveryPanelInReach) {
         EXPECT_GE(c->nY, 0);
         EXPECT_GT(c->nWidth, 0);
         EXPECT_GT(c->nHeight, 0);
-        EXPECT_LE(c->nX + c->nWidth, tile.width);
-        EXPECT_LE(c->nY + c->nHeight, tile.height);
+        EXPECT_LE(c->nX + c->nWidth, width);
+        EXPECT_LE(c->nY + c->nHeight, height);
         for (const TMControl* other : panels)
           EXPECT_TRUE(other == c || c->nX + c->nWidth <= other->nX || other->nX + other->nWidth <= c->nX ||
                       c->nY + c->nHeight <= other->nY || other->nY + other->nHeight <= c->nY)
@@ -1054,13 +1046,49 @@ TEST_F(VoiceBankApp, ATileSmallerThanTheMinimumGetsEveryPanelInReach) {
     EXPECT_EQ(app->PresetShown, TVoiceBankApp::kRotorPresets);
     // The voice page: a click on the second row selects its sub-voice.
     Tap(SDL_SCANCODE_F6);
-    app->SelectSubVoice(1);
     const TMControl& rows = Panel(TVoiceBankApp::kVoices);
     const int rowHeight = app->VoiceRowHeight(rows.nHeight);
     Click(rows, rows.nWidth / 2, rowHeight + rowHeight / 2);
     EXPECT_EQ(app->SubVoice(), 2);
     Tap(SDL_SCANCODE_F6);
   }
+};
+
+// Tiles as a tiling manager gives them, forced on the bare server.
+TEST_F(VoiceBankTile, ASmallerTileThanTheMinimumGetsEveryPanelInReach) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
+  const struct {
+    int width, height;
+  } tiles[] = {{508, 556}, {338, 748}, {300, 260}};
+  for (const auto& tile : tiles) {
+    ASSERT_TRUE(ResizeXWindow(title, getpid(), tile.width, tile.height));
+    ASSERT_TRUE(Within(kPatienceMs, [&] {
+      return WindowWidth(app->AppWindow) == tile.width && WindowHeight(app->AppWindow) == tile.height;
+    })) << "the window never took the size " << tile.width << " x " << tile.height;
+    app->RunPendingEvents();
+    ExpectEveryPanelInReach();
+  }
+}
+
+// i3 splits the screen between the window and another one: the window's
+// half is narrower than its minimum.
+TEST_F(VoiceBankTile, AnI3TileNarrowerThanTheMinimumGetsEveryPanelInReach) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  ManagerOnDisplay i3(WindowManager::I3);
+  ASSERT_TRUE(i3.Ready());
+  XCover other(0, 0, 100, 100, 0x404040, "the other window");
+  ASSERT_TRUE(other.Shown());
+  // The window made anew, as a program started on that desktop makes it.
+  app->SetGraphicsResize(TVoiceBankApp::kWidth, TVoiceBankApp::kHeight, TVoiceBankApp::kMinWidth,
+                         TVoiceBankApp::kMinHeight, TVoiceBankApp::kWidth, TVoiceBankApp::kHeight);
+  window = SDL_GetWindowID(SDLWindowOf(app->AppWindow));
+  ASSERT_TRUE(Within(kPatienceMs, [&] { return WindowWidth(app->AppWindow) < TVoiceBankApp::kMinWidth; }))
+      << "i3 never split the screen; the window is " << WindowWidth(app->AppWindow) << " wide";
+  app->RunPendingEvents();
+  ExpectEveryPanelInReach();
 }
 
 // The program's clock runs as the wall's: the loop is timed as it runs.
