@@ -81,12 +81,16 @@ int TMUIDraw2::FullSize() const {
 
 int TMUIDraw2::ResetGraphics() {
   Print("ResetGraphics");
+  // The pages are laid out for the window as it is: a tiling manager may
+  // give it less than its minimum, and a layout made larger than the window
+  // would put part of each page out of reach.
   if (AppWindow) {
     AppWidth = WindowWidth(AppWindow);
     AppHeight = WindowHeight(AppWindow);
+  } else {
+    AppWidth = std::max(AppWidth, AppMinWidth);
+    AppHeight = std::max(AppHeight, AppMinHeight);
   }
-  AppWidth = std::max(AppWidth, AppMinWidth);
-  AppHeight = std::max(AppHeight, AppMinHeight);
   if (AppShowStatus == 0) {
     AppStatusHeight = 0;
   } else {

@@ -157,7 +157,7 @@ constexpr std::chrono::seconds kManagerStart(60);
 // _NET_SUPPORTING_WM_CHECK on the root, and the work area where it keeps
 // one), within limit.
 bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
-  const bool workArea = manager != WindowManager::Dwm;
+  const bool workArea = manager != WindowManager::Dwm && manager != WindowManager::I3;
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     if (Display* display = Open()) {
@@ -210,6 +210,12 @@ pid_t StartManager(WindowManager manager, const std::string& home) {
     case WindowManager::IceWM: return Spawn({"icewm"}, environment.Set("ICEWM_PRIVCFG", IceWMSettings()));
     case WindowManager::Fluxbox: return Spawn({"fluxbox"}, environment);
     case WindowManager::Dwm: return Spawn({"dwm"}, environment);
+    case WindowManager::I3: {
+      // Its settings and its command socket in its home, which goes with it.
+      const std::string settings = home + "/i3config";
+      std::ofstream(settings) << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\nipc-socket " << home << "/ipc\n";
+      return Spawn({"i3", "-c", settings.c_str()}, environment);
+    }
     case WindowManager::Bare: break;
   }
   return -1;
@@ -404,6 +410,12 @@ bool ActivateXWindow(const std::string& title, int pid) {
   });
 }
 
+bool ResizeXWindow(const std::string& title, int pid, int width, int height) {
+  return WithWindow(title, pid, [width, height](Display* display, Window window) {
+    XResizeWindow(display, window, unsigned(width), unsigned(height));
+  });
+}
+
 void PressKeysAsAPerson(std::initializer_list<const char*> keys) {
   Display* display = Open();
   if (!display) return;
@@ -504,6 +516,7 @@ const char* ManagerName(WindowManager manager) {
     case WindowManager::IceWM: return "icewm";
     case WindowManager::Fluxbox: return "fluxbox";
     case WindowManager::Dwm: return "dwm";
+    case WindowManager::I3: return "i3";
     case WindowManager::Bare: break;
   }
   return "none";

@@ -59,6 +59,9 @@ bool RequestXWindowState(const std::string& title, int pid, WindowState state, b
 // Asks the manager to minimise the window, and to show it again.
 bool IconifyXWindow(const std::string& title, int pid);
 bool ActivateXWindow(const std::string& title, int pid);
+// Sizes the window as a tiling manager sizes its tile, smaller than the
+// minimum it asked for too (a bare server holds no window to its hints).
+bool ResizeXWindow(const std::string& title, int pid, int width, int height);
 
 // Presses the keys (X keysym names, as "Control_L", "Super_L", "f") one
 // after another as a person does, holds them a moment, and lets them go in
@@ -101,8 +104,9 @@ inline int FittedStart(int position, int size, int start, int length) {
 XArea XWorkArea();
 
 // Bare: no manager. Fluxbox says a window's frame only once it shows; dwm
-// tiles and says no frame at all.
-enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm };
+// tiles and says no frame at all; i3 tiles too, and gives a window less
+// than its minimum when it splits the screen.
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, I3 };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
@@ -144,5 +148,5 @@ class ManagerOnDisplay {
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",
-// "fluxbox" or "dwm".
+// "fluxbox", "dwm" or "i3".
 const char* ManagerName(WindowManager manager);

@@ -1002,6 +1002,95 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
   EXPECT_EQ(app->bank->EnvelopeList->CoreSubDisplayed, Panel(TVoiceBankApp::kPresetPick).nHeight / TMultiList::kRow);
 }
 
+// A tiling manager's tile may be smaller than the window's minimum: the
+// panels are laid out for the tile, each whole inside it and none over
+// another (the right-hand column narrows once the views are down to their
+// least width), and a click on a panel works it. Sub-voices 1 and 2 are
+// loaded.
+class VoiceBankTile : public VoiceBankApp {
+ protected:
+  void ExpectEveryPanelInReach() {
+    const int width = WindowWidth(app->AppWindow), height = WindowHeight(app->AppWindow);
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    for (int page : {TVoiceBankApp::kVoicePage, TVoiceBankApp::kSamplePage}) {
+      Tap(SDL_SCANCODE_F6);
+      ASSERT_EQ(app->CurrentPage, page);
+      std::vector<const TMControl*> panels;
+      for (int id = TVoiceBankApp::kHeader; id <= TVoiceBankApp::kTable; id++)
+        if (const TMControl* c = app->PanelControl(id)) panels.push_back(c);
+      for (const TMControl* c : panels) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " panel " << c->nID);
+        EXPECT_GE(c->nX, 0);
+        EXPECT_GE(c->nY, 0);
+        EXPECT_GT(c->nWidth, 0);
+        EXPECT_GT(c->nHeight, 0);
+        EXPECT_LE(c->nX + c->nWidth, width);
+        EXPECT_LE(c->nY + c->nHeight, height);
+        for (const TMControl* other : panels)
+          EXPECT_TRUE(other == c || c->nX + c->nWidth <= other->nX || other->nX + other->nWidth <= c->nX ||
+                      c->nY + c->nHeight <= other->nY || other->nY + other->nHeight <= c->nY)
+              << "over panel " << other->nID;
+      }
+    }
+    // The sample page: the overview centres the view window on the frame
+    // under the pointer; the last preset tab shows the rotor presets.
+    app->SelectSubVoice(1);
+    TVoice& v = Shown();
+    v.WindowStart = 0, v.WindowEnd = 4000;
+    const TMControl& overview = Panel(TVoiceBankApp::kOverview);
+    Click(overview, overview.nWidth - 2, overview.nHeight / 2);
+    EXPECT_GT(v.WindowStart, 30000) << "the overview's right end";
+    app->PresetShown = TVoiceBankApp::kLFOPresets;
+    const TMControl& tabs = Panel(TVoiceBankApp::kPresetTabs);
+    Click(tabs, tabs.nWidth - 4, tabs.nHeight / 2);
+    EXPECT_EQ(app->PresetShown, TVoiceBankApp::kRotorPresets);
+    // The voice page: a click on the second row selects its sub-voice.
+    Tap(SDL_SCANCODE_F6);
+    const TMControl& rows = Panel(TVoiceBankApp::kVoices);
+    const int rowHeight = app->VoiceRowHeight(rows.nHeight);
+    Click(rows, rows.nWidth / 2, rowHeight + rowHeight / 2);
+    EXPECT_EQ(app->SubVoice(), 2);
+    Tap(SDL_SCANCODE_F6);
+  }
+};
+
+// Tiles as a tiling manager gives them, forced on the bare server.
+TEST_F(VoiceBankTile, ASmallerTileThanTheMinimumGetsEveryPanelInReach) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
+  const struct {
+    int width, height;
+  } tiles[] = {{508, 556}, {338, 748}, {300, 260}};
+  for (const auto& tile : tiles) {
+    ASSERT_TRUE(ResizeXWindow(title, getpid(), tile.width, tile.height));
+    ASSERT_TRUE(Within(kPatienceMs, [&] {
+      return WindowWidth(app->AppWindow) == tile.width && WindowHeight(app->AppWindow) == tile.height;
+    })) << "the window never took the size " << tile.width << " x " << tile.height;
+    app->RunPendingEvents();
+    ExpectEveryPanelInReach();
+  }
+}
+
+// i3 splits the screen between the window and another one: the window's
+// half is narrower than its minimum.
+TEST_F(VoiceBankTile, AnI3TileNarrowerThanTheMinimumGetsEveryPanelInReach) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  ManagerOnDisplay i3(WindowManager::I3);
+  ASSERT_TRUE(i3.Ready());
+  XCover other(0, 0, 100, 100, 0x404040, "the other window");
+  ASSERT_TRUE(other.Shown());
+  // The window made anew, as a program started on that desktop makes it.
+  app->SetGraphicsResize(TVoiceBankApp::kWidth, TVoiceBankApp::kHeight, TVoiceBankApp::kMinWidth,
+                         TVoiceBankApp::kMinHeight, TVoiceBankApp::kWidth, TVoiceBankApp::kHeight);
+  window = SDL_GetWindowID(SDLWindowOf(app->AppWindow));
+  ASSERT_TRUE(Within(kPatienceMs, [&] { return WindowWidth(app->AppWindow) < TVoiceBankApp::kMinWidth; }))
+      << "i3 never split the screen; the window is " << WindowWidth(app->AppWindow) << " wide";
+  app->RunPendingEvents();
+  ExpectEveryPanelInReach();
+}
+
 // The program's clock runs as the wall's: the loop is timed as it runs.
 class RealTimeVoiceBankApp : public VoiceBankApp {
  protected:

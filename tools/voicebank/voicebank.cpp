@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/system/runtime.h"
 #include "platform/video/video.h"
@@ -91,21 +92,31 @@ void TVoiceBankApp::SetUp() {
   MResize();
 }
 
+int TVoiceBankApp::ColumnWidth(int windowWidth) {
+  // Three margins of 8: left of the views, between, right of the column.
+  const int room = windowWidth - 24;
+  return std::clamp(std::max(room - kNarrowestViews, room / 2), 0, kColumnWidth);
+}
+
 int TVoiceBankApp::ResetControlPositions(int width, int height, int statusHeight) {
   TVarnix2::ResetControlPositions(width, height, statusHeight);
   const int w = width > 1 ? width : AppWidth;
   if (w >= kWidth) return 0;
-  const int column = w - (kWidth - kColumnX);
+  const int columnWidth = ColumnWidth(w);
+  const int column = w - 8 - columnWidth;
+  // A column panel's edges, in the full layout's pixels from the column's start.
+  auto inColumn = [columnWidth](float offset) { return int(std::lround(double(offset) * columnWidth / kColumnWidth)); };
   for (int i = 0; i <= ControlCount; ++i) {
     TMControl* c = Control(i);
     if (!c) continue;
     if (c->bXPos >= kColumnX) {
-      c->nX = column + int(c->bXPos) - kColumnX;
-      c->nWidth = int(c->bXCount);
+      const float offset = c->bXPos - float(kColumnX);
+      c->nX = column + inColumn(offset);
+      c->nWidth = inColumn(offset + c->bXCount) - inColumn(offset);
     } else if (c->bXPos + c->bXCount <= kColumnX) {
-      c->nWidth = column - 8 - c->nX;
+      c->nWidth = std::max(column - 8 - c->nX, 0);
     } else {
-      c->nWidth = w - 2 * c->nX;  // the header, across both
+      c->nWidth = std::max(w - 2 * c->nX, 0);  // the header, across both
     }
     c->nX1 = c->nX + c->nWidth;
     c->nXMid = c->nX + c->nWidth / 2;

@@ -33,6 +33,10 @@ class TVoiceBankApp : public TVarnix2 {
   static constexpr int kMinWidth = 800, kMinHeight = 690;
   // The right-hand column (LFO, presets, help, tables) in the full layout.
   static constexpr int kColumnX = 896, kColumnWidth = 296;
+  // The views' least width beside the column: a window narrower than the
+  // program's smallest (a tiling manager's tile) narrows the column rather
+  // than the views below it.
+  static constexpr int kNarrowestViews = 160;
   // The loop draws the page at most once a frame.
   static constexpr int kFrameMs = 16;
 
@@ -120,8 +124,12 @@ class TVoiceBankApp : public TVarnix2 {
   int RedrawUI() override;
   int MResize() override;
   // Below the full width the right-hand column keeps its width, so that its
-  // text stays whole, and the views left of it give up the room.
+  // text stays whole, and the views left of it give up the room, down to
+  // kNarrowestViews; narrower still, the column gives up the rest, its
+  // panels in proportion, until the two share the width equally.
   int ResetControlPositions(int width, int height, int statusHeight) override;
+  // The column's width in a window of that width.
+  static int ColumnWidth(int windowWidth);
 
   // ---- Shell hooks ------------------------------------------------------------
   int MCustomDraw(TMControl* control, int live) override;

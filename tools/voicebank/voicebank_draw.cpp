@@ -141,7 +141,12 @@ void TVoiceBankApp::DrawVoices(const TMControl& c) {
   for (int sv : loaded_)
     if (const TVoice* voice = bank->Sounding(kVoice, sv)) span = std::max(span, voice->Frames());
   const int rowH = VoiceRowHeight(c.nHeight), h = rowH - 4;
-  constexpr int kThumb = 150, kLabel = 130;
+  // The thumbnail and the label keep their widths in the smallest window's
+  // panel and narrower ones share the width alike, so that every row keeps
+  // its time axis.
+  constexpr int kFullThumb = 150, kFullLabel = 130, kSmallestPanel = kMinWidth - 24 - kColumnWidth;
+  const int thumb = kFullThumb * std::min(c.nWidth, kSmallestPanel) / kSmallestPanel;
+  const int label = kFullLabel * std::min(c.nWidth, kSmallestPanel) / kSmallestPanel;
   for (size_t r = 0; r < loaded_.size(); r++) {
     const int sv = loaded_[r], y = c.nY + int(r) * rowH;
     if (y + h > c.nY + c.nHeight) break;
@@ -149,14 +154,14 @@ void TVoiceBankApp::DrawVoices(const TMControl& c) {
     if (!voice) continue;
     SetDrawAlpha(1.0f);
     SetDrawColor(24, 26, 30);
-    DrawRect(float(c.nX), float(y), float(kThumb), float(h));
+    DrawRect(float(c.nX), float(y), float(thumb), float(h));
     // The wave data trace takes the colour the host sets.
     SetDrawColor(150, 200, 160);
-    bank->DisplayWavData(kVoice, sv, c.nX, y, kThumb, h, c.nX + kThumb, y + h, -1);
+    bank->DisplayWavData(kVoice, sv, c.nX, y, thumb, h, c.nX + thumb, y + h, -1);
     SetDrawAlpha(1.0f);
     SetDrawColor(sv == subVoice_ ? 235 : 170, sv == subVoice_ ? 238 : 174, sv == subVoice_ ? 245 : 182);
-    DrawText(std::to_string(sv) + "  " + voice->strAlias, float(c.nX + kThumb + 8), float(y + 4));
-    const int cx = c.nX + kThumb + kLabel, cw = c.nWidth - kThumb - kLabel;
+    DrawText(std::to_string(sv) + "  " + voice->strAlias, float(c.nX + thumb + 8), float(y + 4));
+    const int cx = c.nX + thumb + label, cw = c.nWidth - thumb - label;
     bank->DisplayCombine2D(kVoice, sv, cx, y, cw, h, cx + cw, y + h, 0, 0, 0, span, 1);
     if (sv == subVoice_) {
       SetDrawAlpha(1.0f);

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
+#include "tests/support/x_window.h"
 
 namespace {
 
@@ -85,6 +87,14 @@ bool TPlayDriver::RunUntil(const std::function<bool()>& done, double limitSecond
 bool TPlayDriver::RunTicks(int n) {
   const int until = ticks_ + n;
   return RunUntil([&] { return ticks_ >= until; });
+}
+
+bool TPlayDriver::ResizeAsATilingManager(int width, int height) {
+  if (!ResizeXWindow(kTitle, getpid(), width, height)) return false;
+  // A few ticks more, so that the size event has been dispatched.
+  return RunUntil([&] { return WindowWidth(game_->AppWindow) == width && WindowHeight(game_->AppWindow) == height; },
+                  30) &&
+         RunTicks(3);
 }
 
 void TPlayDriver::Push(int type, int x, int y, int key) {

@@ -31,6 +31,11 @@ class TPlayDriver {
   bool RunTicks(int n);
   int Ticks() const { return ticks_; }
 
+  // Sizes the window through the window system, as a tiling manager sizes
+  // its tile: below the minimum the program asked for too. True once the
+  // window has the new size and the game has seen it.
+  bool ResizeAsATilingManager(int width, int height);
+
   // The pointer to (x, y) of the window, seen by the game.
   bool MoveTo(int x, int y);
   bool Press();
