@@ -21,7 +21,8 @@ struct XWindowSeen {
   bool found = false;
   int x = 0, y = 0, width = 0, height = 0;  // client area, on the root window
   // The whole frame: the client area with the manager's title bar and
-  // borders (_NET_FRAME_EXTENTS); the client area where no manager frames it.
+  // borders (_NET_FRAME_EXTENTS, or the manager's window it lies in where
+  // the manager says none); the client area where no manager frames it.
   int frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
   bool fullScreen = false, maximized = false;  // its _NET_WM_STATE
   bool shown = false;                          // mapped, on a mapped parent
@@ -101,8 +102,8 @@ inline int FittedStart(int position, int size, int start, int length) {
 XArea XWorkArea();
 
 // Bare: no manager. Fluxbox says a window's frame only once it shows; dwm
-// tiles and says no frame at all.
-enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm };
+// tiles and says no frame at all; twm frames but says nothing (no EWMH).
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
@@ -143,5 +144,5 @@ class ManagerOnDisplay {
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",
-// "fluxbox" or "dwm".
+// "fluxbox", "dwm" or "twm".
 const char* ManagerName(WindowManager manager);

@@ -2,6 +2,7 @@
 // managers with their title bars, borders and panels, on a laptop's screen
 // and on larger ones. Every expected place is worked out from the desktop
 // the test made and the frame the manager drew.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <tuple>
 
 #include "platform/system/runtime.h"
+#include "platform/video/events.h"
 #include "platform/video/video.h"
 #include "tests/game/base/child_program.h"
 #include "tests/support/temp_dir.h"
@@ -47,14 +49,16 @@ XWindowSeen Settled(Child& child, const char* title) {
 // the desktop's usable part, moved in from an edge where it would reach
 // past it; voicebank, whose full layout is larger than a laptop's screen,
 // is made as large as fits there with its frame, down to its smallest
-// layout. Fluxbox says the frame only once the window shows: the window is
+// layout. Fluxbox says the frame only once the window shows, and twm says
+// none but shows it (the window it puts the client in): the window is
 // placed again then. Tiling dwm gives each window a place and size of its
 // own, which the programs take.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
   const Desk desks[] = {{1366, 768, WindowManager::Bare},     {1366, 768, WindowManager::Openbox},
                         {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
                         {1366, 768, WindowManager::Fluxbox},  {1024, 600, WindowManager::Fluxbox},
-                        {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm}};
+                        {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm},
+                        {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
@@ -187,6 +191,88 @@ TEST(ProgramDesktop, AFrozenClockNeverHoldsAWindowBack) {
       return 0.0;
     });
     EXPECT_EQ(made, 0) << "the window was not made, or not taken to full screen and back";
+  }
+}
+
+// The window system's events that reached SDL's queue.
+int SystemEventsQueued(void* count, SDL_Event* e) {
+  if (e->type == SDL_SYSWMEVENT) ++*static_cast<int*>(count);
+  return 0;
+}
+
+// Seconds from a window's making until its placing ended, as the program
+// waits for its events (half a second at a time) with nothing else
+// happening; then the window
+// system's events (its own title and place changed) reach the queue no
+// more. -1: the placing never ended; -2: the window system's events still
+// came after it had; -3: none came while it lasted (nothing to stop).
+double SecondsToEndThePlacing() {
+  int queued = 0;
+  SDL_AddEventWatch(SystemEventsQueued, &queued);
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  int width = 0, height = 0;
+  TWindow* window = UsableWindowSize(width, height)
+                        ? CreateAppWindow("placing", 40, 40, std::min(width, 800), std::min(height, 600))
+                        : nullptr;
+  if (!window) return -1;
+  auto placing = [] { return SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) == SDL_ENABLE; };
+  TEvent e;
+  while (placing() && Clock::now() - start < std::chrono::seconds(30)) WaitEventTimeout(e, 500);
+  const std::chrono::duration<double> taken = Clock::now() - start;
+  if (placing()) return -1;
+  if (queued == 0) return -3;
+  queued = 0;
+  SetWindowTitle(window, "placed");
+  SDL_SetWindowPosition(SDLWindowOf(window), 60, 60);
+  for (const auto end = Clock::now() + std::chrono::milliseconds(500); Clock::now() < end;)
+    WaitEventTimeout(e, 100);
+  return queued == 0 ? taken.count() : -2;
+}
+
+// A new window's place is looked after until it has stood where it belongs
+// a moment (10 s at most): that ends on time though the window system has
+// nothing more to say.
+TEST(ProgramDesktop, ANewWindowsPlacingEndsOnTimeAndTheWindowSystemsEventsStop) {
+  for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Fluxbox, WindowManager::Twm}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    const double taken = InAChild(desktop.Display(), SecondsToEndThePlacing);
+    EXPECT_NE(taken, -1) << "the placing never ended";
+    EXPECT_NE(taken, -2) << "the window system's events still came through the queue";
+    EXPECT_NE(taken, -3) << "no window-system event came while the window was placed";
+    EXPECT_LT(taken, 12) << "the placing outlasted its time";
+  }
+}
+
+// 0 once a window made as voicebank makes it stands with its whole frame at
+// (40, 40), while the program reads none of its events (a game loads its
+// models first); -1 when it never does.
+double PlacedBeforeAnyEventIsRead() {
+  int width = 0, height = 0;
+  if (!UsableWindowSize(width, height) || !CreateAppWindow("unread", 40, 40, std::min(width, 800), 600))
+    return -1;
+  const XArea area = XWorkArea();
+  const XWindowSeen seen = XWindowWhen("unread", getpid(), [&](const XWindowSeen& s) {
+    return s.frameHeight > s.height && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
+           s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
+  });
+  return seen.frameHeight > seen.height && seen.frameY == FittedStart(40, seen.frameHeight, area.y, area.height)
+             ? 0
+             : -1;
+}
+
+// A manager that says the frame only once the window shows (fluxbox), or
+// none at all (twm), has framed it by the time it shows: the window is
+// placed by that frame at once, before the program goes on to anything
+// else.
+TEST(ProgramDesktop, AWindowFramedAsItShowsIsPlacedBeforeItsEventsAreRead) {
+  for (const WindowManager manager : {WindowManager::Fluxbox, WindowManager::Twm}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(), PlacedBeforeAnyEventIsRead), 0) << "not placed by its frame";
   }
 }
 
