@@ -195,7 +195,6 @@ bool WaitWindowEvent(int ms) {
   ms = PlacingWait(ms);
   const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
   if (got) Translate(e);
-  LookAfterPlacings(false);
   return got != 0;
 }
 

@@ -342,6 +342,14 @@ XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<b
   }
 }
 
+bool SayXFrame(const std::string& title, int pid, int left, int right, int top, int bottom) {
+  return WithWindow(title, pid, [=](Display* display, Window window) {
+    const long frame[] = {left, right, top, bottom};
+    XChangeProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(frame), 4);
+  });
+}
+
 bool CloseXWindow(const std::string& title, int pid) {
   return WithWindow(title, pid, [](Display* display, Window window) {
     XEvent close = {};

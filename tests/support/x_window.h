@@ -40,6 +40,9 @@ XWindowSeen FindXWindow(const std::string& title, int pid);
 // before it has moved the frame), or as it last stood when limit passes.
 XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
                         std::chrono::milliseconds limit = std::chrono::seconds(30));
+// Says the window's frame as a manager does (_NET_FRAME_EXTENTS: left,
+// right, top, bottom); false when it is not there.
+bool SayXFrame(const std::string& title, int pid, int left, int right, int top, int bottom);
 // Asks that window to close (WM_DELETE_WINDOW); false when it is not there.
 bool CloseXWindow(const std::string& title, int pid);
 

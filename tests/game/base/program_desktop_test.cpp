@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -201,11 +202,12 @@ int SystemEventsQueued(void* count, SDL_Event* e) {
 }
 
 // Seconds from a window's making until its placing ended, as the program
-// waits for its events (half a second at a time) with nothing else
-// happening; then the window
-// system's events (its own title and place changed) reach the queue no
-// more. -1: the placing never ended; -2: the window system's events still
-// came after it had; -3: none came while it lasted (nothing to stop).
+// waits for its events with no end in sight and nothing else happens
+// (watched from another thread, which wakes the wait once it has ended);
+// then the window system's events (its own title and place changed) reach
+// the queue no more. -1: the placing never ended; -2: the window system's
+// events still came after it had; -3: none came while it lasted (nothing
+// to stop).
 double SecondsToEndThePlacing() {
   int queued = 0;
   SDL_AddEventWatch(SystemEventsQueued, &queued);
@@ -216,18 +218,28 @@ double SecondsToEndThePlacing() {
                         ? CreateAppWindow("placing", 40, 40, std::min(width, 800), std::min(height, 600))
                         : nullptr;
   if (!window) return -1;
-  auto placing = [] { return SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) == SDL_ENABLE; };
+  std::atomic<bool> ended{false};
+  std::atomic<double> taken{-1};
+  std::thread watch([&] {
+    const auto end = start + std::chrono::seconds(30);
+    while (SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) == SDL_ENABLE && Clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::chrono::duration<double> seconds = Clock::now() - start;
+    if (Clock::now() < end) taken = seconds.count();
+    ended = true;
+    PostEvent(TEvent{});
+  });
   TEvent e;
-  while (placing() && Clock::now() - start < std::chrono::seconds(30)) WaitEventTimeout(e, 500);
-  const std::chrono::duration<double> taken = Clock::now() - start;
-  if (placing()) return -1;
+  while (!ended) WaitEventTimeout(e, 60000);
+  watch.join();
+  if (taken < 0) return -1;
   if (queued == 0) return -3;
   queued = 0;
   SetWindowTitle(window, "placed");
   SDL_SetWindowPosition(SDLWindowOf(window), 60, 60);
   for (const auto end = Clock::now() + std::chrono::milliseconds(500); Clock::now() < end;)
     WaitEventTimeout(e, 100);
-  return queued == 0 ? taken.count() : -2;
+  return queued == 0 ? taken.load() : -2;
 }
 
 // A new window's place is looked after until it has stood where it belongs
@@ -274,6 +286,49 @@ TEST(ProgramDesktop, AWindowFramedAsItShowsIsPlacedBeforeItsEventsAreRead) {
     ASSERT_TRUE(desktop.Ready());
     EXPECT_EQ(InAChild(desktop.Display(), PlacedBeforeAnyEventIsRead), 0) << "not placed by its frame";
   }
+}
+
+// 0 once a window placed by the frame twm shows (the window it puts the
+// client in), and said another frame a moment later while the program
+// reads its events, stands placed by the frame said; -1 when it never
+// stood placed, -2 when the frame said late was not followed.
+double PlacedAgainByAFrameSaidLate() {
+  if (!CreateAppWindow("late", 40, 40, 800, 600)) return -1;
+  const XArea area = XWorkArea();
+  TEvent e;
+  auto readEventsUntil = [&](const std::function<bool(const XWindowSeen&)>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    XWindowSeen seen = FindXWindow("late", getpid());
+    while (!done(seen) && std::chrono::steady_clock::now() < end) {
+      WaitEventTimeout(e, 20);
+      seen = FindXWindow("late", getpid());
+    }
+    return done(seen);
+  };
+  auto placedBy = [&](int top) {
+    return [&, top](const XWindowSeen& s) {
+      return s.x == FittedStart(40, s.width, area.x, area.width) &&
+             s.y == FittedStart(40, s.height + top, area.y, area.height) + top;
+    };
+  };
+  if (!readEventsUntil([](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; })) return -1;
+  // Long enough for the program to have seen it stand there; short of
+  // the second after which a move is the user's.
+  const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
+  constexpr int kLateTop = 60;
+  SayXFrame("late", getpid(), 0, 0, kLateTop, 0);
+  return readEventsUntil(placedBy(kLateTop)) ? 0 : -2;
+}
+
+// A frame said after the window first stood placed (fluxbox says its own
+// late), as told by the window system's events, places the window again.
+TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
+  TestDesktop desktop(1366, 768, WindowManager::Twm);
+  ASSERT_TRUE(desktop.Ready());
+  const double result = InAChild(desktop.Display(), PlacedAgainByAFrameSaidLate);
+  EXPECT_NE(result, -1) << "the window never stood placed by twm's frame";
+  EXPECT_EQ(result, 0) << "the frame said late was not followed";
 }
 
 // Ctrl+Super+F, pressed as a person presses it, covers the screen and
