@@ -316,7 +316,14 @@ SDL_Point FramePlace(TWindow* w) {
   if (!w) return p;
   SDL_GetWindowPosition(w->sdl, &p.x, &p.y);
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(w->sdl, &top, &left, &bottom, &right) == 0) p.x -= left, p.y -= top;
+  if (SDL_GetWindowBordersSize(w->sdl, &top, &left, &bottom, &right) == 0 && (top || left || bottom || right)) {
+    p.x -= left, p.y -= top;
+  } else if (WindowManaged(w->sdl)) {
+    // SDL knows only a frame the manager says; one that says none may
+    // still draw one (twm).
+    const TFrame frame = WindowFrame(w->sdl);
+    p.x -= frame.left, p.y -= frame.top;
+  }
   return p;
 }
 
@@ -367,7 +374,6 @@ void MaximizeWindow(TWindow* w) {
 
 void ToggleFullScreen(TWindow* w) {
   if (!w) return;
-  w->placing.pending = false;
   const bool on = !WindowFullScreen(w);
   // A manager remembers where the window stood and brings it back there.
   if (WindowManaged(w->sdl) && AskFullScreen(w->sdl, on)) {

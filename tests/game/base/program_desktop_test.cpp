@@ -149,9 +149,9 @@ double SecondsToShowAWindow() {
 // window shows, dwm says none) costs a program no waiting: its window
 // shows about as soon as on a bare server, measured turn about with one
 // (the quickest of three each). A wait for an answer that never comes costs
-// a second a request, two or more for this window, which the bound still
-// catches when the machine's load has made the bare server's time a second
-// or more; a window made no slower is never failed by that load.
+// a second a request, two or more for this window, which the bound of a
+// second more than the bare server's time catches whatever the machine's
+// load has made that time.
 TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
   TestDesktop bareDesktop(1366, 768);
   ASSERT_TRUE(bareDesktop.Ready());
@@ -168,7 +168,7 @@ TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
       bare = std::min(bare, bareTurn);
       managed = std::min(managed, managedTurn);
     }
-    EXPECT_LT(managed, 2 * bare + 0.5) << "bare " << bare << " s";
+    EXPECT_LT(managed, bare + 1) << "bare " << bare << " s";
   }
 }
 
@@ -312,9 +312,11 @@ double PlacedAgainByAFrameSaidLate() {
     };
   };
   if (!readEventsUntil([](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; })) return -1;
-  // Long enough for the program to have seen it stand there; short of
-  // the second after which a move is the user's.
-  const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  // Long enough for the program to have seen it stand there, even by
+  // looking again on its own a quarter of a second after its last request
+  // with no event to tell it; short of the second after which a move is
+  // the user's.
+  const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
   while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
   constexpr int kLateTop = 60;
   SayXFrame("late", getpid(), 0, 0, kLateTop, 0);
@@ -329,6 +331,37 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
   const double result = InAChild(desktop.Display(), PlacedAgainByAFrameSaidLate);
   EXPECT_NE(result, -1) << "the window never stood placed by twm's frame";
   EXPECT_EQ(result, 0) << "the frame said late was not followed";
+}
+
+// 0 when a window that the manager is asked to take to full screen, or to
+// maximise, as it shows stays so while the program reads its events
+// through the time its place would be looked after; -1 when it does not.
+double KeptAsTheManagerMadeIt(WindowState state) {
+  if (!CreateAppWindow("taken", 40, 40, 800, 600)) return -1;
+  RequestXWindowState("taken", getpid(), state, true);
+  TEvent e;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+       std::chrono::steady_clock::now() < end;)
+    WaitEventTimeout(e, 20);
+  const XWindowSeen seen = XWindowWhen("taken", getpid(), [](const XWindowSeen&) { return true; });
+  const bool kept = state == WindowState::FullScreen ? seen.fullScreen && seen.x == 0 && seen.y == 0 &&
+                                                           seen.width == 1366 && seen.height == 768
+                                                     : seen.maximized && seen.width > 800 && seen.height > 600;
+  return kept ? 0 : -1;
+}
+
+// The manager's own full screen or maximise, asked for as the window shows,
+// ends the care for its place: the window is never pulled back from it.
+TEST(ProgramDesktop, TheManagersFullScreenOrMaximiseAsTheWindowShowsIsKept) {
+  for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Fluxbox}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(), [] { return KeptAsTheManagerMadeIt(WindowState::FullScreen); }), 0)
+        << "pulled out of full screen";
+    EXPECT_EQ(InAChild(desktop.Display(), [] { return KeptAsTheManagerMadeIt(WindowState::Maximized); }), 0)
+        << "pulled out of maximised";
+  }
 }
 
 // Ctrl+Super+F, pressed as a person presses it, covers the screen and
