@@ -74,6 +74,7 @@ void BeginPlacing(TPlacing& p, int x, int y, int width, int height, const TFrame
   p.pending = true;
   p.x = x, p.y = y, p.width = width, p.height = height;
   p.fitted = g_fitted ? Smaller(frame, g_fittedFrame) : frame;
+  p.until = p.lookAt = std::chrono::steady_clock::now() + kPlacingTime;
 }
 
 void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
@@ -90,15 +91,16 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
     p.pending = false;
     return;
   }
-  if (!said) return;
+  const auto clock = std::chrono::steady_clock::now();
   // Counted from the frame first seen, however long the program took to
   // look (a game loading its models before its first event).
-  const auto clock = std::chrono::steady_clock::now();
-  if (p.until == std::chrono::steady_clock::time_point{}) p.until = clock + kPlacingTime;
-  if (clock > p.until) {
+  if (said && !p.framed) p.framed = true, p.until = clock + kPlacingTime;
+  p.lookAt = p.until;
+  if (clock >= p.until) {
     p.pending = false;
     return;
   }
+  if (!said) return;
   int width = p.width, height = p.height;
   if (SDL_Rect area; UsableBounds(area)) {
     int minWidth = 0, minHeight = 0;
@@ -111,6 +113,7 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
   if (SDL_RectEquals(&now, &target)) {
     if (!p.reached) p.reached = true, p.reachedAt = clock;
     p.pending = !steady;
+    p.lookAt = std::min(p.lookAt, p.reachedAt + kSteadyTime);
   } else if (steady || p.asks >= kPlacingAsks) {
     // Moved or sized since it stood where it belongs: the user's doing; or
     // a manager that keeps its own mind, which is not fought.
@@ -118,6 +121,7 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
   } else if (p.asks > 0 && p.reachedAt < p.askedAt && SDL_RectEquals(&now, &p.before) &&
              clock - p.askedAt < kAnswerTime) {
     // The last request is on its way.
+    p.lookAt = std::min(p.lookAt, p.askedAt + kAnswerTime);
   } else {
     // A move is the manager's own until the window has stood a moment
     // where it belongs: a pixel off while it frames, a place of its
@@ -126,11 +130,7 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
     p.before = now;
     p.askedAt = clock;
     ++p.asks;
+    p.lookAt = std::min(p.lookAt, p.askedAt + kAnswerTime);
     MoveManagedWindow(sdl, target.x, target.y, target.w, target.h);
   }
-}
-
-void RenewPlacement(SDL_Window* sdl, const TPlacing& p, int minWidth, int minHeight) {
-  if (p.pending && (p.asks > 0 || p.reached))
-    MoveManagedWindow(sdl, p.target.x, p.target.y, std::max(p.target.w, minWidth), std::max(p.target.h, minHeight));
 }

@@ -1,6 +1,7 @@
 // Where a new window goes on the screen, and how its place is looked after
 // until its manager has framed it. Some managers say the frame only after
-// the window shows; it is then placed again.
+// the window shows, and some only show it (a parent window around it); it
+// is then placed again.
 #pragma once
 
 #include <SDL_rect.h>
@@ -26,7 +27,13 @@ struct TPlacing {
   bool reached = false;  // has stood where it belongs, first at reachedAt
   std::chrono::steady_clock::time_point reachedAt;
   int asks = 0;
-  std::chrono::steady_clock::time_point until;  // set once the frame is seen
+  bool framed = false;  // the frame has been seen
+  // The placing ends by then: counted from the frame first seen, or from
+  // the start while none is.
+  std::chrono::steady_clock::time_point until;
+  // When it is to be looked at again, whether or not the window system
+  // tells of a change by then.
+  std::chrono::steady_clock::time_point lookAt;
 };
 
 // Where the client area of a window whose frame's corner is asked for at
@@ -36,10 +43,9 @@ SDL_Rect Placed(int x, int y, int width, int height, const TFrame& frame);
 // Begins looking after the place of a window asked for at (x, y) with this
 // client size, its first place worked out with frame.
 void BeginPlacing(TPlacing& p, int x, int y, int width, int height, const TFrame& frame);
-// Once the manager has framed the window, asks for the place (and, for a
-// window made to fit the screen, the size) that its frame calls for.
+// Once the manager has framed the window, asks for the place and size that
+// its frame calls for: any window that fitted the usable area with the
+// frame guessed at first, and does not with the frame seen, is made smaller
+// to fit (down to its minimum). Ends the placing once the window has stood
+// there a moment, or when its time is up.
 void SettlePlacement(SDL_Window* sdl, TPlacing& p);
-// SDL moves a window back where it last thought it stood as it sets a size
-// limit: a window on its way to its place is asked there again, at least
-// as large as the limit.
-void RenewPlacement(SDL_Window* sdl, const TPlacing& p, int minWidth, int minHeight);

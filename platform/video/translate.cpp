@@ -186,10 +186,13 @@ void StopWindowEvents() {
 void TranslatePendingEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Translate(e);
+  LookAfterPlacings(false);
 }
 
 bool WaitWindowEvent(int ms) {
   SDL_Event e;
+  // A placing ends on time, whether or not the window system has more to say.
+  ms = PlacingWait(ms);
   const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
   if (got) Translate(e);
   return got != 0;

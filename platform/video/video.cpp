@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/system/runtime.h"
@@ -177,6 +179,7 @@ void VideoShutdown() {
   while (!g_windows.empty()) FreeAppWindow(g_windows.back());
   DeleteContexts();
   StopWindowEvents();
+  ForgetManager();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   g_active = false;
 }
@@ -197,10 +200,13 @@ int DesktopHeight() {
 
 // ---- Windows ----------------------------------------------------------------
 
-TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height) {
+TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height, int minWidth,
+                         int minHeight) {
   if (!VideoInit()) return nullptr;
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  minWidth = std::max(minWidth, 1);
+  minHeight = std::max(minHeight, 1);
+  width = std::max(width, minWidth);
+  height = std::max(height, minHeight);
   // Made hidden, so that it shows first where it is to stay.
   SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, width, height,
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
@@ -208,6 +214,9 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     Fail(SDL_GetError());
     return nullptr;
   }
+  // Before it is placed: SDL moves a window back where it thinks it stands
+  // as it sets a size limit.
+  SDL_SetWindowMinimumSize(sdl, minWidth, minHeight);
   RequestWindowFrame(sdl);
   if (!g_pageContext && !CreateContexts(sdl)) {
     SDL_DestroyWindow(sdl);
@@ -225,17 +234,17 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   SDL_ShowWindow(sdl);
+  g_windows.push_back(w);
   if (w->placing.pending) {
     // A manager that frames a window only once it shows does so at once:
     // the window is placed by its frame before the program goes on (a game
     // may load for a while before it looks at its events).
     AnsweredFrame(sdl);
-    SettlePlacement(sdl, w->placing);
+    LookAfterPlacings(true);
   }
   SDL_GetWindowSize(sdl, &w->reportedWidth, &w->reportedHeight);
   w->reportedX = WindowX(w);
   w->reportedY = WindowY(w);
-  g_windows.push_back(w);
   return w;
 }
 
@@ -255,15 +264,31 @@ void FreeAppWindow(TWindow* w) {
 }
 
 void FollowWindowSystem(const SDL_SysWMmsg* message) {
-  if (!FrameEvent(message)) return;
+  if (FrameEvent(message)) LookAfterPlacings(true);
+}
+
+void LookAfterPlacings(bool frameEvent) {
+  if (SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) == SDL_DISABLE) return;
+  const auto now = std::chrono::steady_clock::now();
   bool waiting = false;
   for (TWindow* w : g_windows) {
-    SettlePlacement(w->sdl, w->placing);
+    if (frameEvent || now >= w->placing.lookAt) SettlePlacement(w->sdl, w->placing);
     waiting |= w->placing.pending;
   }
   // The window system's every event comes through the queue only while a
   // window waits for its frame.
   if (!waiting) SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+}
+
+int PlacingWait(int ms) {
+  const auto now = std::chrono::steady_clock::now();
+  for (TWindow* w : g_windows) {
+    if (!w->placing.pending) continue;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(w->placing.lookAt - now).count();
+    const int due = int(std::clamp<long long>(left, 0, INT32_MAX));
+    ms = ms < 0 ? due : std::min(ms, due);
+  }
+  return ms;
 }
 
 TWindow* LastWindow() { return g_windows.empty() ? nullptr : g_windows.back(); }
@@ -282,12 +307,6 @@ void SetWindowTitle(TWindow* w, const std::string& title) {
 
 std::string WindowTitle(TWindow* w) { return w ? SDL_GetWindowTitle(w->sdl) : ""; }
 
-void SetMinWindowSize(TWindow* w, int width, int height) {
-  if (!w) return;
-  SDL_SetWindowMinimumSize(w->sdl, std::max(width, 1), std::max(height, 1));
-  RenewPlacement(w->sdl, w->placing, width, height);
-}
-
 namespace {
 
 // The frame's top-left corner on the screen: the client area's, less the
@@ -297,7 +316,14 @@ SDL_Point FramePlace(TWindow* w) {
   if (!w) return p;
   SDL_GetWindowPosition(w->sdl, &p.x, &p.y);
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(w->sdl, &top, &left, &bottom, &right) == 0) p.x -= left, p.y -= top;
+  if (SDL_GetWindowBordersSize(w->sdl, &top, &left, &bottom, &right) == 0 && (top || left || bottom || right)) {
+    p.x -= left, p.y -= top;
+  } else if (WindowManaged(w->sdl)) {
+    // SDL knows only a frame the manager says; one that says none may
+    // still draw one (twm).
+    const TFrame frame = WindowFrame(w->sdl);
+    p.x -= frame.left, p.y -= frame.top;
+  }
   return p;
 }
 
@@ -348,7 +374,6 @@ void MaximizeWindow(TWindow* w) {
 
 void ToggleFullScreen(TWindow* w) {
   if (!w) return;
-  w->placing.pending = false;
   const bool on = !WindowFullScreen(w);
   // A manager remembers where the window stood and brings it back there.
   if (WindowManaged(w->sdl) && AskFullScreen(w->sdl, on)) {

@@ -43,9 +43,10 @@ bool UsableWindowSize(int& width, int& height);
 
 // A resizable OpenGL window with its frame's corner at (x, y) and the given
 // client size, moved in from the edges of the screen's usable part where
-// its frame would reach past them; null when it cannot be made (VideoError
-// tells why).
-TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height);
+// its frame would reach past them, never smaller than the minimum size
+// given; null when it cannot be made (VideoError tells why).
+TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height, int minWidth = 1,
+                         int minHeight = 1);
 void FreeAppWindow(TWindow* window);
 // The window created last that still exists, or null.
 TWindow* LastWindow();
@@ -53,7 +54,6 @@ SDL_Window* SDLWindowOf(TWindow* window);
 
 void SetWindowTitle(TWindow* window, const std::string& title);
 std::string WindowTitle(TWindow* window);
-void SetMinWindowSize(TWindow* window, int width, int height);
 int WindowX(TWindow* window);
 int WindowY(TWindow* window);
 int WindowWidth(TWindow* window);

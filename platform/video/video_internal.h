@@ -30,6 +30,13 @@ void ReportWindowSize(TWindow* window);
 void ReportWindowMove(TWindow* window);
 // Follows a window-system event while a new window waits for its frame.
 void FollowWindowSystem(const SDL_SysWMmsg* message);
+// Looks after the place of each new window that waits for its frame: after
+// a frame event, or once its time to be looked at has come; stops taking
+// the window system's events once none waits.
+void LookAfterPlacings(bool frameEvent);
+// ms (-1: no limit) cut to the time until a waiting window is to be looked
+// at, so that its placing ends on time with no event to wake the program.
+int PlacingWait(int ms);
 // ---- The window manager (x11window.cpp) ----------------------------------
 // Positions given and returned here are the client area's, on the screen.
 
@@ -40,8 +47,10 @@ struct TFrame {
 struct TWindowState {
   bool fullScreen = false, maximized = false;
 };
-// True when a window manager runs on the window's display.
+// True when a window manager runs on the window's display. Asked of the
+// display once, until ForgetManager (the video's end).
 bool WindowManaged(SDL_Window* sdl);
+void ForgetManager();
 // True when the manager says the frames it draws (_NET_FRAME_EXTENTS); a
 // tiling one does not.
 bool ManagerKeepsFrames(SDL_Window* sdl);

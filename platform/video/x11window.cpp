@@ -8,10 +8,12 @@
 // hand, and its state is written where a manager would write it.
 //
 // Managers differ in what they answer and when (one says a new window's
-// frame before it shows, another only after, a tiling one never), so the
-// program asks only for what the manager lists in _NET_SUPPORTED and never
-// waits for an answer longer than a frame: what comes later is learnt from
-// the window system's events (placement.cpp).
+// frame before it shows, another only after, a tiling one never, and one
+// with no such words at all shows it only as the window it puts the
+// client in), so the program asks only for what the manager lists in
+// _NET_SUPPORTED (read once) and never waits for an answer longer than a
+// frame: what comes later is learnt from the window system's events
+// (placement.cpp).
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -76,11 +78,21 @@ int NoteXError(Display*, XErrorEvent*) {
   return 0;
 }
 
+// What the display's manager is, asked once: a manager is not swapped
+// while a program runs (SDL, too, learns it once at the video's start).
+struct TManager {
+  bool known = false;
+  bool runs = false;
+  bool ewmh = false;  // it names itself and lists what it keeps
+  std::vector<long> supported;  // _NET_SUPPORTED
+};
+TManager g_manager;
+
 // A manager that runs names a window of its own on the root, which names
 // itself the same way; a name left behind by a manager that has gone names
 // a window that is gone too, and asking about that one brings an X error,
 // which Xlib's own handler would answer by ending the program.
-bool ManagerRuns(const TX11& x) {
+bool NamesItself(const TX11& x) {
   const std::vector<long> check = Property(x, x.Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
   if (check.size() != 1) return false;
   XSync(x.display, False);
@@ -91,6 +103,25 @@ bool ManagerRuns(const TX11& x) {
   XSetErrorHandler(previous);
   return !g_xErrorSeen && self.size() == 1 && self[0] == check[0];
 }
+
+const TManager& Manager(const TX11& x) {
+  if (g_manager.known) return g_manager;
+  g_manager.known = true;
+  g_manager.ewmh = NamesItself(x);
+  if (g_manager.ewmh) {
+    g_manager.runs = true;
+    g_manager.supported = Property(x, x.Root(), "_NET_SUPPORTED", XA_ATOM, 4096);
+  } else {
+    // One that names nothing (twm) still holds the root's redirection,
+    // which only a manager holds.
+    XWindowAttributes root;
+    g_manager.runs = XGetWindowAttributes(x.display, x.Root(), &root) &&
+                     (root.all_event_masks & SubstructureRedirectMask) != 0;
+  }
+  return g_manager;
+}
+
+bool ManagerRuns(const TX11& x) { return Manager(x).runs; }
 
 // A message about the window to the manager, through the root window.
 // Its data: up to five values, the rest 0.
@@ -119,10 +150,8 @@ bool WaitFor(milliseconds limit, Done done) {
 
 // The manager lists the hint among those it keeps (_NET_SUPPORTED).
 bool ManagerOffers(const TX11& x, const char* hint) {
-  const Atom atom = x.Intern(hint);
-  for (long a : Property(x, x.Root(), "_NET_SUPPORTED", XA_ATOM, 4096))
-    if (Atom(a) == atom) return true;
-  return false;
+  const std::vector<long>& supported = Manager(x).supported;
+  return std::find(supported.begin(), supported.end(), long(x.Intern(hint))) != supported.end();
 }
 
 TFrame FrameProperty(const TX11& x, Window window, bool& said) {
@@ -130,6 +159,41 @@ TFrame FrameProperty(const TX11& x, Window window, bool& said) {
   said = v.size() == 4 && std::all_of(v.begin(), v.end(), [](long e) { return e >= 0 && e < 10000; });
   if (!said) return {};
   return TFrame{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+}
+
+// The frame of a window put into one of the manager's own that says no
+// frame: the top window it lies in, borders included, around the client
+// area. Not said while the window lies on the root.
+TFrame ParentFrame(const TX11& x, bool& said) {
+  said = false;
+  Window top = x.window, root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  for (;;) {
+    if (!XQueryTree(x.display, top, &root, &parent, &children, &count)) return {};
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    top = parent;
+  }
+  XWindowAttributes outer, client;
+  int clientX = 0, clientY = 0;
+  Window child;
+  if (top == x.window || !XGetWindowAttributes(x.display, top, &outer) ||
+      !XGetWindowAttributes(x.display, x.window, &client) ||
+      !XTranslateCoordinates(x.display, x.window, root, 0, 0, &clientX, &clientY, &child))
+    return {};
+  const int outerWidth = outer.width + 2 * outer.border_width, outerHeight = outer.height + 2 * outer.border_width;
+  const TFrame frame{clientX - outer.x, outer.x + outerWidth - clientX - client.width, clientY - outer.y,
+                     outer.y + outerHeight - clientY - client.height};
+  said = frame.left >= 0 && frame.right >= 0 && frame.top >= 0 && frame.bottom >= 0;
+  return said ? frame : TFrame{};
+}
+
+// The frame the manager has said, or, from one that says none but frames
+// all the same (twm), the one it shows.
+TFrame KnownFrame(const TX11& x, bool& said) {
+  const TFrame frame = FrameProperty(x, x.window, said);
+  if (said || !ManagerRuns(x) || Manager(x).ewmh) return frame;
+  return ParentFrame(x, said);
 }
 
 // Asks the manager for the frame it will give the window, where it offers
@@ -176,13 +240,15 @@ bool WindowManaged(SDL_Window* sdl) {
 
 bool ManagerKeepsFrames(SDL_Window* sdl) {
   const TX11 x = X11Of(sdl);
-  return x && ManagerRuns(x) && ManagerOffers(x, "_NET_FRAME_EXTENTS");
+  return x && ManagerRuns(x) && (!Manager(x).ewmh || ManagerOffers(x, "_NET_FRAME_EXTENTS"));
 }
+
+void ForgetManager() { g_manager = TManager{}; }
 
 TFrame WindowFrame(SDL_Window* sdl, bool* said) {
   bool known = false;
   const TX11 x = X11Of(sdl);
-  const TFrame frame = x ? FrameProperty(x, x.window, known) : TFrame{};
+  const TFrame frame = x ? KnownFrame(x, known) : TFrame{};
   if (said) *said = known;
   return frame;
 }
@@ -318,6 +384,7 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
 #else
 
 bool WindowManaged(SDL_Window*) { return false; }
+void ForgetManager() {}
 bool ManagerKeepsFrames(SDL_Window*) { return false; }
 TFrame WindowFrame(SDL_Window*, bool* said) {
   if (said) *said = false;

@@ -42,14 +42,13 @@ int TMUIDraw2::SetGraphicsResize(int width, int height, int minWidth, int minHei
     AppWindow = nullptr;
     AppCanvas = nullptr;
   }
-  AppWindow = CreateAppWindow(ApplicationTitle(), AppXPos, AppYPos, AppWidth, AppHeight);
+  AppWindow = CreateAppWindow(ApplicationTitle(), AppXPos, AppYPos, AppWidth, AppHeight, AppMinWidth, AppMinHeight);
   if (!AppWindow) {
     // Without its window the program could only wait for events that never
     // come: it ends, saying why.
     PrintError("Cannot open the window: " + VideoError());
     std::exit(1);
   }
-  SetMinWindowSize(AppWindow, AppMinWidth, AppMinHeight);
   AppCanvas = CreateCanvas(AppWindow, 0, 0, AppWidth, AppHeight, CANVAS_PAGE);
   LockCanvasLayout(AppCanvas);
   FocusCanvas(AppCanvas);

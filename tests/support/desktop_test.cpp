@@ -90,7 +90,7 @@ TEST(TestDesktop, EachManagerKeepsToAHomeOfItsOwn) {
   const std::string dir = TestTempDir(), account = dir + "account";
   AccountHome home(account);
   for (WindowManager manager : {WindowManager::Openbox, WindowManager::IceWM, WindowManager::Fluxbox,
-                                WindowManager::Dwm, WindowManager::I3}) {
+                                WindowManager::Dwm, WindowManager::Twm, WindowManager::I3}) {
     SCOPED_TRACE(ManagerName(manager));
     {
       TestDesktop desktop(640, 480, manager);

@@ -74,6 +74,25 @@ Window Find(Display* display, Window under, const std::string& title, int pid) {
   return found;
 }
 
+// Where a manager says no frame, the frame it shows: the window on the root
+// that the client lies in, borders included.
+void OuterFrame(Display* display, Window window, XWindowSeen& seen) {
+  Window top = window, root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  for (;;) {
+    if (!XQueryTree(display, top, &root, &parent, &children, &count)) return;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    top = parent;
+  }
+  XWindowAttributes outer;
+  if (top == window || !XGetWindowAttributes(display, top, &outer)) return;
+  seen.frameX = outer.x;
+  seen.frameY = outer.y;
+  seen.frameWidth = outer.width + 2 * outer.border_width;
+  seen.frameHeight = outer.height + 2 * outer.border_width;
+}
+
 // Runs f(display, window) on the window titled title of pid; false when it
 // is not there.
 template <typename F>
@@ -155,15 +174,20 @@ constexpr std::chrono::seconds kManagerStart(60);
 
 // True once a window manager runs on the display (it has set
 // _NET_SUPPORTING_WM_CHECK on the root, and the work area where it keeps
-// one), within limit.
+// one; twm, which sets neither, holds the root's redirection), within limit.
 bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
   const bool workArea = manager != WindowManager::Dwm && manager != WindowManager::I3;
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     if (Display* display = Open()) {
+      const Window root = DefaultRootWindow(display);
+      XWindowAttributes attributes;
       const bool up =
-          !Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty() &&
-          (!workArea || !Property(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL, 4).empty());
+          manager == WindowManager::Twm
+              ? XGetWindowAttributes(display, root, &attributes) &&
+                    (attributes.all_event_masks & SubstructureRedirectMask) != 0
+              : !Property(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty() &&
+                    (!workArea || !Property(display, root, "_NET_WORKAREA", XA_CARDINAL, 4).empty());
       XCloseDisplay(display);
       if (up) return true;
     }
@@ -210,6 +234,7 @@ pid_t StartManager(WindowManager manager, const std::string& home) {
     case WindowManager::IceWM: return Spawn({"icewm"}, environment.Set("ICEWM_PRIVCFG", IceWMSettings()));
     case WindowManager::Fluxbox: return Spawn({"fluxbox"}, environment);
     case WindowManager::Dwm: return Spawn({"dwm"}, environment);
+    case WindowManager::Twm: return Spawn({"twm", "-f", PECKLON_TWM_SETTINGS}, environment);
     case WindowManager::I3: {
       // Its settings and its command socket in its home, which goes with it.
       const std::string settings = home + "/i3config";
@@ -273,11 +298,13 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
     seen.height = attributes.height;
     // left, right, top, bottom
     std::vector<long> frame = Property(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
-    if (frame.size() != 4) frame.assign(4, 0);
+    const bool said = frame.size() == 4;
+    if (!said) frame.assign(4, 0);
     seen.frameX = seen.x - int(frame[0]);
     seen.frameY = seen.y - int(frame[2]);
     seen.frameWidth = seen.width + int(frame[0] + frame[1]);
     seen.frameHeight = seen.height + int(frame[2] + frame[3]);
+    if (!said) OuterFrame(display, window, seen);
     const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
     const Atom wide = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
     for (long state : Property(display, window, "_NET_WM_STATE", XA_ATOM, 32)) {
@@ -306,6 +333,14 @@ XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<b
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     seen = FindXWindow(title, pid);
   }
+}
+
+bool SayXFrame(const std::string& title, int pid, int left, int right, int top, int bottom) {
+  return WithWindow(title, pid, [=](Display* display, Window window) {
+    const long frame[] = {left, right, top, bottom};
+    XChangeProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(frame), 4);
+  });
 }
 
 bool CloseXWindow(const std::string& title, int pid) {
@@ -516,6 +551,7 @@ const char* ManagerName(WindowManager manager) {
     case WindowManager::IceWM: return "icewm";
     case WindowManager::Fluxbox: return "fluxbox";
     case WindowManager::Dwm: return "dwm";
+    case WindowManager::Twm: return "twm";
     case WindowManager::I3: return "i3";
     case WindowManager::Bare: break;
   }

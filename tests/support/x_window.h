@@ -21,7 +21,8 @@ struct XWindowSeen {
   bool found = false;
   int x = 0, y = 0, width = 0, height = 0;  // client area, on the root window
   // The whole frame: the client area with the manager's title bar and
-  // borders (_NET_FRAME_EXTENTS); the client area where no manager frames it.
+  // borders (_NET_FRAME_EXTENTS, or the manager's window it lies in where
+  // the manager says none); the client area where no manager frames it.
   int frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
   bool fullScreen = false, maximized = false;  // its _NET_WM_STATE
   bool shown = false;                          // mapped, on a mapped parent
@@ -39,6 +40,9 @@ XWindowSeen FindXWindow(const std::string& title, int pid);
 // before it has moved the frame), or as it last stood when limit passes.
 XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
                         std::chrono::milliseconds limit = std::chrono::seconds(30));
+// Says the window's frame as a manager does (_NET_FRAME_EXTENTS: left,
+// right, top, bottom); false when it is not there.
+bool SayXFrame(const std::string& title, int pid, int left, int right, int top, int bottom);
 // Asks that window to close (WM_DELETE_WINDOW); false when it is not there.
 bool CloseXWindow(const std::string& title, int pid);
 
@@ -104,9 +108,10 @@ inline int FittedStart(int position, int size, int start, int length) {
 XArea XWorkArea();
 
 // Bare: no manager. Fluxbox says a window's frame only once it shows; dwm
-// tiles and says no frame at all; i3 tiles too, and gives a window less
-// than its minimum when it splits the screen.
-enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, I3 };
+// tiles and says no frame at all; twm frames but says nothing (no EWMH); i3
+// tiles too, and gives a window less than its minimum when it splits the
+// screen.
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3 };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
@@ -148,5 +153,5 @@ class ManagerOnDisplay {
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",
-// "fluxbox", "dwm" or "i3".
+// "fluxbox", "dwm", "twm" or "i3".
 const char* ManagerName(WindowManager manager);

@@ -2,12 +2,14 @@
 // managers with their title bars, borders and panels, on a laptop's screen
 // and on larger ones. Every expected place is worked out from the desktop
 // the test made and the frame the manager drew.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <tuple>
 
 #include "platform/system/runtime.h"
+#include "platform/video/events.h"
 #include "platform/video/video.h"
 #include "tests/game/base/child_program.h"
 #include "tests/support/started_process.h"
@@ -48,14 +51,16 @@ XWindowSeen Settled(Child& child, const char* title) {
 // the desktop's usable part, moved in from an edge where it would reach
 // past it; voicebank, whose full layout is larger than a laptop's screen,
 // is made as large as fits there with its frame, down to its smallest
-// layout. Fluxbox says the frame only once the window shows: the window is
+// layout. Fluxbox says the frame only once the window shows, and twm says
+// none but shows it (the window it puts the client in): the window is
 // placed again then. Tiling dwm gives each window a place and size of its
 // own, which the programs take.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
   const Desk desks[] = {{1366, 768, WindowManager::Bare},     {1366, 768, WindowManager::Openbox},
                         {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
                         {1366, 768, WindowManager::Fluxbox},  {1024, 600, WindowManager::Fluxbox},
-                        {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm}};
+                        {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm},
+                        {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
@@ -136,9 +141,9 @@ double SecondsToShowAWindow() {
 // window shows, dwm says none) costs a program no waiting: its window
 // shows about as soon as on a bare server, measured turn about with one
 // (the quickest of three each). A wait for an answer that never comes costs
-// a second a request, two or more for this window, which the bound still
-// catches when the machine's load has made the bare server's time a second
-// or more; a window made no slower is never failed by that load.
+// a second a request, two or more for this window, which the bound of a
+// second more than the bare server's time catches whatever the machine's
+// load has made that time.
 TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
   TestDesktop bareDesktop(1366, 768);
   ASSERT_TRUE(bareDesktop.Ready());
@@ -155,7 +160,7 @@ TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
       bare = std::min(bare, bareTurn);
       managed = std::min(managed, managedTurn);
     }
-    EXPECT_LT(managed, 2 * bare + 0.5) << "bare " << bare << " s";
+    EXPECT_LT(managed, bare + 1) << "bare " << bare << " s";
   }
 }
 
@@ -179,6 +184,175 @@ TEST(ProgramDesktop, AFrozenClockNeverHoldsAWindowBack) {
       return 0.0;
     });
     EXPECT_EQ(made, 0) << "the window was not made, or not taken to full screen and back";
+  }
+}
+
+// The window system's events that reached SDL's queue.
+int SystemEventsQueued(void* count, SDL_Event* e) {
+  if (e->type == SDL_SYSWMEVENT) ++*static_cast<int*>(count);
+  return 0;
+}
+
+// Seconds from a window's making until its placing ended, as the program
+// waits for its events with no end in sight and nothing else happens
+// (watched from another thread, which wakes the wait once it has ended);
+// then the window system's events (its own title and place changed) reach
+// the queue no more. -1: the placing never ended; -2: the window system's
+// events still came after it had; -3: none came while it lasted (nothing
+// to stop).
+double SecondsToEndThePlacing() {
+  int queued = 0;
+  SDL_AddEventWatch(SystemEventsQueued, &queued);
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  int width = 0, height = 0;
+  TWindow* window = UsableWindowSize(width, height)
+                        ? CreateAppWindow("placing", 40, 40, std::min(width, 800), std::min(height, 600))
+                        : nullptr;
+  if (!window) return -1;
+  std::atomic<bool> ended{false};
+  std::atomic<double> taken{-1};
+  std::thread watch([&] {
+    const auto end = start + std::chrono::seconds(30);
+    while (SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) == SDL_ENABLE && Clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::chrono::duration<double> seconds = Clock::now() - start;
+    if (Clock::now() < end) taken = seconds.count();
+    ended = true;
+    PostEvent(TEvent{});
+  });
+  TEvent e;
+  while (!ended) WaitEventTimeout(e, 60000);
+  watch.join();
+  if (taken < 0) return -1;
+  if (queued == 0) return -3;
+  queued = 0;
+  SetWindowTitle(window, "placed");
+  SDL_SetWindowPosition(SDLWindowOf(window), 60, 60);
+  for (const auto end = Clock::now() + std::chrono::milliseconds(500); Clock::now() < end;)
+    WaitEventTimeout(e, 100);
+  return queued == 0 ? taken.load() : -2;
+}
+
+// A new window's place is looked after until it has stood where it belongs
+// a moment (10 s at most): that ends on time though the window system has
+// nothing more to say.
+TEST(ProgramDesktop, ANewWindowsPlacingEndsOnTimeAndTheWindowSystemsEventsStop) {
+  for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Fluxbox, WindowManager::Twm}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    const double taken = InAChild(desktop.Display(), SecondsToEndThePlacing);
+    EXPECT_NE(taken, -1) << "the placing never ended";
+    EXPECT_NE(taken, -2) << "the window system's events still came through the queue";
+    EXPECT_NE(taken, -3) << "no window-system event came while the window was placed";
+    EXPECT_LT(taken, 12) << "the placing outlasted its time";
+  }
+}
+
+// 0 once a window made as voicebank makes it stands with its whole frame at
+// (40, 40), while the program reads none of its events (a game loads its
+// models first); -1 when it never does.
+double PlacedBeforeAnyEventIsRead() {
+  int width = 0, height = 0;
+  if (!UsableWindowSize(width, height) || !CreateAppWindow("unread", 40, 40, std::min(width, 800), 600))
+    return -1;
+  const XArea area = XWorkArea();
+  const XWindowSeen seen = XWindowWhen("unread", getpid(), [&](const XWindowSeen& s) {
+    return s.frameHeight > s.height && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
+           s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
+  });
+  return seen.frameHeight > seen.height && seen.frameY == FittedStart(40, seen.frameHeight, area.y, area.height)
+             ? 0
+             : -1;
+}
+
+// A manager that says the frame only once the window shows (fluxbox), or
+// none at all (twm), has framed it by the time it shows: the window is
+// placed by that frame at once, before the program goes on to anything
+// else.
+TEST(ProgramDesktop, AWindowFramedAsItShowsIsPlacedBeforeItsEventsAreRead) {
+  for (const WindowManager manager : {WindowManager::Fluxbox, WindowManager::Twm}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(), PlacedBeforeAnyEventIsRead), 0) << "not placed by its frame";
+  }
+}
+
+// 0 once a window placed by the frame twm shows (the window it puts the
+// client in), and said another frame a moment later while the program
+// reads its events, stands placed by the frame said; -1 when it never
+// stood placed, -2 when the frame said late was not followed.
+double PlacedAgainByAFrameSaidLate() {
+  if (!CreateAppWindow("late", 40, 40, 800, 600)) return -1;
+  const XArea area = XWorkArea();
+  TEvent e;
+  auto readEventsUntil = [&](const std::function<bool(const XWindowSeen&)>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    XWindowSeen seen = FindXWindow("late", getpid());
+    while (!done(seen) && std::chrono::steady_clock::now() < end) {
+      WaitEventTimeout(e, 20);
+      seen = FindXWindow("late", getpid());
+    }
+    return done(seen);
+  };
+  auto placedBy = [&](int top) {
+    return [&, top](const XWindowSeen& s) {
+      return s.x == FittedStart(40, s.width, area.x, area.width) &&
+             s.y == FittedStart(40, s.height + top, area.y, area.height) + top;
+    };
+  };
+  if (!readEventsUntil([](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; })) return -1;
+  // Long enough for the program to have seen it stand there, even by
+  // looking again on its own a quarter of a second after its last request
+  // with no event to tell it; short of the second after which a move is
+  // the user's.
+  const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
+  while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
+  constexpr int kLateTop = 60;
+  SayXFrame("late", getpid(), 0, 0, kLateTop, 0);
+  return readEventsUntil(placedBy(kLateTop)) ? 0 : -2;
+}
+
+// A frame said after the window first stood placed (fluxbox says its own
+// late), as told by the window system's events, places the window again.
+TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
+  TestDesktop desktop(1366, 768, WindowManager::Twm);
+  ASSERT_TRUE(desktop.Ready());
+  const double result = InAChild(desktop.Display(), PlacedAgainByAFrameSaidLate);
+  EXPECT_NE(result, -1) << "the window never stood placed by twm's frame";
+  EXPECT_EQ(result, 0) << "the frame said late was not followed";
+}
+
+// 0 when a window that the manager is asked to take to full screen, or to
+// maximise, as it shows stays so while the program reads its events
+// through the time its place would be looked after; -1 when it does not.
+double KeptAsTheManagerMadeIt(WindowState state) {
+  if (!CreateAppWindow("taken", 40, 40, 800, 600)) return -1;
+  RequestXWindowState("taken", getpid(), state, true);
+  TEvent e;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+       std::chrono::steady_clock::now() < end;)
+    WaitEventTimeout(e, 20);
+  const XWindowSeen seen = XWindowWhen("taken", getpid(), [](const XWindowSeen&) { return true; });
+  const bool kept = state == WindowState::FullScreen ? seen.fullScreen && seen.x == 0 && seen.y == 0 &&
+                                                           seen.width == 1366 && seen.height == 768
+                                                     : seen.maximized && seen.width > 800 && seen.height > 600;
+  return kept ? 0 : -1;
+}
+
+// The manager's own full screen or maximise, asked for as the window shows,
+// ends the care for its place: the window is never pulled back from it.
+TEST(ProgramDesktop, TheManagersFullScreenOrMaximiseAsTheWindowShowsIsKept) {
+  for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Fluxbox}) {
+    SCOPED_TRACE(ManagerName(manager));
+    TestDesktop desktop(1366, 768, manager);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(), [] { return KeptAsTheManagerMadeIt(WindowState::FullScreen); }), 0)
+        << "pulled out of full screen";
+    EXPECT_EQ(InAChild(desktop.Display(), [] { return KeptAsTheManagerMadeIt(WindowState::Maximized); }), 0)
+        << "pulled out of maximised";
   }
 }
 
