@@ -20,9 +20,10 @@ int TMLightMap::Init() {
   Print("Load Particle Map");
   if (!ParticleMapName.empty()) {
     const std::string path = AppDir() + "/resources/textures/" + ParticleMapName;
-    ParticleMapImage = LoadDrawImage(path);
+    std::string problem;
+    ParticleMapImage = LoadDrawImage(path, IMAGE_FILTERED, &problem);
     if (ParticleMapImage) Print("ParticleMap OK");
-    else Print("Cannot load the particle map " + path);
+    else Print("Cannot load the particle map " + path + ": " + problem);
   }
   LoadSounds();
   NewMap();

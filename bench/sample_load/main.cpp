@@ -15,6 +15,7 @@
 
 #include "bench/support/plain_read.h"
 #include "bench/support/quiet.h"
+#include "platform/system/file_limits.h"
 #include "platform/system/stream.h"
 #include "source/sound/soundio.h"
 
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     double reader = 0, whole = 0;
     bench::Quietly([&] {  // without the loaders' progress lines
       reader = Speed(size, [&] {
-        auto s = TReadStream::Open(path);
+        auto s = TReadStream::Open(path, file_limit::kSample);
         return s && (wav ? io.LoadWav(*s) : io.LoadAif(*s)) == 1;
       });
       whole = Speed(size, [&] {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/audio/audiosample_codecs.h"
+#include "platform/system/file_limits.h"
 #include "platform/system/stream.h"
 
 const int AudioFormatBytesPerFrame[7] = {0, 1, 2, 2, 2, 4, 4};
@@ -71,6 +72,6 @@ std::shared_ptr<TAudioSample> LoadAudioSample(TReadStream& stream) {
 }
 
 std::shared_ptr<TAudioSample> LoadAudioSample(const std::string& path) {
-  auto stream = TReadStream::Open(path);
+  auto stream = TReadStream::Open(path, file_limit::kSample);
   return stream ? LoadAudioSample(*stream) : nullptr;
 }

@@ -182,8 +182,8 @@ DrawImagePtr LoadDrawImage(const TPixmap& pixmap, int flags) {
   return std::make_shared<TDrawImage>(rgba, flags);
 }
 
-DrawImagePtr LoadDrawImage(const std::string& path, int flags) {
-  PixmapPtr pixmap = LoadPixmap(path);
+DrawImagePtr LoadDrawImage(const std::string& path, int flags, std::string* problem) {
+  PixmapPtr pixmap = LoadPixmap(path, problem);
   return pixmap ? LoadDrawImage(*pixmap, flags) : nullptr;
 }
 

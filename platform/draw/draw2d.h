@@ -89,7 +89,8 @@ using DrawImagePtr = std::shared_ptr<TDrawImage>;
 
 // Null for an empty pixmap or a file that does not load.
 DrawImagePtr LoadDrawImage(const TPixmap& pixmap, int flags = IMAGE_FILTERED);
-DrawImagePtr LoadDrawImage(const std::string& path, int flags = IMAGE_FILTERED);
+// `problem`, when given, gets why a file gave no image (LoadPixmap's words).
+DrawImagePtr LoadDrawImage(const std::string& path, int flags = IMAGE_FILTERED, std::string* problem = nullptr);
 
 // The whole image stretched over the rectangle.
 void DrawImageRect(TDrawImage& image, float x, float y, float w, float h);

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/system/file_limits.h"
+#include "platform/system/readable.h"
+
 namespace {
 
 constexpr int kMaxAtlas = 4096;
@@ -49,6 +52,9 @@ uint32_t NextChar(std::string_view text, size_t& i) {
 ImageFontPtr TImageFont::Load(const std::string& path, int size, bool smooth) {
   FT_Library library = Library();
   if (!library || path.empty() || size <= 0 || size > 512) return nullptr;
+  // FreeType opens the path itself: a FIFO in a font's place would hold it
+  // up, and a huge file is no font.
+  if (!ReadProblem(path, file_limit::kFont).empty()) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
   if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(size)) != 0) {

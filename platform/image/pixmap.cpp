@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/image/pixmap_codecs.h"
+#include "platform/system/file_limits.h"
 #include "platform/system/stream.h"
 
 namespace {
@@ -126,9 +127,12 @@ PixmapPtr ConvertPixmap(const TPixmap& pixmap, PixelFormat format) {
   return out;
 }
 
-PixmapPtr LoadPixmap(const std::string& path) {
-  const auto stream = TReadStream::Open(path);
-  return stream ? LoadPixmap(stream->Data(), size_t(stream->Size())) : nullptr;
+PixmapPtr LoadPixmap(const std::string& path, std::string* problem) {
+  const auto stream = TReadStream::Open(path, file_limit::kImage, problem);
+  if (!stream) return nullptr;
+  PixmapPtr pixmap = LoadPixmap(stream->Data(), size_t(stream->Size()));
+  if (!pixmap && problem) *problem = stream->Size() == 0 ? "empty" : "not a picture it reads";
+  return pixmap;
 }
 
 PixmapPtr LoadPixmap(const uint8_t* data, size_t size) {

@@ -36,7 +36,9 @@ using PixmapPtr = std::shared_ptr<TPixmap>;
 // The format is told by the file's content. Null when the file is missing,
 // of no known format, or bad or cut short. The pixmap keeps the file's
 // channels: grey images give I8, colour ones RGB8, any alpha RGBA8.
-PixmapPtr LoadPixmap(const std::string& path);
+// `problem`, when given, gets why not: the file's own reason (FileReadText,
+// "too large" past the pictures' ceiling) or "not a picture it reads".
+PixmapPtr LoadPixmap(const std::string& path, std::string* problem = nullptr);
 PixmapPtr LoadPixmap(const uint8_t* data, size_t size);
 // Each pixel goes through its ReadPixel colour: I8 takes the grey of a colour
 // (Rec. 601 weights), A8 the alpha, so I8 and RGB8 sources give 255 there.

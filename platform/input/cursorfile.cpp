@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/input/cursor.h"
+#include "platform/system/file_limits.h"
 #include "platform/system/stream.h"
 
 namespace {
@@ -77,7 +78,7 @@ PixmapPtr DecodeBitmap(const uint8_t* data, size_t size) {
 
 bool ReadCursorFile(const std::string& path, TCursorFile& out) {
   out = TCursorFile{};
-  auto stream = TReadStream::Open(path);
+  auto stream = TReadStream::Open(path, file_limit::kImage);
   if (!stream) return false;
   const uint8_t* data = stream->Data();
   size_t size = size_t(stream->Size());

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/system/file_limits.h"
+
 namespace fs = std::filesystem;
 
 int FileType(const std::string& path) {
@@ -74,25 +76,36 @@ int OpenRegularFile(const std::string& path, FileRead* why) {
   return fd;
 }
 
-bool FitsInMemory(int64_t bytes) {
+bool FitsInMemory(int64_t bytes, int64_t limit) {
   static const int64_t memory = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
-  return bytes >= 0 && (memory <= 0 || bytes <= memory);
+  return bytes >= 0 && bytes <= limit && (memory <= 0 || bytes <= memory);
 }
 
-FileRead ReadRegularFile(const std::string& path, std::string& text) {
+std::string FileReadText(const std::string& path, FileRead why, int error, int64_t limit) {
+  if (why == FileRead::NotRegular)
+    return FileType(path) == FILETYPE_DIR ? "a folder" : "cannot be read (not a plain file)";
+  // A link to nothing names no file either.
+  if (why == FileRead::Missing || error == ENOENT) return "no such file";
+  if (error == EFBIG) return "too large (over " + std::to_string(limit >> 20) + " MB)";
+  // A file stands where the path wants a folder (XDG_DATA_HOME naming one).
+  if (error == ENOTDIR) return "not a folder: a file stands in the path";
+  return SystemErrorText(error);
+}
+
+FileRead ReadRegularFile(const std::string& path, int64_t limit, std::string& text) {
   text.clear();
   FileRead result = FileRead::Read;
   const int fd = OpenRegularFile(path, &result);
   if (fd < 0) return result;
   struct stat st;
-  int error = fstat(fd, &st) != 0 ? errno : FitsInMemory(st.st_size) ? 0 : EFBIG;
+  int error = fstat(fd, &st) != 0 ? errno : FitsInMemory(st.st_size, limit) ? 0 : EFBIG;
   char buffer[65536];
   while (!error) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno != EINTR) error = errno;
-    } else if (!FitsInMemory(int64_t(text.size()) + n)) {
+    } else if (!FitsInMemory(int64_t(text.size()) + n, limit)) {
       error = EFBIG;  // a file that grows while it is read is held to the same bound
     } else {
       try {
@@ -192,7 +205,7 @@ std::string UserDir(const std::string& key, const std::string& fallback) {
   if (config.empty()) config = home + "/.config";
   // Read as a regular file only: a FIFO in its place never holds us up.
   std::string text;
-  ReadRegularFile(config + "/user-dirs.dirs", text);
+  ReadRegularFile(config + "/user-dirs.dirs", file_limit::kIni, text);
   std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {

@@ -27,13 +27,19 @@ enum class FileRead { Read, Missing, NotRegular, Unreadable };
 // even a link), NotRegular, or Unreadable with errno holding the system's
 // reason (a link to nothing, a name too long, no permission...).
 int OpenRegularFile(const std::string& path, FileRead* why = nullptr);
-// Whether a file of this many bytes may be read whole into memory: not when
-// it is larger than the machine's memory, which no read of it could hold.
-bool FitsInMemory(int64_t bytes);
-// Reads a whole regular file into text, opened as OpenRegularFile opens it;
-// what that found, or Unreadable when a read fails or the file does not fit
-// in memory (errno EFBIG; text then empty).
-FileRead ReadRegularFile(const std::string& path, std::string& text);
+// Whether a file of this many bytes may be read whole: not past `limit`, the
+// ceiling of its kind (file_limits.h), nor past the machine's memory.
+bool FitsInMemory(int64_t bytes, int64_t limit);
+// Reads a whole regular file of at most `limit` bytes into text, opened as
+// OpenRegularFile opens it; what that found, or Unreadable when a read fails
+// or the file is larger (errno EFBIG, told before a byte is read; text then
+// empty).
+FileRead ReadRegularFile(const std::string& path, int64_t limit, std::string& text);
+// Why a file could not be opened or read, in the words a report line goes
+// on with: "no such file" (a link to nothing too), "a folder", "cannot be
+// read (not a plain file)" for a FIFO or a device, "too large" with the
+// ceiling for EFBIG, else the system's reason ("permission denied").
+std::string FileReadText(const std::string& path, FileRead why, int error, int64_t limit);
 // The system's reason for an error number, as a line goes on: "file name
 // too long", "permission denied".
 std::string SystemErrorText(int error);

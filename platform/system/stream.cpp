@@ -49,21 +49,27 @@ void SwapPairs(uint8_t* p, size_t n) {
 
 }  // namespace
 
-std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path) {
+std::unique_ptr<TReadStream> TReadStream::Open(const std::string& path, int64_t limit, std::string* problem) {
   // Only a regular file is opened: a FIFO or a device in a file's place
   // fails the load, never holds it up.
-  const int fd = OpenRegularFile(path);
-  if (fd < 0) return nullptr;
-  auto fail = [fd](int error) {
-    ::close(fd);
+  FileRead why = FileRead::Read;
+  const int fd = OpenRegularFile(path, &why);
+  auto refuse = [&](int error) {
+    if (problem) *problem = FileReadText(path, why, error, limit);
     errno = error;
     return nullptr;
   };
+  if (fd < 0) return refuse(errno);
+  auto fail = [&](int error) {
+    ::close(fd);
+    why = FileRead::Unreadable;
+    return refuse(error);
+  };
   struct stat st;
   if (::fstat(fd, &st) != 0) return fail(errno);
-  // The block is sized by the file: one larger than memory, or more than
-  // can be had now, fails this load and leaves the program running.
-  if (!FitsInMemory(st.st_size)) return fail(EFBIG);
+  // The block is sized by the file: one past its kind's ceiling, or more
+  // than can be had now, fails this load and leaves the program running.
+  if (!FitsInMemory(st.st_size, limit)) return fail(EFBIG);
   TByteBlock bytes;
   try {
     bytes.resize(size_t(st.st_size));

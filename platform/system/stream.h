@@ -31,9 +31,10 @@
 class TReadStream {
  public:
   // Null when the file cannot be opened or read, errno telling why: EFBIG
-  // for a file larger than memory (FitsInMemory), ENOMEM when its bytes
-  // cannot be had now.
-  static std::unique_ptr<TReadStream> Open(const std::string& path);
+  // for a file larger than `limit`, the ceiling of its kind (file_limits.h),
+  // told before anything is read or allocated; ENOMEM when its bytes cannot
+  // be had now. `problem`, when given, gets the reason in words (FileReadText).
+  static std::unique_ptr<TReadStream> Open(const std::string& path, int64_t limit, std::string* problem = nullptr);
   // Streams over a copy of bytes already in memory.
   explicit TReadStream(const std::vector<uint8_t>& bytes);
   TReadStream(const uint8_t* data, size_t size);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
@@ -13,7 +14,7 @@ namespace {
 PixmapPtr LoadPng(const std::string& path) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (path.empty() || FileType(path) != FILETYPE_FILE) return nullptr;
-  auto stream = TReadStream::Open(path);
+  auto stream = TReadStream::Open(path, file_limit::kImage);
   if (!stream || stream->Size() < 8 || std::memcmp(stream->Data(), kSignature, 8) != 0) return nullptr;
   return LoadPixmap(stream->Data(), size_t(stream->Size()));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
@@ -113,7 +114,7 @@ int TBitmapFont::Init(const std::string& path) {
   // A bare file name is read from the working directory, and so is its image.
   const std::string dir = ExtractDir(path);
   curDir = dir.empty() ? std::string() : dir + "/";
-  auto stream = FileType(path) == FILETYPE_FILE ? TReadStream::Open(path) : nullptr;
+  auto stream = FileType(path) == FILETYPE_FILE ? TReadStream::Open(path, file_limit::kFont) : nullptr;
   if (!stream) {
     Print("File: I/O error bad");
     return 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/readable.h"
 #include "platform/system/runtime.h"
@@ -20,14 +21,11 @@ int StartMGLShader() {
 
 namespace {
 
-// Shader sources are small; anything larger is not one of ours.
-constexpr int64_t kMaxShaderFile = 4 << 20;
-
 // Reads the file into text: empty when it did, else why not.
 std::string ReadShaderFile(const std::string& path, std::string& text) {
-  if (std::string problem = ReadProblem(path); !problem.empty()) return problem;
-  if (FileSize(path) > kMaxShaderFile) return "too large for a shader";
-  return ReadRegularFile(path, text) == FileRead::Read ? std::string() : "cannot be read";
+  if (std::string problem = ReadProblem(path, file_limit::kShader); !problem.empty()) return problem;
+  const FileRead read = ReadRegularFile(path, file_limit::kShader, text);
+  return read == FileRead::Read ? std::string() : FileReadText(path, read, errno, file_limit::kShader);
 }
 
 GLhandleARB Handle(int32_t program) { return GLhandleARB(program); }

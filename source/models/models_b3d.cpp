@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/models/models.h"
@@ -213,7 +214,7 @@ int TmodelData::b3dReadChunks(const std::string& path, const std::string& indent
 
 int TmodelData::LoadB3DModel(const std::string& path) {
   Print("b3d loader file=" + path);
-  auto stream = TReadStream::Open(path);
+  auto stream = TReadStream::Open(path, file_limit::kModel);
   return stream ? ReadB3DModel(*stream, path) : 0;
 }
 

@@ -4,6 +4,7 @@
 // reading there; the surface then open is dropped and the complete ones stay.
 #include <vector>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/models/models.h"
@@ -20,7 +21,7 @@ bool Holds(const TReadStream& in, int count, int recordBytes) {
 }  // namespace
 
 int TmodelData::LoadMy3dModel(const std::string& path) {
-  auto stream = TReadStream::Open(path);
+  auto stream = TReadStream::Open(path, file_limit::kModel);
   return stream ? ReadMy3dModel(*stream, path) : 0;
 }
 

@@ -4,6 +4,7 @@
 // materials) is passed over.
 #include <cstring>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/models/models.h"
@@ -80,7 +81,7 @@ bool IsKeyword(std::string_view word, char lower) {
 }  // namespace
 
 int TmodelData::LoadOBJModel(const std::string& path) {
-  auto stream = TReadStream::Open(path);
+  auto stream = TReadStream::Open(path, file_limit::kModel);
   return stream ? ReadOBJModel(*stream, path) : 0;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/system/file_limits.h"
 #include "source/models/models_reader.h"
 
 namespace model_file {
@@ -75,7 +76,7 @@ Chunk ChunkOf(uint32_t tag) {
 int TModelFileRead::Run() {
   char magic[4] = {};
   if (in_.Remaining() < 4 || !in_.ReadBytes(magic, 4) || std::memcmp(magic, "RIFF", 4) != 0) {
-    Print("Error loading " + path_);
+    Print("Error loading " + path_ + ": " + (in_.Size() == 0 ? "empty" : "not a model file"));
     return -1;
   }
   in_.ReadInt();
@@ -112,7 +113,7 @@ int TModelFileRead::Run() {
     whole = false;
   }
   if (lastClosed_ < 0) {
-    Print("Error loading " + path_);
+    Print("Error loading " + path_ + ": " + (whole ? "no model in it" : "damaged"));
     return -1;
   }
   // The models completed before the damage stay, but a file of several
@@ -442,9 +443,10 @@ int TmodelData::LoadModelFile(TReadStream& stream, const std::string& path) {
 }
 
 int TmodelData::LoadModelFile(const std::string& path) {
-  auto stream = TReadStream::Open(path);
+  std::string problem;
+  auto stream = TReadStream::Open(path, file_limit::kModel, &problem);
   if (!stream) {
-    Print("Error loading " + path);
+    Print("Error loading " + path + ": " + problem);
     return -1;
   }
   return LoadModelFile(*stream, path);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/models/modeldefine_voxel.h"
@@ -164,7 +165,7 @@ class CellIndex {
 }  // namespace
 
 int TmodelData::LoadVOXModel(const std::string& path) {
-  auto stream = TReadStream::Open(path);
+  auto stream = TReadStream::Open(path, file_limit::kModel);
   return stream ? ReadVOXModel(*stream) : 0;
 }
 

@@ -32,9 +32,10 @@ bool ValidIndex(int index) { return index >= 0 && index < kHWCursors; }
 }  // namespace
 
 int TLoadCursor::LoadPng(const std::string& file, int x, int y) {
-  pix = LoadPixmap(file);
+  std::string problem;
+  pix = LoadPixmap(file, &problem);
   if (!pix) {
-    Print("Cannot load the cursor image " + file);
+    Print("Cannot load the cursor image " + file + ": " + problem);
     return 0;
   }
   // A new load replaces the native objects of the last one; the cursor

@@ -1,8 +1,11 @@
 // TIni: the in-memory sections and their file form.
 #include "source/shell/tini.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "source/shell/appfuncs.h"
@@ -107,23 +110,39 @@ int TIni::Save(const std::string& name, int resources) const {
   return SaveFile(path, {Text()}) ? 1 : 0;
 }
 
+namespace {
+
+std::vector<std::string>& SaidFolders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+}  // namespace
+
+void TIni::FolderSaid(const std::string& folder) { SaidFolders().push_back(folder); }
+
 std::unique_ptr<TIni> TIni::Load(const std::string& name, int resources) {
   const std::string path = FilePath(name, resources);
   Print("loading ini file: " + path);
   auto ini = New();
+  const std::vector<std::string>& said = SaidFolders();
+  const bool quiet = std::find(said.begin(), said.end(), ExtractDir(path)) != said.end();
   std::string text;
-  switch (ReadRegularFile(path, text)) {
+  const FileRead read = ReadRegularFile(path, file_limit::kIni, text);
+  const int error = errno;
+  switch (read) {
     case FileRead::Read: ini->Parse(text); break;
     case FileRead::Missing:  // only a file that is not there is made
       errno = 0;
-      if (!ini->Save(path, 0))
+      if (!ini->Save(path, 0) && !quiet)
         Print("ini file cannot be made: " + path + ": " + (errno ? SystemErrorText(errno) : "cannot be written"));
       break;
     case FileRead::NotRegular:
     case FileRead::Unreadable:
       // It may hold the user's settings behind a permission, or be a link
       // or a FIFO: left exactly as it is, and never written over from here.
-      Print("ini file cannot be read, left as it is: " + path);
+      if (!quiet)
+        Print("ini file cannot be read, left as it is: " + path + ": " + FileReadText(path, read, error, file_limit::kIni));
       ini->keptPath = path;
       break;
   }

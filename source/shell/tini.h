@@ -33,7 +33,11 @@ class TIni {
   // Reads name; never null. A file that is not there is created empty; one
   // that is there and cannot be read (or is no regular file) is reported in
   // a line and left as it is: this object will not save over it.
+  // Each line names the file and the reason.
   static std::unique_ptr<TIni> Load(const std::string& name, int resources);
+  // A folder the program could not make and has said so: the ini files in
+  // it cannot be read or made either, and Load says nothing more of them.
+  static void FolderSaid(const std::string& folder);
   // The lines of an ini file into this object.
   void Parse(std::string_view text);
   // The written form of the object.

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
@@ -37,7 +38,7 @@ int TFairlightSoundIO::LoadFairlightTemp(const std::string& path) {
 int TFairlightSoundIO::LoadAsFairlightVC(const std::string& path) {
   if (FileSize(path) < 4) return 0;
   if (path == TempSound) return 1;
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kSample);
   return s ? LoadAsFairlightVC(*s, path) : 0;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
@@ -95,7 +96,7 @@ int ResetIMDDisk() {
 int OpenIMD(const std::string& path) {
   ResetIMDDisk();
   if (FileType(path) != FILETYPE_FILE) return 0;
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kDiskImage);
   return s ? OpenIMD(*s, path) : 0;
 }
 
@@ -127,7 +128,7 @@ int OpenIMD(TReadStream& s, const std::string& path) {
 }
 
 int ConvertIMDToBinary(const std::string& path) {
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kDiskImage);
   return s ? ConvertIMDToBinary(*s) : 0;
 }
 
@@ -182,7 +183,7 @@ int GetFileChrCount(TReadStream& s, uint8_t low, uint8_t high) {
 }
 
 int OpenEMU1(const std::string& path) {
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kDiskImage);
   if (s) return OpenEMU1(*s, path);
   CMIDisk = "";
   CMIDiskSize = 0;

@@ -79,7 +79,7 @@ int TSoundSystem::VoiceLoad(int slot, const std::string& path) {
     case FILETYPE_FILE:
       io->ResetTempData();
       io->LoadTemp(path);
-      if (io->GotSound == 0) Print("Cant load Sound: " + path);
+      if (io->GotSound == 0) Print("Cant load Sound: " + path + ": " + io->RefusalText());
       break;
     default:
       Print("File " + path + " invalid");

@@ -39,7 +39,7 @@ class TSoundSystem {
   virtual int SetVolume(float volume);
   // Loads the file at path into the slot, making the slot's player first.
   // Prints "File <path> invalid" for a path that names nothing and
-  // "Cant load Sound: <path>" for a file that does not load; a folder or an
+  // "Cant load Sound: <path>: <reason>" for a file that does not load; a folder or an
   // empty path leaves the slot's sample as it was.
   virtual int VoiceLoad(int slot, const std::string& path);
 

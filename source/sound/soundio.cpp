@@ -121,6 +121,19 @@ int TSoundIO::SetTempSound(const std::string& name) {
   return 0;
 }
 
+std::string TSoundIO::RefusalText() const {
+  switch (Refused) {
+    case Refusal::Unreadable: return UnreadableWhy.empty() ? "cannot be read" : UnreadableWhy;
+    case Refusal::NotSample: return "not a sample file it reads";
+    case Refusal::Format: return "a sample format it does not read";
+    case Refusal::Compressed: return "compressed data, which it does not read";
+    case Refusal::Sizes: return "sizes that do not fit the file";
+    case Refusal::NoFrames: return "empty: no sample frames";
+    case Refusal::None: break;
+  }
+  return "refused by the loader";
+}
+
 int TSoundIO::LoadFailed() {
   ResetTempData();
   if (DataType == SOUND_WAVE) {

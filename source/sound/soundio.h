@@ -127,6 +127,12 @@ class TSoundIO {
     NoFrames,     // a sample of no frames
   };
   Refusal Refused = Refusal::None;
+  // The file's own reason when it could not be opened (Unreadable): "too
+  // large (over N MB)", "permission denied"...
+  std::string UnreadableWhy;
+  // Why the last load was refused, in the words a line naming the file goes
+  // on with: "sizes that do not fit the file".
+  std::string RefusalText() const;
 
  protected:
   // The end of every load: the preview made from TempSample, or reset.
@@ -136,7 +142,8 @@ class TSoundIO {
     if (Refused == Refusal::None) Refused = why;
   }
   // A chunk walk that met the end of the file (or a form it does not take):
-  // prints the line, answers -1.
+  // prints the line with the file LoadTemp reads and the reason after it,
+  // answers -1.
   int ReadError(const char* line = "error", Refusal why = Refusal::Sizes);
   // The data readers' checks, each noting its refusal: `bytes` lie within
   // the stream and the channel count is one or two; a sample has frames.
@@ -155,6 +162,7 @@ class TSoundIO {
 
  private:
   int Play(float rate, const float* sends, const float* volume, const float* pan);
+  std::string reading_;  // the file LoadTemp reads, for ReadError's line
 };
 
 // Writes 16-bit PCM as a WAV file, with the "RLND" chunk of a name and loop

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/sound/soundio.h"
@@ -18,7 +19,7 @@ void SkipBody(TReadStream& s, int64_t body, int64_t size) {
 }  // namespace
 
 int TSoundIO::LoadAif(const std::string& path) {
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kSample);
   return s ? LoadAif(*s) : 0;
 }
 
@@ -89,7 +90,7 @@ int TSoundIO::LoadAif(TReadStream& s) {
 }
 
 int TSoundIO::LoadIFF(const std::string& path) {
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kSample);
   return s ? LoadIFF(*s) : 0;
 }
 

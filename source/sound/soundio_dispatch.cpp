@@ -1,5 +1,6 @@
 // Loads by extension, forced loads with a named layout, and voices taken
 // out of an open CMI floppy image.
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
@@ -64,6 +65,7 @@ int TSoundIO::LoadTemp(const std::string& path) {
   LpEnd = -1;
   aliasName = "";
   Refused = Refusal::None;
+  UnreadableWhy.clear();
   if (folder) {
     ResetTempData();
     return LoadFailed();
@@ -78,9 +80,12 @@ int TSoundIO::LoadTemp(const std::string& path) {
   }
   const std::string ext = Lower(ExtractExt(path));
   if (ext == "vc") return LoadVC(path, 0);
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kSample, &UnreadableWhy);
   if (!s) Refuse(Refusal::Unreadable);
+  else if (s->Size() == 0) Refuse(Refusal::NoFrames);
+  reading_ = path;
   const int result = s ? ReadByExtension(ext, *s, path) : 0;
+  reading_.clear();
   if (result == 1 && ext == "wav" && !aliasName.empty()) Print(aliasName + " " + path);
   return LoadEnding(result, path);
 }
@@ -101,7 +106,7 @@ int TSoundIO::ForceLoadTemp(const std::string& path, int bits, int layout) {
       Print("forceloadtemp 24 bit reversed");
     } else {
       Print("forceloadtemp 24 bit");
-      auto s = TReadStream::Open(path);
+      auto s = TReadStream::Open(path, file_limit::kSample);
       if (!s) return 0;
       result = LoadAifData24(*s, s->Size() / 3, s->Size(), 1, 1);
       CurrBits = 24;
@@ -110,7 +115,7 @@ int TSoundIO::ForceLoadTemp(const std::string& path, int bits, int layout) {
   }
   const bool known = (bits == 8 && layout != 256) || bits == 12 ||
                      (bits == 16 && (layout == 256 || layout == 512 || layout == 514));
-  auto s = known ? TReadStream::Open(path) : nullptr;
+  auto s = known ? TReadStream::Open(path, file_limit::kSample) : nullptr;
   if (s) {
     if (bits == 8) {
       const bool ipa = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ipa") == 0;

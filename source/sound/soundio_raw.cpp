@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/sound/soundio.h"
@@ -21,7 +22,7 @@ int16_t* Frames(TAudioSample& s) { return reinterpret_cast<int16_t*>(s.data()); 
 }  // namespace
 
 int TSoundIO::LoadAs16BitRev(const std::string& path, int64_t header) {
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kSample);
   if (!s) return 0;
   return LoadAs16BitRev(*s, header);
 }

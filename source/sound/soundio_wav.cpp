@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/system/file_limits.h"
 #include "platform/system/runtime.h"
 #include "platform/system/stream.h"
 #include "source/sound/soundio.h"
@@ -81,13 +82,14 @@ void From24(const uint8_t* in, int16_t* out, size_t n) {
 }  // namespace
 
 int TSoundIO::ReadError(const char* line, Refusal why) {
-  Print(line);
+  Print(std::string(line) + ": " + (reading_.empty() ? std::string() : reading_ + ": ") +
+        (why == Refusal::Sizes ? "the file ends inside a chunk" : "not a sample file it reads"));
   Refuse(why);
   return -1;
 }
 
 int TSoundIO::LoadWav(const std::string& path) {
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kSample);
   return s ? LoadWav(*s) : 0;
 }
 

@@ -41,15 +41,15 @@ TEST_F(LoadByType, TheExtensionChoosesTheReader) {
       {"robot.B3d", SampleB3d().data, -2, "b3d loader file=$\n"},
       {"pair.my3d", SampleMy3d().data, -2, "surfaces=2\n"},
       {"scene.FBX", notAModel, 0, "loading FBX\n"},
-      {"mesh.x", notAModel, -1, "Error loading $\n"},
-      {"mesh.3ds", notAModel, -1, "Error loading $\n"},
-      {"mesh", notAModel, -1, "Error loading $\n"},
+      {"mesh.x", notAModel, -1, "Error loading $: not a model file\n"},
+      {"mesh.3ds", notAModel, -1, "Error loading $: not a model file\n"},
+      {"mesh", notAModel, -1, "Error loading $: not a model file\n"},
       {"tri.3do", modelFile, -2, ""},
       {"tri.vox.3do", modelFile, -2, ""},
       {"missing.obj", {}, 0, ""},
       {"missing.fbx", {}, 0, ""},
       {"missing.b3d", {}, 0, "b3d loader file=$\n"},
-      {"missing.3do", {}, -1, "Error loading $\n"},
+      {"missing.3do", {}, -1, "Error loading $: no such file\n"},
   };
   for (const Case& c : cases) {
     const std::string path = dir + c.file;
@@ -102,7 +102,7 @@ TEST_F(LoadByType, AFifoOrAFolderInAFilesPlaceIsNeverOpened) {
       EXPECT_EQ(ModelData.ModelPtr, next) << "no model made";
       EXPECT_EQ(printed.find("loading FBX"), std::string::npos);
       if (std::string(ext) == "3do") {
-        EXPECT_EQ(printed, "Error loading " + path + "\n");
+        EXPECT_EQ(printed, "Error loading " + path + (fifo ? ": cannot be read (not a plain file)\n" : ": a folder\n"));
       }
     }
   }

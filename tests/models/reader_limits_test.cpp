@@ -134,7 +134,7 @@ TEST_F(ReaderLimits, FacesBeforeABadRecordStayStored) {
 TEST_F(ReaderLimits, AnUnfinishedObjectAloneFails) {
   std::string printed;
   EXPECT_EQ(Load(FileStart().Chunk("name", Bytes().Text("x")), printed), -1);
-  EXPECT_EQ(printed, "Error loading some/folder/test.3do\n");
+  EXPECT_EQ(printed, "Error loading some/folder/test.3do: damaged\n");
   EXPECT_EQ(ModelAt(6), nullptr);
   EXPECT_EQ(Load(FileStart().Chunk("cols", Cols({{1, 2, 3, 255}})).Add(TriangleObject("next"))), 6);
 

@@ -10,7 +10,7 @@ namespace {
 
 using Reader = ModelStoreTest;
 
-const std::string kFailLine = "Error loading some/folder/test.3do\n";
+const std::string kFailLine = "Error loading some/folder/test.3do";
 
 // An object whose faces close it without any face.
 Bytes EmptyObject(std::string_view name, const Bytes& inner = {}) {
@@ -23,6 +23,7 @@ TEST_F(Reader, OrderAndVersionRules) {
     Bytes file;
     int result;
     bool damaged = false;  // models read, and the rest lost
+    const char* failure = "";  // why a file that gave no model failed
   };
   const Bytes riff = Bytes().Text("RIFF").I(-1);
   const Bytes ramo = Bytes().Chunk("RAMO", -1, {});
@@ -30,16 +31,16 @@ TEST_F(Reader, OrderAndVersionRules) {
   const Bytes form1 = Bytes().Chunk("form", Bytes().S(1).S(1).S(1).S(0).S(0).S(0).S(0).S(0));
   const Case cases[] = {
       {"a complete file", FileStart().Add(TriangleObject("a")), 6},
-      {"not a RIFF file", Bytes().Text("RIFX").I(-1).Add(ramo).Add(form1).Add(TriangleObject("a")), -1},
-      {"an empty file", Bytes(), -1},
-      {"the header alone", riff, -1},
-      {"form first", Bytes(riff).Add(form1).Add(TriangleObject("a")), -1},
-      {"another known id first", Bytes(riff).Add(TriangleObject("a")), -1},
-      {"an unknown id first makes RAMO late", Bytes(riff).Chunk("junk").Add(ramo).Add(form1).Add(TriangleObject("a")), -1},
-      {"no form", Bytes(riff).Add(ramo).Add(TriangleObject("a")), -1},
-      {"version 0", FileStart(0).Add(TriangleObject("a")), -1},
+      {"not a RIFF file", Bytes().Text("RIFX").I(-1).Add(ramo).Add(form1).Add(TriangleObject("a")), -1, false, "not a model file"},
+      {"an empty file", Bytes(), -1, false, "empty"},
+      {"the header alone", riff, -1, false, "no model in it"},
+      {"form first", Bytes(riff).Add(form1).Add(TriangleObject("a")), -1, false, "damaged"},
+      {"another known id first", Bytes(riff).Add(TriangleObject("a")), -1, false, "damaged"},
+      {"an unknown id first makes RAMO late", Bytes(riff).Chunk("junk").Add(ramo).Add(form1).Add(TriangleObject("a")), -1, false, "damaged"},
+      {"no form", Bytes(riff).Add(ramo).Add(TriangleObject("a")), -1, false, "damaged"},
+      {"version 0", FileStart(0).Add(TriangleObject("a")), -1, false, "damaged"},
       {"a later form sets the version", Bytes(riff).Add(ramo).Add(form0).Add(form1).Add(TriangleObject("a")), 6},
-      {"nothing after form", FileStart(), -1},
+      {"nothing after form", FileStart(), -1, false, "no model in it"},
       {"a second RAMO keeps what came before", FileStart().Add(TriangleObject("a")).Add(ramo).Add(TriangleObject("b")), 6, true},
       {"an unknown id's payload is read as chunks", FileStart().Chunk("zzzz", TriangleObject("a")), 6},
       {"a file cut inside a chunk id", FileStart().Add(TriangleObject("a")).Text("na"), 6, true},
@@ -51,7 +52,7 @@ TEST_F(Reader, OrderAndVersionRules) {
     ResetModelData();
     std::string printed;
     EXPECT_EQ(Load(c.file, printed), c.result);
-    EXPECT_EQ(printed, c.result < 0 ? kFailLine : c.damaged ? DamagedLine() : "");
+    EXPECT_EQ(printed, c.result < 0 ? kFailLine + ": " + c.failure + "\n" : c.damaged ? DamagedLine() : "");
     EXPECT_EQ(ModelAt(7), nullptr);  // nothing after the end of the read
     EXPECT_EQ(ModelData.ModelPtr, c.result < 0 ? 7 : 8);
   }
@@ -620,7 +621,7 @@ TEST_F(Reader, NameOfSizeZero) {
 TEST_F(Reader, MissingFile) {
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(ModelData.LoadModel("/no/such/folder/model.3do"), -1);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error loading /no/such/folder/model.3do\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error loading /no/such/folder/model.3do: no such file\n");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/system/file_limits.h"
 #include "platform/system/files_save.h"
 
 #include <grp.h>
@@ -30,7 +31,7 @@ constexpr gid_t kOtherGroup = 4322;
 
 std::string Read(const std::string& path) {
   std::string text;
-  return ReadRegularFile(path, text) == FileRead::Read ? text : "<unreadable>";
+  return ReadRegularFile(path, file_limit::kIni, text) == FileRead::Read ? text : "<unreadable>";
 }
 
 mode_t ModeOf(const std::string& path) {

@@ -1,3 +1,4 @@
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 
 #include <gtest/gtest.h>
@@ -145,9 +146,9 @@ TEST_F(Files, OpenRegularFileOpensOnlyRegularFiles) {
     }
   }
   std::string text = "old";
-  EXPECT_EQ(ReadRegularFile(root + "/link", text), FileRead::Read);
+  EXPECT_EQ(ReadRegularFile(root + "/link", file_limit::kIni, text), FileRead::Read);
   EXPECT_EQ(text, "hello");
-  EXPECT_EQ(ReadRegularFile(root + "/pipe", text), FileRead::NotRegular);
+  EXPECT_EQ(ReadRegularFile(root + "/pipe", file_limit::kIni, text), FileRead::NotRegular);
   EXPECT_EQ(text, "");
   EXPECT_EQ(SystemErrorText(ENAMETOOLONG), "file name too long");
   EXPECT_EQ(SystemErrorText(ELOOP), "too many levels of symbolic links");
@@ -191,11 +192,11 @@ TEST_F(Files, SaveFileNeverGoesThroughWhatLiesBesideIt) {
   for (const char* text : {"first", "second, longer"}) {
     ASSERT_TRUE(SaveFile(target, {"[s]\r\n", text}));
     std::string read;
-    ASSERT_EQ(ReadRegularFile(target, read), FileRead::Read);
+    ASSERT_EQ(ReadRegularFile(target, file_limit::kIni, read), FileRead::Read);
     EXPECT_EQ(read, std::string("[s]\r\n") + text);
   }
   std::string victim;
-  ASSERT_EQ(ReadRegularFile(root + "/victim.txt", victim), FileRead::Read);
+  ASSERT_EQ(ReadRegularFile(root + "/victim.txt", file_limit::kIni, victim), FileRead::Read);
   EXPECT_EQ(victim, "keep me");
   EXPECT_EQ(fs::read_symlink(target + ".tmp"), "../victim.txt");
   EXPECT_TRUE(fs::is_directory(root + "/sub/.m.ini.tmp"));
@@ -226,7 +227,7 @@ TEST_F(Files, SaveFileModesLinksAndFailures) {
   ASSERT_TRUE(SaveFile(root + "/named", {"through"}));
   EXPECT_TRUE(fs::is_symlink(root + "/named"));
   std::string text;
-  ASSERT_EQ(ReadRegularFile(root + "/b.txt", text), FileRead::Read);
+  ASSERT_EQ(ReadRegularFile(root + "/b.txt", file_limit::kIni, text), FileRead::Read);
   EXPECT_EQ(text, "through");
 
   const std::vector<std::string> before = ReadDir(root + "/sub");

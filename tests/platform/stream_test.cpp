@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "save_watch.h"
 #include "support/temp_dir.h"
@@ -27,7 +28,7 @@ TEST(Stream, BinaryRoundTripThroughAFile) {
   EXPECT_EQ(out->Pos(), 17);
   ASSERT_TRUE(out->Close());
 
-  auto in = TReadStream::Open(path);
+  auto in = TReadStream::Open(path, file_limit::kModel);
   ASSERT_TRUE(in);
   EXPECT_EQ(in->Size(), 17);
   // Bytes on disk are little-endian.
@@ -44,7 +45,7 @@ TEST(Stream, BinaryRoundTripThroughAFile) {
   EXPECT_TRUE(in->Eof());
   EXPECT_FALSE(in->Failed());
   std::remove(path.c_str());
-  EXPECT_FALSE(TReadStream::Open(path));
+  EXPECT_FALSE(TReadStream::Open(path, file_limit::kModel));
 }
 
 TEST(Stream, ShortReadsAreReportedNeverOutOfBounds) {
@@ -91,7 +92,7 @@ TEST(Stream, LargeFiles) {
     ASSERT_TRUE(out);
     out->WriteBytes(bytes.data(), bytes.size());
     ASSERT_TRUE(out->Close());
-    auto in = TReadStream::Open(path);
+    auto in = TReadStream::Open(path, file_limit::kModel);
     ASSERT_TRUE(in);
     ASSERT_EQ(in->Size(), int64_t(size));
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), in->Data())) << size;
@@ -120,7 +121,7 @@ TEST(Stream, LargeFileReadAsWanted) {
   out->WriteBytes(bytes.data(), size);
   ASSERT_TRUE(out->Close());
 
-  auto in = TReadStream::Open(path);
+  auto in = TReadStream::Open(path, file_limit::kModel);
   ASSERT_TRUE(in);
   ASSERT_TRUE(in->Seek(100));
   std::vector<uint8_t> run(2 * head);
@@ -141,7 +142,7 @@ TEST(Stream, LargeFileReadAsWanted) {
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), in->Data()));
   EXPECT_FALSE(in->Failed());
 
-  auto large = TReadStream::Open(path), small = TReadStream::Open(path);
+  auto large = TReadStream::Open(path, file_limit::kModel), small = TReadStream::Open(path, file_limit::kModel);
   ASSERT_TRUE(large && small);
   std::filesystem::resize_file(path, 2 * head);
   EXPECT_EQ(large->Size(), int64_t(size));
@@ -165,7 +166,7 @@ TEST(Stream, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
   ASSERT_TRUE(SaveFile(path, {"old"}));
   auto read = [&] {
     std::string text;
-    ReadRegularFile(path, text);
+    ReadRegularFile(path, file_limit::kIni, text);
     return text;
   };
   {
@@ -191,23 +192,40 @@ TEST(Stream, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
   EXPECT_EQ(ReadDir(dir), std::vector<std::string>{"model.3do"});
 }
 
-// A file larger than memory is refused before anything is allocated for
-// it, whatever reads it: a sparse terabyte takes no room on the disk.
-TEST(Stream, AFileLargerThanMemoryIsRefused) {
-  const std::string path = TestTempDir() + "huge.3do";
-  ASSERT_TRUE(SaveFile(path, {"3DO0"}));
-  ASSERT_EQ(truncate(path.c_str(), off_t(1) << 40), 0);
-  errno = 0;
-  EXPECT_FALSE(TReadStream::Open(path));
-  EXPECT_EQ(errno, EFBIG);
-  std::string text = "old";
-  EXPECT_EQ(ReadRegularFile(path, text), FileRead::Unreadable);
-  EXPECT_EQ(errno, EFBIG);
-  EXPECT_EQ(text, "");
-  EXPECT_EQ(SystemErrorText(EFBIG), "file too large");
-  EXPECT_FALSE(FitsInMemory(int64_t(1) << 40));
-  EXPECT_FALSE(FitsInMemory(-1));
-  EXPECT_TRUE(FitsInMemory(int64_t(64) << 20));
+// A file past the ceiling of its kind, or larger than memory, is refused
+// before anything is read or allocated for it, whatever reads it, with
+// "too large" as its reason: sparse files take no room on the disk.
+TEST(Stream, AFilePastItsKindsCeilingIsRefused) {
+  const std::string path = TestTempDir() + "huge.ini";
+  ASSERT_TRUE(SaveFile(path, {"[a]"}));
+  const struct {
+    int64_t size, limit;
+    bool read;
+  } cases[] = {
+      {file_limit::kIni, file_limit::kIni, true},
+      {file_limit::kIni + 1, file_limit::kIni, false},
+      {int64_t(1) << 40, INT64_MAX, false},  // larger than any machine's memory here
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    ASSERT_EQ(truncate(path.c_str(), off_t(c.size)), 0);
+    errno = 0;
+    std::string problem;
+    auto stream = TReadStream::Open(path, c.limit, &problem);
+    EXPECT_EQ(bool(stream), c.read);
+    std::string text = "old";
+    EXPECT_EQ(ReadRegularFile(path, c.limit, text), c.read ? FileRead::Read : FileRead::Unreadable);
+    if (c.read) {
+      EXPECT_EQ(stream->Size(), c.size);
+      EXPECT_EQ(int64_t(text.size()), c.size);
+      continue;
+    }
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(problem.rfind("too large", 0), 0u) << problem;
+  }
+  EXPECT_EQ(FileReadText(path, FileRead::Unreadable, EFBIG, file_limit::kIni), "too large (over 16 MB)");
+  EXPECT_FALSE(FitsInMemory(-1, file_limit::kIni));
 }
 
 TEST(Stream, TextLines) {

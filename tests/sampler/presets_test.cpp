@@ -287,7 +287,7 @@ TEST_F(SamplerTest, UnreadablePresetFilesAreLeftAsTheyAre) {
     lfo.AddToFolder("Added", 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(lfo.SaveData(), -1);  // refused: it would replace what stands there
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_NE(printed.find("ini file cannot be read, left as it is: " + path + "\n"), std::string::npos)
+    EXPECT_NE(printed.find("ini file cannot be read, left as it is: " + path + ": "), std::string::npos)
         << printed;
 
     struct stat after;

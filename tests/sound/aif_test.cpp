@@ -28,7 +28,7 @@ TEST(Aiff, ByteOrderAndWidth) {
       {"AIFC NONE", AiffBytes(1, 16, 4, Values16(v, true), true, "NONE"), 1, SF_MONO16, ""},
       {"AIFC twos", AiffBytes(2, 16, 2, Values16(v, true), true, "twos"), 1, SF_STEREO16, ""},
       {"AIFC sowt", AiffBytes(1, 16, 4, Values16(v, false), true, "sowt"), 1, SF_MONO16, ""},
-      {"AIFC without FVER", noVersion, -1, SF_MONO16, "error\n"},
+      {"AIFC without FVER", noVersion, -1, SF_MONO16, "error: the file ends inside a chunk\n"},
       {"frames beyond the data", AiffBytes(1, 16, 1 << 30, Values16(v, true)), 1, SF_MONO16, ""},
       {"padding before the frames",
        AiffBytes(1, 16, 4, Cat({Bytes{0xAA, 0xBB, 0xCC, 0xDD}, Values16(v, true)}), false, "NONE", 4), 1, SF_MONO16,
@@ -89,7 +89,7 @@ TEST(Iff, EightBitBodies) {
                                                          -32768, -32768}));
   // No BODY: the text chunks were loaded as sound on the way.
   std::string out = Printed([&] { EXPECT_EQ(LoadIff(io, IffBytes("8SVX", {{"NAME", Text("ab")}})), -1); });
-  EXPECT_EQ(out, "error 8svx\n");
+  EXPECT_EQ(out, "error 8svx: the file ends inside a chunk\n");
   EXPECT_EQ(io.GetLength(), 8);
 }
 
@@ -121,8 +121,8 @@ TEST(Iff, SixteenBitAndHeaderless) {
   EXPECT_EQ(io.GetLength(), 500);
   EXPECT_EQ(Values(io.TempSample)[0], 0x1234);
   EXPECT_EQ(Values(io.TempSample)[1], -3);
-  EXPECT_EQ(Printed([&] { EXPECT_EQ(LoadIff(io, IffBytes("16SV", {})), -1); }), "error 16sv\n");
-  EXPECT_EQ(Printed([&] { EXPECT_EQ(LoadIff(io, IffBytes("AIFF", {})), -1); }), "error form\n");
+  EXPECT_EQ(Printed([&] { EXPECT_EQ(LoadIff(io, IffBytes("16SV", {})), -1); }), "error 16sv: the file ends inside a chunk\n");
+  EXPECT_EQ(Printed([&] { EXPECT_EQ(LoadIff(io, IffBytes("AIFF", {})), -1); }), "error form: not a sample file it reads\n");
 
   // Not FORM: every byte is signed 8-bit sound.
   EXPECT_EQ(LoadIff(io, Bytes{1, 2, 3, 4, 5}), 1);

@@ -1,6 +1,7 @@
 // The WAV reader, its "RLND" chunk, and the WAV writer.
 #include <filesystem>
 
+#include "platform/system/file_limits.h"
 #include "tests/audio/sample_files.h"
 #include "tests/sound/loader_support.h"
 
@@ -139,7 +140,7 @@ TEST(Wav, FileCutWhileRead) {
     SCOPED_TRACE(bits);
     const Bytes file = WavBytes(2, bits, 44100, Bytes(size_t(6) << 17, 0x55));
     const std::string path = Put(file, "cut.wav");
-    auto s = TReadStream::Open(path);
+    auto s = TReadStream::Open(path, file_limit::kSample);
     ASSERT_TRUE(s);
     std::filesystem::resize_file(path, file.size() / 2);
     TSoundIO io;
@@ -193,7 +194,7 @@ TEST(Wav, RefusedFiles) {
     io.TempSample = keep;
     std::string out = Printed([&] { EXPECT_EQ(LoadWavBytes(io, c.file), c.result); });
     EXPECT_EQ(io.TempSample, keep);
-    EXPECT_EQ(out, c.result == -1 ? "error\n" : "");
+    EXPECT_EQ(out, c.result == -1 ? "error: the file ends inside a chunk\n" : "");
   }
 }
 
@@ -208,7 +209,7 @@ TEST(WavWriter, RoundTripWithLoop) {
   EXPECT_EQ(file[4] | file[5] << 8, int(file.size()) - 8);
 
   TSoundIO io;
-  auto s = TReadStream::Open(path);
+  auto s = TReadStream::Open(path, file_limit::kSample);
   std::string out = Printed([&] { EXPECT_EQ(io.LoadWav(*s), 1); });
   EXPECT_EQ(out, "Start=0 End=100, LoopStart=10 LoopEnd=90\n");
   EXPECT_EQ(io.LpStart, 10);

@@ -655,7 +655,7 @@ TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
     const char* line;
   } cases[] = {
       {"sine.wav", "voicebank: sine.wav: 44100 frames, mono, sub-voice 1"},
-      {"huge.wav", "voicebank: huge.wav: not loaded: too large to load"},
+      {"huge.wav", "voicebank: huge.wav: not loaded: too large (over 2048 MB)"},
       {"both.wav", "voicebank: both.wav: 30000 frames, stereo, sub-voice 2"},
       {"looped.wav", "voicebank: looped.wav: 2000 frames, mono, loop 100 to 1500, sub-voice 3"},
       {"b.16sv", "voicebank: b.16sv: 2 frames, mono, sub-voice 4"},

@@ -8,6 +8,7 @@
 #include "platform/system/process.h"
 #include "platform/system/runtime.h"
 #include "source/sampler/lfolist.h"
+#include "source/shell/tini.h"
 #include "source/sampler/voice.h"
 #include "tools/voicebank/voicebank.h"
 
@@ -22,11 +23,14 @@ constexpr const char* kUsage =
 // The folder of the preset files, made with the parents it lacks before the
 // bank reads them (a new account has no ~/.local/share), private to the user
 // as the XDG rules ask. One that cannot be made is said on standard error,
-// with the system's reason, and the program runs on without its presets.
+// with the system's reason, and the program runs on without its presets:
+// that one line says why none of them can be read or made.
 void MakeDataFolder() {
   const std::string folder = ExtractDir(TLFOList::Path());
-  if (const int error = MakeFolders(folder, 0700))
+  if (const int error = MakeFolders(folder, 0700)) {
     PrintError("voicebank: cannot make the data folder " + folder + ": " + SystemErrorText(error));
+    TIni::FolderSaid(folder);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // voicebank: loading the named files, one line each on how it went.
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "platform/system/readable.h"
 #include "platform/system/runtime.h"
@@ -9,20 +10,6 @@ namespace {
 
 constexpr int kReleaseMs = 100;
 
-const char* RefusalText(TSoundIO::Refusal why) {
-  using R = TSoundIO::Refusal;
-  switch (why) {
-    case R::Unreadable: return "cannot be read";
-    case R::NotSample: return "not a sample file it reads";
-    case R::Format: return "a sample format it does not read";
-    case R::Compressed: return "compressed data, which it does not read";
-    case R::Sizes: return "sizes that do not fit the file";
-    case R::NoFrames: return "empty: no sample frames";
-    case R::None: break;
-  }
-  return "refused by the loader";
-}
-
 }  // namespace
 
 int TVoiceBankApp::LoadFile(const std::string& path) {
@@ -31,10 +18,10 @@ int TVoiceBankApp::LoadFile(const std::string& path) {
     Print("voicebank: " + ShownName(name) + ": not loaded: " + why);
     return 0;
   };
-  if (const std::string problem = ReadProblem(path); !problem.empty()) return refused(problem);
+  if (const std::string problem = ReadProblem(path, file_limit::kSample); !problem.empty()) return refused(problem);
   TSoundIO io;
   io.LoadTemp(path);
-  if (io.GotSound != 1 || !io.TempSample || io.TempSound != path) return refused(RefusalText(io.Refused));
+  if (io.GotSound != 1 || !io.TempSample || io.TempSound != path) return refused(io.RefusalText());
   int sv = 1;
   while (sv <= 32 && bank->Pair(kVoice, sv)) sv++;
   if (sv > 32) return refused("voice 1 is full");

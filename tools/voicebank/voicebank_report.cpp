@@ -3,7 +3,6 @@
 #include "platform/draw/draw2d.h"
 #include "platform/image/pixmap.h"
 #include "platform/system/files.h"
-#include "platform/system/readable.h"
 #include "platform/system/runtime.h"
 #include "source/draw2d/mgraphics.h"
 #include "tools/voicebank/voicebank.h"
@@ -80,9 +79,8 @@ void TVoiceBankApp::ReportStartResources() {
                (FileType(folder) == FILETYPE_NONE ? "no such folder" : "not a folder"));
   } else {
     const std::string box = folder + kRemoveBox;
-    std::string problem = ReadProblem(box);
-    if (problem.empty() && !LoadPixmap(box)) problem = "not a picture it reads";
-    if (!problem.empty()) PrintError("voicebank: cannot load " + ShownName(box) + ": " + problem);
+    std::string problem;
+    if (!LoadPixmap(box, &problem)) PrintError("voicebank: cannot load " + ShownName(box) + ": " + problem);
   }
   if (!ImageFont) {
     const std::string sans = SansFontPath();

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/system/file_limits.h"
 #include "tests/game/base/child_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -91,7 +92,48 @@ TEST(ProgramFiles, VoiceBankSaysWhyItCannotMakeItsDataFolder) {
   EXPECT_NE(run.output.find("loading ini file: " + dataHome + "/Plinzor/Rotorstub.ini"), std::string::npos)
       << run.output;
   EXPECT_NE(run.errors.find("Cannot open the window"), std::string::npos) << "ran on to its window";
+  EXPECT_EQ(run.output.find("ini file cannot"), std::string::npos) << "said once is enough\n" << run.output;
   EXPECT_EQ(FileText(dir + "file"), "in the way");
+}
+
+// A preset file that stands and cannot be read is named on its line with
+// the reason, and left exactly as it is: a link to nothing is not made
+// through, and a huge file is refused before it is read.
+TEST(ProgramFiles, VoiceBankSaysWhyAPresetFileCannotBeRead) {
+  const std::string dir = TestTempDir();
+  const std::string data = dir + "data", plinzor = data + "/Plinzor/", preset = plinzor + "lfostub.ini";
+  const std::string nowhere = dir + "nowhere.ini";
+  const struct {
+    const char* reason;
+    std::function<void()> make;
+    fs::file_type kept;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directory(preset); }, fs::file_type::directory},
+      {"cannot be read (not a plain file)", [&] { ASSERT_EQ(mkfifo(preset.c_str(), 0600), 0); }, fs::file_type::fifo},
+      {"no such file", [&] { fs::create_symlink(nowhere, preset); }, fs::file_type::symlink},
+      {"too large (over 16 MB)",
+       [&] {
+         std::ofstream(preset) << "[LFO]";
+         fs::resize_file(preset, uintmax_t(1) << 30);  // sparse: no room taken
+       },
+       fs::file_type::regular},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    fs::remove_all(data);
+    fs::create_directories(plinzor);
+    c.make();
+    const BankRun run(dir, [&data] { setenv("XDG_DATA_HOME", data.c_str(), 1); });
+    ASSERT_TRUE(run.ended);
+    const std::vector<std::string> lines = Lines(run.output);
+    const std::string line = "ini file cannot be read, left as it is: " + preset + ": " + c.reason;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << run.output;
+    EXPECT_EQ(fs::symlink_status(preset).type(), c.kept);
+    if (c.kept == fs::file_type::regular) {
+      EXPECT_EQ(fs::file_size(preset), uintmax_t(1) << 30);
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  }
 }
 
 // A link left where an older save wrote its temporary file, naming a file
@@ -152,11 +194,12 @@ TEST(ProgramFiles, VoiceBankNamesTheStartResourceItLacks) {
   }
 }
 
-// A broken install: the font file holding many models cut to 90%, a FIFO in
-// place of a model, the cursor picture missing, a folder in place of the
-// sound, a shader that does not compile and an empty one. Each is said in a line on
-// standard output naming the file as the program opened it, and the game
-// opens its window and plays on.
+// A broken install: the font file holding many models cut to 90%, models
+// cut, empty, missing, too large, a folder or a FIFO, the cursor picture
+// missing, a sparse gigabyte for the particle map, a folder in place of the
+// sound, a shader that does not compile and an empty one. Each is said in a
+// line on standard output naming the file as the program opened it, with
+// its reason, and the game opens its window and plays on.
 TEST(ProgramFiles, TheGameReportsDamagedAndOddResourcesAndPlays) {
   const std::string dir = TestTempDir();
   const std::string game = dir + "game/", resources = game + "resources/";
@@ -173,17 +216,43 @@ TEST(ProgramFiles, TheGameReportsDamagedAndOddResourcesAndPlays) {
     for (const fs::directory_entry& file : fs::directory_iterator(entry.path()))
       fs::create_symlink(file.path(), resources + name + "/" + file.path().filename().string());
   }
-  const std::string font = resources + "models/font2.3do", water = resources + "models/z-water.3do";
-  const std::string cursor = resources + "textures/zero.png";
+  const std::string font = resources + "models/font2.3do", models = resources + "models/";
+  const std::string cursor = resources + "textures/zero.png", particles = resources + "textures/particles.jpg";
+  const std::string water = models + "z-water.3do";
+  // Each file the table names is made anew in place of the built one's link.
+  auto resized = [](int64_t size) {
+    return [size](const std::string& path) {
+      std::ofstream(path, std::ios::binary) << "RIFF";
+      fs::resize_file(path, uintmax_t(size));  // sparse past its head: no room taken
+    };
+  };
+  const struct {
+    std::string path;
+    std::function<void(const std::string&)> make;
+    std::string line;
+  } damaged[] = {
+      {water, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+       "Error loading " + water + ": cannot be read (not a plain file)"},
+      {models + "e-car2.3do", resized(10), "Error loading " + models + "e-car2.3do: damaged"},
+      {models + "e-car3.3do", resized(0), "Error loading " + models + "e-car3.3do: empty"},
+      {models + "e-car4.3do", [](const std::string&) {}, "Error loading " + models + "e-car4.3do: no such file"},
+      {models + "e-car5.3do", [](const std::string& path) { fs::create_directory(path); },
+       "Error loading " + models + "e-car5.3do: a folder"},
+      {models + "e-car6.3do", resized(file_limit::kModel + 1),
+       "Error loading " + models + "e-car6.3do: too large (over 256 MB)"},
+      {cursor, [](const std::string&) {}, "Cannot load the cursor image " + cursor + ": no such file"},
+      {particles, resized(int64_t(1) << 30), "Cannot load the particle map " + particles + ": too large (over 256 MB)"},
+  };
+  for (const auto& d : damaged) {
+    fs::remove(d.path);
+    d.make(d.path);
+  }
   {
     const std::string bytes = FileText(std::string(RESOURCE_DIR) + "/models/font2.3do");
     ASSERT_GT(bytes.size(), 1000u);
     fs::remove(font);
     std::ofstream(font, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size() * 9 / 10));
   }
-  fs::remove(water);
-  ASSERT_EQ(mkfifo(water.c_str(), 0644), 0);
-  fs::remove(cursor);
   // A folder in the sound's place, a shader that does not compile, one empty.
   const std::string woosh = resources + "sounds/woosh.wav";
   const std::string brokenShader = resources + "shaders/fbofrag.c", emptyShader = resources + "shaders/postvert.c";
@@ -206,8 +275,7 @@ TEST(ProgramFiles, TheGameReportsDamagedAndOddResourcesAndPlays) {
   const std::vector<std::string> lines = Lines(FileText(dir + "out.txt"));
   auto count = [&lines](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
   EXPECT_EQ(count("Error loading " + font + ": damaged; the models read before the damage are kept"), 1);
-  EXPECT_EQ(count("Error loading " + water), 1);
-  EXPECT_EQ(count("Cannot load the cursor image " + cursor), 1);
+  for (const auto& d : damaged) EXPECT_EQ(count(d.line), 1) << d.line;
   EXPECT_EQ(count("File " + woosh + " invalid: a folder"), 1);
   // A shader's report names its file and keeps the driver's message whole;
   // a pair that did not load or compile is never said to be linked.

@@ -138,8 +138,10 @@ TEST(ProgramStart, VoiceBankLeavesPresetFilesItCannotRead) {
   EXPECT_TRUE(fs::is_symlink(plinzor + "Envelopestub.ini"));
   EXPECT_EQ(fs::read_symlink(plinzor + "Envelopestub.ini"), "gone.ini");
   EXPECT_TRUE(fs::is_regular_file(plinzor + "Rotorstub.ini"));
-  for (const char* name : {"lfostub.ini", "Envelopestub.ini"})
-    EXPECT_NE(output.find("ini file cannot be read, left as it is: " + plinzor + name + "\n"), std::string::npos)
+  for (const auto& [name, reason] : {std::pair{"lfostub.ini", "cannot be read (not a plain file)"},
+                                     std::pair{"Envelopestub.ini", "no such file"}})
+    EXPECT_NE(output.find("ini file cannot be read, left as it is: " + plinzor + name + ": " + reason + "\n"),
+              std::string::npos)
         << output;
 }
 

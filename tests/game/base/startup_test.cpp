@@ -49,7 +49,7 @@ TEST(ModelList, AMissingFileLeavesMinusOneAndTheRestLoad) {
     if (std::string(file) != "z-grass.3do") std::filesystem::copy_file(kGenerated + file, dir + file);
   std::string printed = LoadFrom(dir);
   // Particle models print a line of their own; one load failed.
-  EXPECT_NE(printed.find("Error loading " + dir + "z-grass.3do\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Error loading " + dir + "z-grass.3do: no such file\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("Error loading"), printed.rfind("Error loading")) << printed;
   EXPECT_EQ(gModelGrass, -1);
   int previous = 5;

@@ -2,6 +2,7 @@
 // SDL dummy driver in the test command), read back from the engine's
 // channel settings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "audio/driver/zurovezav.h"
 #include "audio/mixer/mixer_device.h"
 #include "audio/mixer/mixer_voice.h"
+#include "platform/system/file_limits.h"
 #include "platform/system/files.h"
 #include "source/sound/marcadesound.h"
 #include "tests/game/support/game_fixture.h"
@@ -217,8 +219,8 @@ TEST_F(SoundSlots, VoiceLoadByWhatThePathNames) {
       {"folder", 3, dir, "", 1, tone},
       {"empty path, loaded slot", 3, "", "", 1, tone},
       {"the same file again", 3, tone, "", 1, tone},
-      {"a bad file", 3, bad, "Cant load Sound: " + bad + "\n", 0, tone},
-      {"the bad file again", 3, bad, "Cant load Sound: " + bad + "\n", 0, tone},
+      {"a bad file", 3, bad, "Cant load Sound: " + bad + ": not a sample file it reads\n", 0, tone},
+      {"the bad file again", 3, bad, "Cant load Sound: " + bad + ": not a sample file it reads\n", 0, tone},
       {"the good file after the bad", 3, tone, "", 1, tone},
       {"and once more", 3, tone, "", 1, tone},
   };
@@ -236,6 +238,37 @@ TEST_F(SoundSlots, VoiceLoadByWhatThePathNames) {
   Mark(3);
   bank.Play(3, 1, 1, 0);
   EXPECT_EQ(Player(3).Playing(), 1);
+}
+
+// A file that does not load says why on the line that names it, and the
+// reader's own line for a file cut inside a chunk names the file too.
+TEST_F(SoundSlots, AFileThatDoesNotLoadSaysWhy) {
+  const std::string cut = dir + "cut.wav", empty = dir + "empty.wav", pipe = dir + "pipe.wav", huge = dir + "huge.wav";
+  {
+    std::ifstream in(tone, std::ios::binary);
+    std::string head(20, '\0');
+    in.read(head.data(), 20);
+    std::ofstream(cut, std::ios::binary) << head;
+  }
+  std::ofstream{empty};
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::copy_file(tone, huge);
+  std::filesystem::resize_file(huge, uintmax_t(file_limit::kSample) + 1);  // sparse: no room taken
+  const struct {
+    std::string path, printed;
+  } cases[] = {
+      {cut, "error: " + cut + ": the file ends inside a chunk\nCant load Sound: " + cut +
+                ": sizes that do not fit the file\n"},
+      {empty, "Cant load Sound: " + empty + ": empty: no sample frames\n"},
+      {pipe, "Cant load Sound: " + pipe + ": cannot be read (not a plain file)\n"},
+      {huge, "Cant load Sound: " + huge + ": too large (over 2048 MB)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(Printed([&] { bank.VoiceLoad(3, c.path); }), c.printed);
+    EXPECT_EQ(Player(3).GotSound, 0);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(SoundSlots, SoxFilesOfEveryLayoutLoad) {
