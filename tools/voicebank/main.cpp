@@ -7,6 +7,7 @@
 #include "platform/system/files.h"
 #include "platform/system/process.h"
 #include "platform/system/runtime.h"
+#include "platform/video/events.h"
 #include "source/sampler/lfolist.h"
 #include "source/sampler/voice.h"
 #include "tools/voicebank/voicebank.h"
@@ -29,9 +30,13 @@ void MakeDataFolder() {
     PrintError("voicebank: cannot make the data folder " + folder + ": " + SystemErrorText(error));
 }
 
+// A SIGTERM that comes while the program loads waits for its event queue.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kHoldSignals)() = HoldTerminationSignals;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  EndOnTerminationSignals();
   PrepareStandardStreams();
   std::vector<std::string> args;
   if (const int status = ReadCommandLine(argc, argv, kUsage, &args); status >= 0) return status;
