@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "platform/system/process.h"
 #include "platform/system/runtime.h"
+#include "platform/video/events.h"
 
 namespace {
 
@@ -11,9 +12,13 @@ constexpr const char* kUsage =
     "usage: pecklon\n"
     "Runs the game in a window. Its resources/ folder lies beside the program.\n";
 
+// A SIGTERM that comes while the program loads waits for its event queue.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kHoldSignals)() = HoldTerminationSignals;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  EndOnTerminationSignals();
   PrepareStandardStreams();
   if (const int status = ReadCommandLine(argc, argv, kUsage, nullptr); status >= 0) return status;
   // Relative resource paths ("resources/textures/zero.png") are taken from

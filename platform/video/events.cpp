@@ -1,9 +1,12 @@
 #include "platform/video/events.h"
 
+#include <pthread.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -16,6 +19,8 @@ namespace {
 std::mutex g_mutex;
 std::condition_variable g_arrived;
 std::deque<TEvent> g_queue;
+// Set (under g_mutex) once a termination signal came; it stays.
+bool g_endAsked = false;
 
 struct Hook {
   int handle;
@@ -36,6 +41,11 @@ struct Poster {
 std::mutex g_posterMutex;
 std::vector<Poster> g_posters;
 int g_nextPoster = 1;
+
+// The thread that takes the termination signals: defined before the stop
+// below, so that it has been stopped when it is destroyed.
+std::thread g_signalTaker;
+std::atomic<bool> g_signalTakerStops{false};
 
 // Defined after the queue's state and initialised at run time (its own
 // constructor), so it is destroyed before that state: at the program's end
@@ -95,6 +105,11 @@ void Wake() {
 
 bool Pop(TEvent& e) {
   std::lock_guard lock(g_mutex);
+  if (g_endAsked) {
+    e = TEvent{};
+    e.id = EVENT_APPTERMINATE;
+    return true;
+  }
   if (g_queue.empty()) return false;
   e = g_queue.front();
   g_queue.pop_front();
@@ -147,7 +162,7 @@ bool WaitFor(TEvent& event, int ms) {
       WaitWindowEvent(left);
     } else {
       std::unique_lock lock(g_mutex);
-      auto ready = [] { return !g_queue.empty(); };
+      auto ready = [] { return g_endAsked || !g_queue.empty(); };
       if (ms < 0)
         g_arrived.wait(lock, ready);
       else
@@ -164,6 +179,52 @@ TEvent WaitEvent() {
   TEvent e;
   WaitFor(e, -1);
   return e;
+}
+
+namespace {
+
+sigset_t TerminationSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGINT);
+  return set;
+}
+
+void TakeTerminationSignals() {
+  const sigset_t set = TerminationSignals();
+  for (;;) {
+    int signal = 0;
+    if (sigwait(&set, &signal) != 0) continue;
+    if (g_signalTakerStops) return;
+    {
+      std::lock_guard lock(g_mutex);
+      g_endAsked = true;
+    }
+    Wake();
+  }
+}
+
+void StopTakingSignals(void*) {
+  g_signalTakerStops = true;
+  // The signal it waits for, sent to that thread alone, wakes it.
+  if (g_signalTaker.joinable() && g_signalTaker.get_id() != std::this_thread::get_id())
+    pthread_kill(g_signalTaker.native_handle(), SIGTERM);
+  JoinPosterThread(g_signalTaker);
+}
+
+}  // namespace
+
+void HoldTerminationSignals() {
+  const sigset_t set = TerminationSignals();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void EndOnTerminationSignals() {
+  if (g_signalTaker.joinable()) return;
+  HoldTerminationSignals();
+  g_signalTaker = std::thread(TakeTerminationSignals);
+  AddQueuePoster(StopTakingSignals, nullptr);
 }
 
 int QueuedEventCount() {

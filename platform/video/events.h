@@ -70,6 +70,18 @@ TEvent WaitEvent();
 // when it ran out.
 bool WaitEventTimeout(TEvent& event, int ms);
 
+// From here on SIGTERM and SIGINT end the program through the queue: every
+// poll and wait returns EVENT_APPTERMINATE from then on, so a loop that has
+// not begun yet ends at its first turn. The signals are held back in every
+// thread and taken by a thread of the queue's own, so that none is lost
+// between a look at a flag and a wait for the window system. Called first
+// thing in main, before any thread starts.
+void EndOnTerminationSignals();
+// Holds those signals back in the calling thread (and the threads it
+// starts), where they wait for EndOnTerminationSignals. A program runs it
+// from its .preinit_array, so that none ends it by default before main.
+void HoldTerminationSignals();
+
 int QueuedEventCount();
 // Drops every queued event whose source is source (a stopped timer's tick).
 void PurgeEvents(const void* source);

@@ -7,6 +7,7 @@
 #include "platform/system/files.h"
 #include "platform/system/process.h"
 #include "platform/system/runtime.h"
+#include "platform/video/events.h"
 #include "source/sampler/lfolist.h"
 #include "source/shell/tini.h"
 #include "source/sampler/voice.h"
@@ -33,9 +34,13 @@ void MakeDataFolder() {
   }
 }
 
+// A SIGTERM that comes while the program loads waits for its event queue.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kHoldSignals)() = HoldTerminationSignals;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  EndOnTerminationSignals();
   PrepareStandardStreams();
   std::vector<std::string> args;
   if (const int status = ReadCommandLine(argc, argv, kUsage, &args); status >= 0) return status;
