@@ -215,6 +215,14 @@ void StopTakingSignals(void*) {
 
 }  // namespace
 
+// A process started from the program (a library's helper, such as the
+// session bus's launcher) must not inherit the held signals: it could not
+// be ended by them.
+static void ReleaseTerminationSignalsInChild() {
+  const sigset_t set = TerminationSignals();
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 void HoldTerminationSignals() {
   const sigset_t set = TerminationSignals();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
@@ -223,6 +231,7 @@ void HoldTerminationSignals() {
 void EndOnTerminationSignals() {
   if (g_signalTaker.joinable()) return;
   HoldTerminationSignals();
+  pthread_atfork(nullptr, nullptr, ReleaseTerminationSignalsInChild);
   g_signalTaker = std::thread(TakeTerminationSignals);
   AddQueuePoster(StopTakingSignals, nullptr);
 }

@@ -1,7 +1,10 @@
 // The event queue and its timers.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -106,6 +109,30 @@ TEST(EventQueue, WaitReturnsOnAPostFromAnotherThreadOrTimesOut) {
   EXPECT_EQ(e.id, 77);
   poster.join();
   EXPECT_NE(AllocUserEventId("a"), AllocUserEventId("b"));
+}
+
+// Once taken by the queue, a SIGTERM ends the waits with the terminate
+// event, and a process the program starts gets the signals back: held,
+// they would leave it unable to be ended by them.
+TEST(EventQueue, ATerminationSignalEndsTheWaitsAndStartedProcessesCanBeEnded) {
+  EXPECT_EXIT(
+      {
+        EndOnTerminationSignals();
+        kill(getpid(), SIGTERM);
+        TEvent e;
+        if (!WaitEventTimeout(e, 30000) || e.id != EVENT_APPTERMINATE) std::_Exit(1);
+        if (!PollEvent(e) || e.id != EVENT_APPTERMINATE) std::_Exit(2);
+        const pid_t child = fork();
+        if (child == 0) {
+          sigset_t held;
+          pthread_sigmask(SIG_SETMASK, nullptr, &held);
+          _exit(sigismember(&held, SIGTERM) || sigismember(&held, SIGINT) ? 3 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 4);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // Waits up to five seconds for the timer's first post: on a busy machine its
