@@ -123,7 +123,7 @@ TEST(ProgramFiles, VoiceBankSaysWhyAPresetFileCannotBeRead) {
     fs::remove_all(data);
     fs::create_directories(plinzor);
     c.make();
-    const BankRun run(dir, [&data] { setenv("XDG_DATA_HOME", data.c_str(), 1); });
+    const BankRun run(dir, ChildRun().Env("XDG_DATA_HOME", data));
     ASSERT_TRUE(run.ended);
     const std::vector<std::string> lines = Lines(run.output);
     const std::string line = "ini file cannot be read, left as it is: " + preset + ": " + c.reason;

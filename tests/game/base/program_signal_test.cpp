@@ -51,9 +51,7 @@ void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
   for (size_t i = 0; i < starts.size(); ++i)
     children.push_back(std::make_unique<Child>(
         dir + "out" + std::to_string(i) + ".txt",
-        ChildRun().Program(starts[i].voiceBank ? VOICEBANK_EXE : PECKLON_EXE).InChild([&data] {
-          setenv("XDG_DATA_HOME", data.c_str(), 1);
-        })));
+        ChildRun().Program(starts[i].voiceBank ? VOICEBANK_EXE : PECKLON_EXE).Env("XDG_DATA_HOME", data)));
   const auto begun = Clock::now();
   std::vector<std::optional<Clock::time_point>> due(starts.size());
   std::vector<bool> sent(starts.size(), false);
