@@ -162,7 +162,6 @@ class TSoundIO {
 
  private:
   int Play(float rate, const float* sends, const float* volume, const float* pan);
-  std::string reading_;  // the file LoadTemp reads, for ReadError's line
 };
 
 // Writes 16-bit PCM as a WAV file, with the "RLND" chunk of a name and loop

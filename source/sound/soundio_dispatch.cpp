@@ -83,9 +83,7 @@ int TSoundIO::LoadTemp(const std::string& path) {
   auto s = TReadStream::Open(path, file_limit::kSample, &UnreadableWhy);
   if (!s) Refuse(Refusal::Unreadable);
   else if (s->Size() == 0) Refuse(Refusal::NoFrames);
-  reading_ = path;
   const int result = s ? ReadByExtension(ext, *s, path) : 0;
-  reading_.clear();
   if (result == 1 && ext == "wav" && !aliasName.empty()) Print(aliasName + " " + path);
   return LoadEnding(result, path);
 }

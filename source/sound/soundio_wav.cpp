@@ -81,8 +81,10 @@ void From24(const uint8_t* in, int16_t* out, size_t n) {
 
 }  // namespace
 
+// The reason only: the caller's own line that follows names the file (and
+// voicebank's shows a name with control characters escaped).
 int TSoundIO::ReadError(const char* line, Refusal why) {
-  Print(std::string(line) + ": " + (reading_.empty() ? std::string() : reading_ + ": ") +
+  Print(std::string(line) + ": " +
         (why == Refusal::Sizes ? "the file ends inside a chunk" : "not a sample file it reads"));
   Refuse(why);
   return -1;

@@ -280,6 +280,19 @@ TEST(ProgramDesktop, AWindowFramedAsItShowsIsPlacedBeforeItsEventsAreRead) {
   }
 }
 
+// True once this process's window titled title is as done holds of it,
+// while the program reads its events meanwhile; false after 30 s.
+bool ReadEventsUntil(const char* title, const std::function<bool(const XWindowSeen&)>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  TEvent e;
+  XWindowSeen seen = FindXWindow(title, getpid());
+  while (!done(seen) && std::chrono::steady_clock::now() < end) {
+    WaitEventTimeout(e, 20);
+    seen = FindXWindow(title, getpid());
+  }
+  return done(seen);
+}
+
 // 0 once a window placed by the frame twm shows (the window it puts the
 // client in), and said another frame a moment later while the program
 // reads its events, stands placed by the frame said; -1 when it never
@@ -288,22 +301,14 @@ double PlacedAgainByAFrameSaidLate() {
   if (!CreateAppWindow("late", 40, 40, 800, 600)) return -1;
   const XArea area = XWorkArea();
   TEvent e;
-  auto readEventsUntil = [&](const std::function<bool(const XWindowSeen&)>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    XWindowSeen seen = FindXWindow("late", getpid());
-    while (!done(seen) && std::chrono::steady_clock::now() < end) {
-      WaitEventTimeout(e, 20);
-      seen = FindXWindow("late", getpid());
-    }
-    return done(seen);
-  };
   auto placedBy = [&](int top) {
     return [&, top](const XWindowSeen& s) {
       return s.x == FittedStart(40, s.width, area.x, area.width) &&
              s.y == FittedStart(40, s.height + top, area.y, area.height) + top;
     };
   };
-  if (!readEventsUntil([](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; })) return -1;
+  if (!ReadEventsUntil("late", [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; }))
+    return -1;
   // Long enough for the program to have seen it stand there, even by
   // looking again on its own a quarter of a second after its last request
   // with no event to tell it; short of the second after which a move is
@@ -312,7 +317,7 @@ double PlacedAgainByAFrameSaidLate() {
   while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
   constexpr int kLateTop = 60;
   SayXFrame("late", getpid(), 0, 0, kLateTop, 0);
-  return readEventsUntil(placedBy(kLateTop)) ? 0 : -2;
+  return ReadEventsUntil("late", placedBy(kLateTop)) ? 0 : -2;
 }
 
 // A frame said after the window first stood placed (fluxbox says its own
@@ -330,6 +335,13 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
 // through the time its place would be looked after; -1 when it does not.
 double KeptAsTheManagerMadeIt(WindowState state) {
   if (!CreateAppWindow("taken", 40, 40, 800, 600)) return -1;
+  // Asked once the window stands framed where it was asked for, while its
+  // place is still looked after: a request sent sooner races the program's
+  // own move, already on its way to the manager, which neither can see.
+  if (!ReadEventsUntil("taken", [](const XWindowSeen& s) {
+        return s.frameHeight > s.height && s.frameX == 40 && s.frameY == 40;
+      }))
+    return -1;
   RequestXWindowState("taken", getpid(), state, true);
   TEvent e;
   for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);

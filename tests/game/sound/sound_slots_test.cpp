@@ -257,7 +257,7 @@ TEST_F(SoundSlots, AFileThatDoesNotLoadSaysWhy) {
   const struct {
     std::string path, printed;
   } cases[] = {
-      {cut, "error: " + cut + ": the file ends inside a chunk\nCant load Sound: " + cut +
+      {cut, "error: the file ends inside a chunk\nCant load Sound: " + cut +
                 ": sizes that do not fit the file\n"},
       {empty, "Cant load Sound: " + empty + ": empty: no sample frames\n"},
       {pipe, "Cant load Sound: " + pipe + ": cannot be read (not a plain file)\n"},
