@@ -692,7 +692,7 @@ TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
   } cases[] = {
       {longName, "voicebank: " + longName + ": not loaded: file name too long"},
       {"loop1.wav", "voicebank: loop1.wav: not loaded: too many levels of symbolic links"},
-      {"sine.wav/inside.wav", "voicebank: inside.wav: not loaded: not a directory"},
+      {"sine.wav/inside.wav", "voicebank: inside.wav: not loaded: not a folder: a file stands in the path"},
       {"dangling.wav", "voicebank: dangling.wav: not loaded: no such file"},
       {"two\nlines.wav", "voicebank: two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
       {"tab\tesc\x1b.wav", "voicebank: tab\\tesc\\x1b.wav: not loaded: no such file"},
