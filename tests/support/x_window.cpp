@@ -172,6 +172,32 @@ void Stop(pid_t pid) {
 // How long a manager may take to start on a loaded machine.
 constexpr std::chrono::seconds kManagerStart(60);
 
+// True once the manager shows a window asked to show, before end. A manager
+// may say it runs before it takes windows: openbox drops a window's request
+// to show made while it still starts, and that window would never show.
+// So a window of the support's own asks again each second until it shows.
+bool TakesWindows(std::chrono::steady_clock::time_point end) {
+  Display* display = Open();
+  if (!display) return false;
+  const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+  XStoreName(display, probe, "probe");
+  bool shown = false;
+  while (!shown && std::chrono::steady_clock::now() < end) {
+    XMapWindow(display, probe);
+    XSync(display, False);
+    const auto again = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!shown && std::chrono::steady_clock::now() < std::min(again, end)) {
+      XWindowAttributes seen;
+      shown = XGetWindowAttributes(display, probe, &seen) && seen.map_state == IsViewable;
+      if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!shown) XUnmapWindow(display, probe);
+  }
+  XDestroyWindow(display, probe);
+  XCloseDisplay(display);
+  return shown;
+}
+
 // True once a window manager runs on the display (it has set
 // _NET_SUPPORTING_WM_CHECK on the root, and the work area where it keeps
 // one; twm, which sets neither, holds the root's redirection), within limit.
@@ -189,7 +215,7 @@ bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
               : !Property(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty() &&
                     (!workArea || !Property(display, root, "_NET_WORKAREA", XA_CARDINAL, 4).empty());
       XCloseDisplay(display);
-      if (up) return true;
+      if (up) return TakesWindows(end);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
