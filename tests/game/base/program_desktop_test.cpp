@@ -332,7 +332,9 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
 
 // 0 when a window that the manager is asked to take to full screen, or to
 // maximise, as it shows stays so while the program reads its events
-// through the time its place would be looked after; -1 when it does not.
+// through the time its place would be looked after; -1 when it does not,
+// -2 when it never stood framed, -3 when the manager never carried the
+// request out.
 double KeptAsTheManagerMadeIt(WindowState state) {
   if (!CreateAppWindow("taken", 40, 40, 800, 600)) return -1;
   // Asked once the window stands framed where it was asked for, while its
@@ -341,17 +343,21 @@ double KeptAsTheManagerMadeIt(WindowState state) {
   if (!ReadEventsUntil("taken", [](const XWindowSeen& s) {
         return s.frameHeight > s.height && s.frameX == 40 && s.frameY == 40;
       }))
-    return -1;
+    return -2;
   RequestXWindowState("taken", getpid(), state, true);
+  auto kept = [state](const XWindowSeen& seen) {
+    return state == WindowState::FullScreen
+               ? seen.fullScreen && seen.x == 0 && seen.y == 0 && seen.width == 1366 && seen.height == 768
+               : seen.maximized && seen.width > 800 && seen.height > 600;
+  };
+  // However long a busy manager takes to carry the request out; then as
+  // long again as the program looks after a new window's place.
+  if (!ReadEventsUntil("taken", kept)) return -3;
   TEvent e;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
        std::chrono::steady_clock::now() < end;)
     WaitEventTimeout(e, 20);
-  const XWindowSeen seen = XWindowWhen("taken", getpid(), [](const XWindowSeen&) { return true; });
-  const bool kept = state == WindowState::FullScreen ? seen.fullScreen && seen.x == 0 && seen.y == 0 &&
-                                                           seen.width == 1366 && seen.height == 768
-                                                     : seen.maximized && seen.width > 800 && seen.height > 600;
-  return kept ? 0 : -1;
+  return kept(XWindowWhen("taken", getpid(), [](const XWindowSeen&) { return true; })) ? 0 : -1;
 }
 
 // The manager's own full screen or maximise, asked for as the window shows,
@@ -362,9 +368,9 @@ TEST(ProgramDesktop, TheManagersFullScreenOrMaximiseAsTheWindowShowsIsKept) {
     TestDesktop desktop(1366, 768, manager);
     ASSERT_TRUE(desktop.Ready());
     EXPECT_EQ(InAChild(desktop.Display(), [] { return KeptAsTheManagerMadeIt(WindowState::FullScreen); }), 0)
-        << "pulled out of full screen";
+        << "pulled out of full screen (-1), never stood framed (-2), never full screen (-3)";
     EXPECT_EQ(InAChild(desktop.Display(), [] { return KeptAsTheManagerMadeIt(WindowState::Maximized); }), 0)
-        << "pulled out of maximised";
+        << "pulled out of maximised (-1), never stood framed (-2), never maximised (-3)";
   }
 }
 
