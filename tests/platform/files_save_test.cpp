@@ -269,7 +269,6 @@ TEST_F(SaveFiles, AGroupThatCannotBeKeptTakesItsPermissionsAlong) {
   const std::string home = dir + "home/";
   fs::create_directory(home);
   ASSERT_EQ(chown(home.c_str(), kUser, kUserGroup), 0);
-  ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
   const struct {
     uid_t owner;
     bool inTheGroup;
@@ -293,8 +292,11 @@ TEST_F(SaveFiles, AGroupThatCannotBeKeptTakesItsPermissionsAlong) {
     };
     Child child([&](const std::function<void()>&) {
       const gid_t groups[] = {kOtherGroup};
+      // From inside the folder: the user may not pass through the folders
+      // above it (a temporary folder of mode 0700).
+      if (chdir(home.c_str()) != 0) return 2;
       if (setgroups(c.inTheGroup ? 1 : 0, groups) != 0 || setgid(kUserGroup) != 0 || setuid(kUser) != 0) return 2;
-      if (!SaveFile(target, {"new"})) return 3;
+      if (!SaveFile("f.ini", {"new"})) return 3;
       return (made & ~c.saved) != 0 ? 4 : 0;
     });
     ASSERT_EQ(child.Exit(), 0) << "2: cannot act as the user, 3: the save failed, 4: made wider";
