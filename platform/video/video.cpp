@@ -214,6 +214,7 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     Fail(SDL_GetError());
     return nullptr;
   }
+  MarkMainWindow(sdl);
   // Before it is placed: SDL moves a window back where it thinks it stands
   // as it sets a size limit.
   SDL_SetWindowMinimumSize(sdl, minWidth, minHeight);

@@ -67,6 +67,10 @@ TFrame AnsweredFrame(SDL_Window* sdl);
 // The frame the manager would give a new window, as far as it says so
 // within a frame's time; none without a manager.
 TFrame ExpectedFrame();
+// Clears, on a window not yet shown, SDL's mark of a dialog over the whole
+// screen (see x11window.cpp), so that every manager frames it as a main
+// window, title bar and all.
+void MarkMainWindow(SDL_Window* sdl);
 // Places a window not yet shown, so that it shows there whatever the
 // manager's way of reading a place.
 void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY);

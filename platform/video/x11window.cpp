@@ -286,6 +286,19 @@ TFrame ExpectedFrame() {
   return frame;
 }
 
+// SDL marks a new window transient for the root window (a dialog of the
+// whole screen) where the server has not yet learnt the name of Motif's
+// decoration hints, as on a display whose manager never asked for it (twm):
+// that manager then frames it as a dialog, with no title bar to move it by,
+// and whether it does depends on which programs ran on the display before.
+void MarkMainWindow(SDL_Window* sdl) {
+  const TX11 x = X11Of(sdl);
+  if (!x) return;
+  Window owner = 0;
+  if (XGetTransientForHint(x.display, x.window, &owner) && owner == x.Root())
+    XDeleteProperty(x.display, x.window, XA_WM_TRANSIENT_FOR);
+}
+
 void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY) {
   // SDL moves the window where it thinks it is as it shows it.
   SDL_SetWindowPosition(sdl, clientX, clientY);
@@ -393,6 +406,7 @@ TFrame WindowFrame(SDL_Window*, bool* said) {
 void RequestWindowFrame(SDL_Window*) {}
 TFrame AnsweredFrame(SDL_Window*) { return {}; }
 TFrame ExpectedFrame() { return {}; }
+void MarkMainWindow(SDL_Window*) {}
 void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY) { SDL_SetWindowPosition(sdl, clientX, clientY); }
 bool ClientGeometry(SDL_Window*, SDL_Rect&) { return false; }
 void MoveManagedWindow(SDL_Window*, int, int, int, int) {}

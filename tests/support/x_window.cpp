@@ -307,6 +307,7 @@ std::ostream& operator<<(std::ostream& out, const XWindowSeen& s) {
   if (s.fullScreen) out << "; full screen";
   if (s.maximized) out << "; maximised";
   if (s.focused) out << "; focused";
+  if (s.dialog) out << "; a dialog";
   return out;
 }
 
@@ -341,6 +342,8 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
     int revert;
     XGetInputFocus(display, &focus, &revert);
     seen.focused = focus == window;
+    Window owner;
+    seen.dialog = XGetTransientForHint(display, window, &owner);
   });
   return seen;
 }

@@ -27,6 +27,7 @@ struct XWindowSeen {
   bool fullScreen = false, maximized = false;  // its _NET_WM_STATE
   bool shown = false;                          // mapped, on a mapped parent
   bool focused = false;                        // the keyboard focus on it
+  bool dialog = false;                         // transient for a window (WM_TRANSIENT_FOR)
   bool operator==(const XWindowSeen&) const = default;
 };
 // For a failed check's message.

@@ -38,6 +38,12 @@ std::string Name(const Desk& d) {
 
 auto FrameOf(const XWindowSeen& s) { return std::tuple(s.frameX, s.frameY, s.frameWidth, s.frameHeight); }
 
+// Whether the whole frame lies on the area.
+bool Within(const XWindowSeen& s, const XArea& area) {
+  return s.frameX >= area.x && s.frameY >= area.y && s.frameX + s.frameWidth <= area.x + area.width &&
+         s.frameY + s.frameHeight <= area.y + area.height;
+}
+
 // The window as it stands once shown and still for a moment: a program
 // makes its window before it shows it, and a manager frames and places it
 // in its own time.
@@ -53,8 +59,9 @@ XWindowSeen Settled(Child& child, const char* title) {
 // is made as large as fits there with its frame, down to its smallest
 // layout. Fluxbox says the frame only once the window shows, and twm says
 // none but shows it (the window it puts the client in): the window is
-// placed again then. Tiling dwm gives each window a place and size of its
-// own, which the programs take.
+// placed again then. Tiling dwm gives each window a tile of its own, which
+// the programs take. Each window is a main window, never a
+// dialog, which twm would show without a title bar.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
   const Desk desks[] = {{1366, 768, WindowManager::Bare},     {1366, 768, WindowManager::Openbox},
                         {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
@@ -72,25 +79,28 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
       Child game(dir + "game.txt");
       const XWindowSeen seen = Settled(game, kGameTitle);
       ASSERT_TRUE(seen.found) << FileText(dir + "game.txt");
-      EXPECT_EQ(seen.width, 1024);
-      EXPECT_EQ(seen.height, 640);
-      if (desk.manager != WindowManager::Bare && !tiled) {
-        EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
-      }
-      if (!tiled) {
+      EXPECT_FALSE(seen.dialog);
+      EXPECT_FALSE(game.Ended());
+      if (tiled) {
+        EXPECT_TRUE(Within(seen, area)) << seen;
+      } else {
+        EXPECT_EQ(seen.width, 1024);
+        EXPECT_EQ(seen.height, 640);
+        if (desk.manager != WindowManager::Bare) {
+          EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
+        }
         EXPECT_EQ(seen.frameX, FittedStart(500, seen.frameWidth, area.x, area.width));
         EXPECT_EQ(seen.frameY, FittedStart(200, seen.frameHeight, area.y, area.height));
       }
-      EXPECT_FALSE(game.Ended());
     }
     {
       Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE));
       const XWindowSeen seen = Settled(bank, kVoiceBankTitle);
       ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
       EXPECT_FALSE(bank.Ended());
+      EXPECT_FALSE(seen.dialog);
       if (tiled) {
-        EXPECT_TRUE(seen.width >= 800 && seen.width <= 1200 && seen.height >= 690 && seen.height <= 860)
-            << seen.width << " x " << seen.height;
+        EXPECT_TRUE(Within(seen, area)) << seen;
         continue;
       }
       EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
@@ -417,7 +427,7 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
       seenWhen("the window covering the screen", coversScreen);
       fullScreenKey();
       const XWindowSeen back = seenWhen("the window back in its place", standsAs(placed));
-      EXPECT_EQ(back.height, 640);
+      EXPECT_EQ(back.height, placed.height);
     }
     if (desk.manager == WindowManager::Bare) continue;
 
