@@ -818,6 +818,29 @@ TEST_F(VoiceBankApp, HeldKeyRepeatsAndCoalescedDrawing) {
   EXPECT_LT(Peak(Pull(2048)), 100) << "ended";
 }
 
+// A size change is drawn at once, and again once the size has stood a
+// moment, with no further input: a compositing manager may still show the
+// picture from before the change when the first drawing comes.
+TEST_F(VoiceBankApp, ASizeChangeIsDrawnAgainOnceTheSizeHasStood) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  Turn();
+  Advance(TVoiceBankApp::kFrameMs);
+  const int before = app->draws;
+  SDL_SetWindowSize(SDLWindowOf(app->AppWindow), TVoiceBankApp::kMinWidth, TVoiceBankApp::kMinHeight);
+  RunLoop(3 * kPatienceMs, [&] { return app->AppWidth == TVoiceBankApp::kMinWidth && app->draws > before; });
+  ASSERT_EQ(app->AppWidth, TVoiceBankApp::kMinWidth);
+  ASSERT_GT(app->draws, before) << "the size change drawn at once";
+  // Whatever else the change brought (the window system's request to draw)
+  // is drawn within two frames.
+  Turn();
+  Turn();
+  const int drawn = app->draws;
+  Advance(TVoiceBankApp::kResizeSettleMs);
+  RunLoop(3 * kPatienceMs, [&] { return app->draws > drawn; });
+  EXPECT_EQ(app->draws, drawn + 1);
+  EXPECT_FALSE(woken) << "the loop slept until the test woke it";
+}
+
 // A request of the window system to draw that comes within the frame of
 // the last drawing is drawn when the frame is over, with no further input:
 // the loop does not sleep on it.

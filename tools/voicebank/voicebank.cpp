@@ -125,6 +125,7 @@ int TVoiceBankApp::ResetControlPositions(int width, int height, int statusHeight
 }
 
 int TVoiceBankApp::MResize() {
+  drawAgainAt_ = MilliSecs() + kResizeSettleMs;
   // The pick lists page by the rows their panel holds.
   if (!bank) return 0;
   const int index = FindControl(kSamplePage, kPresetPick);

@@ -39,6 +39,11 @@ class TVoiceBankApp : public TVarnix2 {
   static constexpr int kNarrowestViews = 160;
   // The loop draws the page at most once a frame.
   static constexpr int kFrameMs = 16;
+  // A compositing manager (mutter) may go on showing the picture from
+  // before a size change, cut to the new size, when the program's drawing
+  // reaches the window while the manager still sizes it: the page is drawn
+  // again once the size has stood this long.
+  static constexpr int kResizeSettleMs = 200;
 
   // Two pages: the sample page shows the selected sub-voice, the voice page
   // every loaded sub-voice on one time axis and the selected one cut into
@@ -194,4 +199,5 @@ class TVoiceBankApp : public TVarnix2 {
   bool pageChanged_ = false;
   bool lineShown_ = false;   // the last drawing showed a channel playing
   int drawnAt_ = -kFrameMs;  // when the page was last drawn
+  int drawAgainAt_ = -1;     // when to draw the page again after a size change, -1: not due
 };

@@ -21,11 +21,18 @@ void TVoiceBankApp::RunTurn(int waitMs) {
   // While a channel plays its line moves: the page is drawn every frame,
   // and once more after the last one ends, so that its line goes.
   if (lineShown_ || AnyChannelPlays()) pageChanged_ = true;
-  // A page held back for its frame waits no longer than the frame's rest.
-  if (pageChanged_) {
-    const int rest = std::max(kFrameMs - (MilliSecs() - drawnAt_), 0);
-    waitMs = waitMs < 0 ? rest : std::min(waitMs, rest);
+  if (drawAgainAt_ >= 0 && MilliSecs() >= drawAgainAt_) {
+    drawAgainAt_ = -1;
+    pageChanged_ = true;
   }
+  // A page held back for its frame, or to be drawn again after a size
+  // change, waits no longer than until it is due.
+  auto until = [&waitMs](int due) {
+    const int rest = std::max(due - MilliSecs(), 0);
+    waitMs = waitMs < 0 ? rest : std::min(waitMs, rest);
+  };
+  if (pageChanged_) until(drawnAt_ + kFrameMs);
+  if (drawAgainAt_ >= 0) until(drawAgainAt_);
   TEvent event;
   const bool got = waitMs < 0 ? (event = WaitEvent(), true) : WaitEventTimeout(event, waitMs);
   holdDraws_ = true;
