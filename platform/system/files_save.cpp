@@ -43,7 +43,11 @@ std::string RandomText() {
 }
 
 // A temporary name is "<this><random part>.tmp".
-std::string TemporaryPrefix(const std::string& name) { return "." + name.substr(0, kNameKept) + "."; }
+std::string TemporaryPrefix(const std::string& name) {
+  std::string prefix = ".";
+  prefix.append(name, 0, kNameKept);
+  return prefix += '.';
+}
 
 bool IsTemporaryName(std::string_view name, const std::string& prefix) {
   constexpr std::string_view kEnd = ".tmp";
