@@ -151,9 +151,9 @@ double SecondsToShowAWindow() {
 // window shows, dwm says none) costs a program no waiting: its window
 // shows about as soon as on a bare server, measured turn about with one
 // (the quickest of three each). A wait for an answer that never comes costs
-// a second a request, two or more for this window, which the bound of a
-// second more than the bare server's time catches whatever the machine's
-// load has made that time.
+// a second a request, two or more for this window, which the bound catches:
+// a second more than the bare server's time, and a quarter more, as a
+// crowded machine slows both desktops alike (up to 4 s on the bare one).
 TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
   TestDesktop bareDesktop(1366, 768);
   ASSERT_TRUE(bareDesktop.Ready());
@@ -170,7 +170,7 @@ TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
       bare = std::min(bare, bareTurn);
       managed = std::min(managed, managedTurn);
     }
-    EXPECT_LT(managed, bare + 1) << "bare " << bare << " s";
+    EXPECT_LT(managed, 1.25 * bare + 1) << "bare " << bare << " s";
   }
 }
 
