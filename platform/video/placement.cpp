@@ -12,6 +12,13 @@ bool UsableBounds(SDL_Rect& area) {
   return VideoInit() && SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
 }
 
+// The window covers the whole screen: a manager's full screen, which a
+// manager may carry out before it says the state.
+bool CoversScreen(const SDL_Rect& place) {
+  SDL_Rect screen;
+  return SDL_GetDisplayBounds(0, &screen) == 0 && SDL_RectEquals(&place, &screen);
+}
+
 // The frame the last usable size was worked out with: a manager that says
 // frames only once a window shows gives none, and a window made at that
 // size is fitted again once its frame is seen.
@@ -84,7 +91,7 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
   const TFrame frame = WindowFrame(sdl, &said);
   const TWindowState state = ManagedState(sdl);
   if (!ClientGeometry(sdl, now) || (!said && !ManagerKeepsFrames(sdl)) || state.fullScreen ||
-      state.maximized) {
+      state.maximized || CoversScreen(now)) {
     // A manager that draws no frames it tells of (a tiling one) gives the
     // window its place and size: the window takes them. So does one asked
     // for full screen or maximise.
