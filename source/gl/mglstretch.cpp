@@ -159,14 +159,27 @@ TStretch::~TStretch() = default;
 
 void TStretch::Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip,
                     float keep) const {
+  TRowPair pair;
+  Rows(src, first, end, out, flip, keep, pair);
+}
+
+void TStretch::Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip, float keep,
+                    TRowPair& pair) const {
   if (!tables_) return;
   keep = std::clamp(keep, 0.0f, 1.0f);
   const TTaps& rows = tables_->rows;
   const size_t channels = size_t(dw_) * 4;
   // The two source rows a target row mixes, stretched across; going up the
   // target, the second becomes the next one's first.
-  std::vector<uint8_t> lower(channels), upper(channels);
-  int lowerRow = -1, upperRow = -1;
+  std::vector<uint8_t>& lower = pair.lower;
+  std::vector<uint8_t>& upper = pair.upper;
+  int& lowerRow = pair.lowerRow;
+  int& upperRow = pair.upperRow;
+  if (lower.size() != channels || upper.size() != channels) {
+    lower.resize(channels);
+    upper.resize(channels);
+    pair.Forget();
+  }
   auto stretch = [&](int r, std::vector<uint8_t>& row) {
     StretchRow(src + size_t(r) * size_t(sw_), tables_->columns, row.data());
   };
@@ -189,72 +202,4 @@ void TStretch::Rows(const uint32_t* src, int first, int end, uint32_t* out, bool
     MixRows(lower.data(), upper.data(), rows.weight[size_t(d)], keep, channels,
             reinterpret_cast<uint8_t*>(row));
   }
-}
-
-TPlainPixelStore::TPlainPixelStore() {
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  for (GLenum store : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS,
-                       GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS}) {
-    glPixelStorei(store, 0);
-  }
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-}
-
-TPlainPixelStore::~TPlainPixelStore() { glPopClientAttrib(); }
-
-TWindowStretch::~TWindowStretch() {
-  if (frame_) glDeleteFramebuffers(1, &frame_);
-  if (colour_) glDeleteTextures(1, &colour_);
-}
-
-void TWindowStretch::Present(const uint32_t* picture, int sw, int sh, int x, int y, int width,
-                             int height, float keep) {
-  if (sw <= 0 || sh <= 0 || width <= 0 || height <= 0) return;
-  const bool resized = !frame_ || width != width_ || height != height_;
-  if (resized) {
-    if (!frame_) {
-      glGenFramebuffers(1, &frame_);
-      glGenTextures(1, &colour_);
-    }
-    width_ = width;
-    height_ = height;
-  }
-  if (resized || !stretch_ || stretch_->SourceWidth() != sw || stretch_->SourceHeight() != sh)
-    stretch_ = std::make_unique<TStretch>(sw, sh, width, height);
-  const TPlainPixelStore store;
-  GLint bound = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  glBindTexture(GL_TEXTURE_2D, colour_);
-  if (resized) {
-    // A texture whose 8-bit channels lie in the order the window's do, so
-    // that writing it and copying it to the window moves bytes without
-    // changing them.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  // The window keeps its rows top first: the picture goes in upside down
-  // and is copied with its rows turned, which the renderer can do as a
-  // plain copy of memory. A band of rows at a time, so that each goes from
-  // the stretch through the texture to the window while still in the cache:
-  // a large window's whole picture would go through memory three times.
-  band_.resize(size_t(width) * kBandRows);
-  for (int first = 0; first < height; first += kBandRows) {
-    const int end = std::min(height, first + kBandRows);
-    stretch_->Rows(picture, first, end, band_.data(), true, keep);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - end, width, end - first, GL_BGRA,
-                    GL_UNSIGNED_BYTE, band_.data());
-    glBlitFramebuffer(0, height - first, width, height - end, x, y + first, x + width, y + end,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
-  if (scissor) glEnable(GL_SCISSOR_TEST);
-  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -28,13 +28,57 @@ class TStretch {
   TStretch& operator=(const TStretch&) = delete;
   int SourceWidth() const { return sw_; }
   int SourceHeight() const { return sh_; }
+  int TargetWidth() const { return dw_; }
+  int TargetHeight() const { return dh_; }
   void Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip,
             float keep = 1) const;
+
+  // The two source rows last stretched across. A caller that makes a
+  // picture's bands in turn keeps one, so that a band does not stretch
+  // again the rows the band before ended on; Forget it for a new picture.
+  struct TRowPair {
+    std::vector<uint8_t> lower, upper;
+    int lowerRow = -1, upperRow = -1;
+    void Forget() { lowerRow = upperRow = -1; }
+  };
+  void Rows(const uint32_t* src, int first, int end, uint32_t* out, bool flip, float keep,
+            TRowPair& pair) const;
 
  private:
   int sw_, sh_, dw_, dh_;
   struct TTables;
   std::unique_ptr<TTables> tables_;  // none for an empty stretch
+};
+
+// A picture's stretch made band by band, ahead of the caller who takes the
+// bands in order: a thread of its own stretches the next bands into a few
+// buffers taken in turn while the caller copies one, and the caller
+// stretches a band itself whenever the helper has not come to it, so a
+// helper kept from running never holds the caller back.
+class TStretchBands {
+ public:
+  static constexpr int kRows = 32;  // a band's rows; the last may have fewer
+  static constexpr int kAhead = 4;  // buffers, so bands stretched ahead
+  TStretchBands();
+  ~TStretchBands();
+  TStretchBands(const TStretchBands&) = delete;
+  TStretchBands& operator=(const TStretchBands&) = delete;
+
+  // A new picture, to be stretched in full (rows 0 to the stretch's target
+  // height) with its rows turned and its channels scaled by keep; stretch
+  // and picture stay as they are until Finish.
+  void Start(const TStretch& stretch, const uint32_t* picture, int width, int height, float keep);
+  // Band k's rows (kRows of them, fewer in the last band), target row end - 1
+  // first, once stretched. Bands are taken in order, each once.
+  const uint32_t* Take(int band);
+  // Band k taken last is copied: its buffer may take another.
+  void Copied(int band);
+  // Waits until the helper has left the picture.
+  void Finish();
+
+ private:
+  class TShared;
+  std::unique_ptr<TShared> shared_;
 };
 
 // While it lives, pixels go to and from GL as whole rows of 4-byte pixels,
@@ -64,9 +108,8 @@ class TWindowStretch {
                float keep = 1);
 
  private:
-  GLuint frame_ = 0, colour_ = 0;  // the stretched picture, window-sized
-  static constexpr int kBandRows = 32;
-  int width_ = 0, height_ = 0;
+  GLuint frame_ = 0, colour_ = 0;  // a band of the stretched picture on its way to the window
+  int width_ = 0;                  // the band's
   std::unique_ptr<TStretch> stretch_;
-  std::vector<uint32_t> band_;  // a few stretched rows on their way to the texture
+  std::unique_ptr<TStretchBands> bands_;
 };

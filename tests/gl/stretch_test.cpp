@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "source/gl/mglstretch.h"
@@ -95,22 +97,73 @@ TEST(Stretch, FlipTurnsTheRows) {
 // height, upright or turned, laid where the window puts them, make the
 // same picture as one pass. Band edges that fall inside a source row's
 // reach, and bands of one row, are where a kept row would go stale.
+// A caller may keep the rows a band ended on for the next band, which two
+// threads taking bands in turn visit out of order.
 TEST(Stretch, BandsMakeTheWholePicture) {
   const Sizes s{7, 5, 23, 19};
   const std::vector<uint32_t> src = Picture(s.sw, s.sh);
   const TStretch stretch(s.sw, s.sh, s.dw, s.dh);
+  enum Kept { kNone, kInOrder, kOutOfOrder };
   for (bool flip : {false, true}) {
     const std::vector<uint32_t> whole = Stretched(src, s, flip);
-    for (int rows : {1, 2, 3, 8, 18}) {
-      SCOPED_TRACE(::testing::Message() << rows << " rows a band, flip " << flip);
-      std::vector<uint32_t> banded(whole.size(), 0xdeadbeef);
-      for (int first = 0; first < s.dh; first += rows) {
-        const int end = std::min(s.dh, first + rows);
-        // Turned, target row d lies at row dh - 1 - d of the whole.
-        const int at = flip ? s.dh - end : first;
-        stretch.Rows(src.data(), first, end, banded.data() + size_t(at) * size_t(s.dw), flip);
+    for (int rows : {1, 2, 3, 8, 18})
+      for (Kept kept : {kNone, kInOrder, kOutOfOrder}) {
+        SCOPED_TRACE(::testing::Message() << rows << " rows a band, flip " << flip << ", kept "
+                                          << kept);
+        std::vector<int> firsts;
+        for (int first = 0; first < s.dh; first += rows) firsts.push_back(first);
+        if (kept == kOutOfOrder)
+          for (size_t i = 0; i + 1 < firsts.size(); i += 3) std::swap(firsts[i], firsts[i + 1]);
+        std::vector<uint32_t> banded(whole.size(), 0xdeadbeef);
+        TStretch::TRowPair pair;
+        for (int first : firsts) {
+          const int end = std::min(s.dh, first + rows);
+          // Turned, target row d lies at row dh - 1 - d of the whole.
+          uint32_t* out = banded.data() + size_t(flip ? s.dh - end : first) * size_t(s.dw);
+          if (kept == kNone)
+            stretch.Rows(src.data(), first, end, out, flip);
+          else
+            stretch.Rows(src.data(), first, end, out, flip, 1, pair);
+        }
+        EXPECT_EQ(banded, whole);
       }
-      EXPECT_EQ(banded, whole);
+  }
+}
+
+// Bands made ahead on a second thread come out as the whole stretch, turned,
+// frame after frame: each band whole and in its place, never one left over
+// from the picture before or overwritten before its copy, whether the
+// caller copies fast or slowly; the rows each thread keeps are forgotten
+// between pictures of the same size.
+TEST(StretchBands, EachFrameIsTheWholeStretch) {
+  constexpr int kRows = TStretchBands::kRows;
+  // One band, a part band, just as many bands as buffers, and more.
+  const Sizes cases[] = {{5, 4, 9, 7},
+                         {6, 5, 13, kRows + 3},
+                         {9, 7, 11, kRows * TStretchBands::kAhead},
+                         {11, 9, 17, kRows * 9 + 5}};
+  TStretchBands bands;
+  for (const Sizes& s : cases) {
+    const TStretch stretch(s.sw, s.sh, s.dw, s.dh);
+    for (int frame = 0; frame < 12; ++frame) {
+      SCOPED_TRACE(::testing::Message() << s.sw << "x" << s.sh << " -> " << s.dw << "x" << s.dh
+                                        << ", frame " << frame);
+      std::vector<uint32_t> src = Picture(s.sw, s.sh);
+      for (uint32_t& p : src) p ^= uint32_t(frame) * 0x01030507u;
+      const float keep = frame % 3 == 2 ? 0.6f : 1.0f;
+      const std::vector<uint32_t> expected = Stretched(src, s, true, keep);
+      std::vector<uint32_t> copied(size_t(s.dw) * size_t(s.dh), 0xdeadbeef);
+      bands.Start(stretch, src.data(), s.dw, s.dh, keep);
+      for (int band = 0, first = 0; first < s.dh; ++band, first += kRows) {
+        const int rows = std::min(kRows, s.dh - first);
+        const uint32_t* taken = bands.Take(band);
+        std::copy(taken, taken + size_t(rows) * size_t(s.dw),
+                  copied.begin() + ptrdiff_t(s.dh - first - rows) * s.dw);
+        bands.Copied(band);
+        if (frame % 2) std::this_thread::sleep_for(std::chrono::microseconds(300));
+      }
+      bands.Finish();
+      EXPECT_EQ(copied, expected);
     }
   }
 }
