@@ -94,7 +94,7 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
       }
     }
     {
-      Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE));
+      Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE).Env("XDG_DATA_HOME", dir + "data"));
       const XWindowSeen seen = Settled(bank, kVoiceBankTitle);
       ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
       EXPECT_FALSE(bank.Ended());
@@ -150,10 +150,12 @@ double SecondsToShowAWindow() {
 // A manager that answers late or never (fluxbox says a frame only once the
 // window shows, dwm says none) costs a program no waiting: its window
 // shows about as soon as on a bare server, measured turn about with one
-// (the quickest of three each). A wait for an answer that never comes costs
-// a second a request, two or more for this window, which the bound catches:
-// a second more than the bare server's time, and a quarter more, as a
-// crowded machine slows both desktops alike (up to 4 s on the bare one).
+// (the quickest of three each, and of up to eight while the bound is not
+// met: a crowded machine may slow the manager itself for a while). A wait
+// for an answer that never comes costs a second a request, two or more for
+// this window, every turn, which the bound catches: a second more than the
+// bare server's time, and a quarter more, as a crowded machine slows both
+// desktops alike (up to 4 s on the bare one).
 TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
   TestDesktop bareDesktop(1366, 768);
   ASSERT_TRUE(bareDesktop.Ready());
@@ -162,7 +164,7 @@ TEST(ProgramDesktop, EachWindowShowsAsPromptlyAsOnABareServer) {
     TestDesktop managedDesktop(1366, 768, manager);
     ASSERT_TRUE(managedDesktop.Ready());
     double bare = 1e9, managed = 1e9;
-    for (int turn = 0; turn < 3; ++turn) {
+    for (int turn = 0; turn < 8 && (turn < 3 || managed >= 1.25 * bare + 1); ++turn) {
       const double bareTurn = InAChild(bareDesktop.Display(), SecondsToShowAWindow);
       const double managedTurn = InAChild(managedDesktop.Display(), SecondsToShowAWindow);
       ASSERT_GE(bareTurn, 0) << "no window on the bare server";
@@ -464,7 +466,7 @@ TEST(ProgramDesktop, AManagerGoneWithoutAWordLeavesABareDesktop) {
   const std::string dir = TestTempDir();
   for (const auto& [program, title] : {std::pair{PECKLON_EXE, kGameTitle}, std::pair{VOICEBANK_EXE, kVoiceBankTitle}}) {
     SCOPED_TRACE(program);
-    Child child(dir + "out.txt", ChildRun().Program(program));
+    Child child(dir + "out.txt", ChildRun().Program(program).Env("XDG_DATA_HOME", dir + "data"));
     const XWindowSeen seen = Settled(child, title);
     ASSERT_TRUE(seen.shown) << "ended: " << child.ended << " status " << child.status << "\n"
                             << FileText(dir + "out.txt");

@@ -137,7 +137,7 @@ TEST(ProgramEntry, WithoutADisplayTheProgramsSayWhyAndEnd) {
       SCOPED_TRACE(std::string(program) + " DISPLAY=" + (c.display ? c.display : "(unset)"));
       const std::string dir = TestTempDir();
       const std::string log = dir + "nodisplay.txt", errors = dir + "nodisplay-errors.txt";
-      ChildRun run = ChildRun().Program(program).WithoutDisplay().Errors(errors);
+      ChildRun run = ChildRun().Program(program).WithoutDisplay().Errors(errors).Env("XDG_DATA_HOME", dir + "data");
       Child child(log, c.display ? run.Env("DISPLAY", c.display) : run);
       ASSERT_GT(child.pid, 0);
       ASSERT_TRUE(child.Wait(std::chrono::seconds(30))) << "still running 30 seconds later";

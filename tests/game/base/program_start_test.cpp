@@ -86,7 +86,7 @@ TEST(ProgramStart, ClosedStreamsAndAGoneReader) {
   for (const auto& [program, title] : {std::pair{PECKLON_EXE, kGameTitle}, std::pair{VOICEBANK_EXE, kVoiceBankTitle}}) {
     {
       SCOPED_TRACE(std::string(program) + " with 0, 1 and 2 closed");
-      Child child(dir + "unused.txt", ChildRun().Program(program).InChild([] {
+      Child child(dir + "unused.txt", ChildRun().Program(program).Env("XDG_DATA_HOME", dir + "data").InChild([] {
         for (int fd = 0; fd <= 2; fd++) close(fd);
       }));
       RunsUntilClosed(child, title);
@@ -95,7 +95,7 @@ TEST(ProgramStart, ClosedStreamsAndAGoneReader) {
       SCOPED_TRACE(std::string(program) + " into a pipe nobody reads");
       int ends[2];
       ASSERT_EQ(pipe(ends), 0);
-      Child child(dir + "unused.txt", ChildRun().Program(program).InChild([&ends] {
+      Child child(dir + "unused.txt", ChildRun().Program(program).Env("XDG_DATA_HOME", dir + "data").InChild([&ends] {
         dup2(ends[1], STDOUT_FILENO);
         close(ends[0]);
         close(ends[1]);
