@@ -19,6 +19,15 @@ bool CoversScreen(const SDL_Rect& place) {
   return SDL_GetDisplayBounds(0, &screen) == 0 && SDL_RectEquals(&place, &screen);
 }
 
+// The window's frame covers the whole usable area: a manager's maximise,
+// which a manager may carry out before it says the state.
+bool FillsUsableArea(const SDL_Rect& place, const TFrame& frame) {
+  SDL_Rect area;
+  const SDL_Rect framed{place.x - frame.left, place.y - frame.top,
+                        place.w + frame.left + frame.right, place.h + frame.top + frame.bottom};
+  return UsableBounds(area) && SDL_RectEquals(&framed, &area);
+}
+
 // The frame the last usable size was worked out with: a manager that says
 // frames only once a window shows gives none, and a window made at that
 // size is fitted again once its frame is seen.
@@ -121,9 +130,10 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
     if (!p.reached) p.reached = true, p.reachedAt = clock;
     p.pending = !steady;
     p.lookAt = std::min(p.lookAt, p.reachedAt + kSteadyTime);
-  } else if (steady || p.asks >= kPlacingAsks) {
-    // Moved or sized since it stood where it belongs: the user's doing; or
-    // a manager that keeps its own mind, which is not fought.
+  } else if (steady || p.asks >= kPlacingAsks || FillsUsableArea(now, frame)) {
+    // Moved or sized since it stood where it belongs: the user's doing; a
+    // manager that keeps its own mind, which is not fought; or one that
+    // has maximised the window and not yet said so.
     p.pending = false;
   } else if (p.asks > 0 && p.reachedAt < p.askedAt && SDL_RectEquals(&now, &p.before) &&
              clock - p.askedAt < kAnswerTime) {
