@@ -44,13 +44,24 @@ bool Within(const XWindowSeen& s, const XArea& area) {
          s.frameY + s.frameHeight <= area.y + area.height;
 }
 
-// The window as it stands once shown and still for a moment: a program
-// makes its window before it shows it, and a manager frames and places it
-// in its own time.
+// Whether the frame stands as moved in onto the area: whole on it, or at
+// its start along a side where it is larger than the area.
+bool FittedOn(const XWindowSeen& s, const XArea& area) {
+  return s.frameX == FittedStart(s.frameX, s.frameWidth, area.x, area.width) &&
+         s.frameY == FittedStart(s.frameY, s.frameHeight, area.y, area.height);
+}
+
+// The window as it stands once shown, moved in onto the usable area and
+// still for a moment: a program makes its window before it shows it, a
+// manager frames and places it in its own time, and the program then moves
+// it in from an edge it reaches past, which a loaded machine may let it do
+// only well after the manager's placing. A window that never comes onto
+// the area is given as it stands when the wait ends.
 XWindowSeen Settled(Child& child, const char* title) {
   const XWindowSeen seen = WaitForXWindow(child, title);
   if (!seen.shown) return seen;
-  return XWindowWhen(title, child.pid, [](const XWindowSeen& s) { return s.shown; });
+  const XArea area = XWorkArea();
+  return XWindowWhen(title, child.pid, [&area](const XWindowSeen& s) { return s.shown && FittedOn(s, area); });
 }
 
 // Asked for at (500, 200) and (40, 40), each window's whole frame lies on
