@@ -44,24 +44,32 @@ bool Within(const XWindowSeen& s, const XArea& area) {
          s.frameY + s.frameHeight <= area.y + area.height;
 }
 
-// Whether the frame stands as moved in onto the area: whole on it, or at
-// its start along a side where it is larger than the area.
-bool FittedOn(const XWindowSeen& s, const XArea& area) {
-  return s.frameX == FittedStart(s.frameX, s.frameWidth, area.x, area.width) &&
-         s.frameY == FittedStart(s.frameY, s.frameHeight, area.y, area.height);
+// Where a program asks its window's frame to stand.
+struct Place {
+  int x, y;
+};
+constexpr Place kGameAsked{500, 200}, kVoiceBankAsked{40, 40};
+
+// Whether the window stands where the program puts a frame asked for at
+// asked: moved in onto the area from an edge it would reach past. A tiling
+// manager gives each window a tile on the area instead.
+bool PlacedOn(const XWindowSeen& s, const XArea& area, Place asked, bool tiled) {
+  if (tiled) return Within(s, area);
+  return s.frameX == FittedStart(asked.x, s.frameWidth, area.x, area.width) &&
+         s.frameY == FittedStart(asked.y, s.frameHeight, area.y, area.height);
 }
 
-// The window as it stands once shown, moved in onto the usable area and
-// still for a moment: a program makes its window before it shows it, a
-// manager frames and places it in its own time, and the program then moves
-// it in from an edge it reaches past, which a loaded machine may let it do
-// only well after the manager's placing. A window that never comes onto
-// the area is given as it stands when the wait ends.
-XWindowSeen Settled(Child& child, const char* title) {
+// The window as it stands once shown, placed and still for a moment: a
+// program makes its window before it shows it, a manager frames and places
+// it in its own time, and the program then moves it to its place, which a
+// loaded machine may let it do only well after the manager's placing. A
+// window never placed is given as it stands when the wait ends.
+XWindowSeen Settled(Child& child, const char* title, Place asked, bool tiled) {
   const XWindowSeen seen = WaitForXWindow(child, title);
   if (!seen.shown) return seen;
   const XArea area = XWorkArea();
-  return XWindowWhen(title, child.pid, [&area](const XWindowSeen& s) { return s.shown && FittedOn(s, area); });
+  return XWindowWhen(title, child.pid,
+                     [&](const XWindowSeen& s) { return s.shown && PlacedOn(s, area, asked, tiled); });
 }
 
 // Asked for at (500, 200) and (40, 40), each window's whole frame lies on
@@ -88,7 +96,7 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
     const bool tiled = desk.manager == WindowManager::Dwm;
     {
       Child game(dir + "game.txt");
-      const XWindowSeen seen = Settled(game, kGameTitle);
+      const XWindowSeen seen = Settled(game, kGameTitle, kGameAsked, tiled);
       ASSERT_TRUE(seen.found) << FileText(dir + "game.txt");
       EXPECT_FALSE(seen.dialog);
       EXPECT_FALSE(game.Ended());
@@ -100,13 +108,13 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
         if (desk.manager != WindowManager::Bare) {
           EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
         }
-        EXPECT_EQ(seen.frameX, FittedStart(500, seen.frameWidth, area.x, area.width));
-        EXPECT_EQ(seen.frameY, FittedStart(200, seen.frameHeight, area.y, area.height));
+        EXPECT_EQ(seen.frameX, FittedStart(kGameAsked.x, seen.frameWidth, area.x, area.width));
+        EXPECT_EQ(seen.frameY, FittedStart(kGameAsked.y, seen.frameHeight, area.y, area.height));
       }
     }
     {
       Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE).Env("XDG_DATA_HOME", dir + "data"));
-      const XWindowSeen seen = Settled(bank, kVoiceBankTitle);
+      const XWindowSeen seen = Settled(bank, kVoiceBankTitle, kVoiceBankAsked, tiled);
       ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
       EXPECT_FALSE(bank.Ended());
       EXPECT_FALSE(seen.dialog);
@@ -116,8 +124,8 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
       }
       EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
       EXPECT_EQ(seen.height, std::clamp(area.height - (seen.frameHeight - seen.height), 690, 860));
-      EXPECT_EQ(seen.frameX, FittedStart(40, seen.frameWidth, area.x, area.width));
-      EXPECT_EQ(seen.frameY, FittedStart(40, seen.frameHeight, area.y, area.height));
+      EXPECT_EQ(seen.frameX, FittedStart(kVoiceBankAsked.x, seen.frameWidth, area.x, area.width));
+      EXPECT_EQ(seen.frameY, FittedStart(kVoiceBankAsked.y, seen.frameHeight, area.y, area.height));
     }
   }
 }
@@ -411,7 +419,7 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
     TestDesktop desktop(desk.width, desk.height, desk.manager);
     ASSERT_TRUE(desktop.Ready());
     Child game(dir + "game.txt");
-    const XWindowSeen placed = Settled(game, kGameTitle);
+    const XWindowSeen placed = Settled(game, kGameTitle, kGameAsked, desk.manager == WindowManager::Dwm);
     ASSERT_TRUE(placed.found) << FileText(dir + "game.txt");
     // The window as it stands once done holds of it and it is still; a
     // failure names what never came.
@@ -475,10 +483,11 @@ TEST(ProgramDesktop, AManagerGoneWithoutAWordLeavesABareDesktop) {
   ASSERT_TRUE(desktop.Ready());
   NameAGoneManager();
   const std::string dir = TestTempDir();
-  for (const auto& [program, title] : {std::pair{PECKLON_EXE, kGameTitle}, std::pair{VOICEBANK_EXE, kVoiceBankTitle}}) {
+  for (const auto& [program, title, asked] :
+       {std::tuple{PECKLON_EXE, kGameTitle, kGameAsked}, std::tuple{VOICEBANK_EXE, kVoiceBankTitle, kVoiceBankAsked}}) {
     SCOPED_TRACE(program);
     Child child(dir + "out.txt", ChildRun().Program(program).Env("XDG_DATA_HOME", dir + "data"));
-    const XWindowSeen seen = Settled(child, title);
+    const XWindowSeen seen = Settled(child, title, asked, false);
     ASSERT_TRUE(seen.shown) << "ended: " << child.ended << " status " << child.status << "\n"
                             << FileText(dir + "out.txt");
     EXPECT_EQ(FrameOf(seen), std::tuple(seen.x, seen.y, seen.width, seen.height)) << "framed by nobody";
