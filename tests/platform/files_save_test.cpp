@@ -173,7 +173,8 @@ TEST_F(SaveFiles, DataReachesTheDiskBeforeTheNameAndTheFolderAfter) {
   const ino_t file = InodeOf(target), folder = InodeOf(dir);
   using C = SystemCall;
   EXPECT_EQ(calls, (std::vector<C>{{C::Write, file}, {C::Write, file}, {C::Flush, file}, {C::Rename, file},
-                                   {C::Flush, folder}}));
+                                   {C::Flush, folder}}))
+      << "the file is " << file << ", its folder " << folder;
   const std::vector<std::string> before = ReadDir(dir);
   using S = SaveStep;
   for (const SaveStep failing : {S::Create, S::Write, S::Sync}) {

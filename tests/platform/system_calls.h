@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <ostream>
 #include <vector>
 
 struct SystemCall {
@@ -14,6 +15,12 @@ struct SystemCall {
   ino_t inode;
   bool operator==(const SystemCall&) const = default;
 };
+
+// As a failed expectation shows it: "flush of 1234" (the inode).
+inline void PrintTo(const SystemCall& c, std::ostream* os) {
+  static const char* const kNames[] = {"write", "flush", "rename"};
+  *os << kNames[c.kind] << " of " << c.inode;
+}
 
 // Records every call that succeeds while it stands.
 class SystemCallLog {
