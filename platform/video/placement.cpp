@@ -55,6 +55,16 @@ int Refit(int size, int guessed, int seen, int areaSize, int minimum) {
   return std::max(areaSize - seen, minimum);
 }
 
+bool Bordered(const TFrame& frame) { return frame.left || frame.right || frame.top || frame.bottom; }
+
+// A manager's full screen or maximise on its way, carried out in steps
+// with the state said last (fluxbox): the window grown past any size the
+// program asked for, or the borders of a frame already seen taken off.
+bool ManagerTakesOver(const SDL_Rect& now, const TPlacing& p, const TFrame& frame) {
+  return now.w > std::max(p.width, p.target.w) || now.h > std::max(p.height, p.target.h) ||
+         (p.bordered && !Bordered(frame));
+}
+
 // How long a new window's place is looked after, and how often it is asked
 // for: a manager that keeps its own mind is not fought.
 constexpr std::chrono::seconds kPlacingTime{10};
@@ -126,14 +136,17 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
   }
   const SDL_Rect target = p.target = Placed(p.x, p.y, width, height, frame);
   const bool steady = p.reached && clock - p.reachedAt >= kSteadyTime;
+  const bool takenOver = ManagerTakesOver(now, p, frame);
+  if (Bordered(frame)) p.bordered = true;
   if (SDL_RectEquals(&now, &target)) {
     if (!p.reached) p.reached = true, p.reachedAt = clock;
     p.pending = !steady;
     p.lookAt = std::min(p.lookAt, p.reachedAt + kSteadyTime);
-  } else if (steady || p.asks >= kPlacingAsks || FillsUsableArea(now, frame)) {
+  } else if (steady || p.asks >= kPlacingAsks || FillsUsableArea(now, frame) || takenOver) {
     // Moved or sized since it stood where it belongs: the user's doing; a
     // manager that keeps its own mind, which is not fought; or one that
-    // has maximised the window and not yet said so.
+    // has maximised the window or taken it to full screen and not yet said
+    // so.
     p.pending = false;
   } else if (p.asks > 0 && p.reachedAt < p.askedAt && SDL_RectEquals(&now, &p.before) &&
              clock - p.askedAt < kAnswerTime) {

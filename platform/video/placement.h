@@ -27,7 +27,8 @@ struct TPlacing {
   bool reached = false;  // has stood where it belongs, first at reachedAt
   std::chrono::steady_clock::time_point reachedAt;
   int asks = 0;
-  bool framed = false;  // the frame has been seen
+  bool framed = false;    // the frame has been seen
+  bool bordered = false;  // a frame with borders has been seen
   // The placing ends by then: counted from the frame first seen, or from
   // the start while none is.
   std::chrono::steady_clock::time_point until;
@@ -47,5 +48,6 @@ void BeginPlacing(TPlacing& p, int x, int y, int width, int height, const TFrame
 // its frame calls for: any window that fitted the usable area with the
 // frame guessed at first, and does not with the frame seen, is made smaller
 // to fit (down to its minimum). Ends the placing once the window has stood
-// there a moment, or when its time is up.
+// there a moment, once the user or the manager has moved, sized, maximised
+// or taken it to full screen, or when its time is up.
 void SettlePlacement(SDL_Window* sdl, TPlacing& p);

@@ -361,6 +361,52 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
   EXPECT_EQ(result, 0) << "the frame said late was not followed";
 }
 
+// 0 when a window that twm framed, and that stood placed a moment, keeps
+// what the first step of a manager's full screen or maximise made of it
+// (the frame's borders said gone, or the window grown) while the program
+// reads its events past the time its place is looked after; -1 when it
+// never stood placed, -2 when the step never showed, -3 when the window
+// was pulled back.
+double KeptFromTheManagersFirstStep(bool grown) {
+  if (!CreateAppWindow("step", 40, 40, 800, 600)) return -1;
+  if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; }))
+    return -1;
+  // Seen standing by the program, short of the second after which any
+  // move is the user's (as above).
+  TEvent e;
+  const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
+  while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
+  const XWindowSeen placed = FindXWindow("step", getpid());
+  constexpr int kGrownHeight = 724;
+  if (grown)
+    ResizeXWindow("step", getpid(), placed.width, kGrownHeight);
+  else
+    SayXFrame("step", getpid(), 0, 0, 0, 0);
+  auto stepped = [&](const XWindowSeen& s) {
+    return s.x == placed.x && s.y == placed.y && s.width == placed.width &&
+           (grown ? s.height == kGrownHeight : s.height == placed.height && s.frameHeight == s.height);
+  };
+  // The program reads nothing meanwhile: it meets the step whole.
+  if (!stepped(XWindowWhen("step", getpid(), stepped, std::chrono::seconds(5)))) return -2;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+       std::chrono::steady_clock::now() < end;)
+    WaitEventTimeout(e, 20);
+  return stepped(FindXWindow("step", getpid())) ? 0 : -3;
+}
+
+// Fluxbox carries its full screen and maximise out in steps and says the
+// state last: the first step ends the care for a new window's place, which
+// would otherwise pull the window out of it.
+TEST(ProgramDesktop, TheFirstStepOfAManagersFullScreenOrMaximiseIsKept) {
+  TestDesktop desktop(1366, 768, WindowManager::Twm);
+  ASSERT_TRUE(desktop.Ready());
+  for (const bool grown : {false, true}) {
+    SCOPED_TRACE(grown ? "the window grown" : "the frame's borders said gone");
+    EXPECT_EQ(InAChild(desktop.Display(), [grown] { return KeptFromTheManagersFirstStep(grown); }), 0)
+        << "never stood placed (-1), the step never showed (-2), pulled back (-3)";
+  }
+}
+
 // 0 when a window that the manager is asked to take to full screen, or to
 // maximise, as it shows stays so while the program reads its events
 // through the time its place would be looked after; -1 when it does not,
