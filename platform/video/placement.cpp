@@ -73,6 +73,10 @@ constexpr std::chrono::milliseconds kSteadyTime{1000};
 // A request not carried out by then was overtaken (by one SDL makes as it
 // sets a size limit, from where it thinks the window is).
 constexpr std::chrono::milliseconds kAnswerTime{250};
+// A window moved elsewhere after a request was carried out is asked back
+// once it has stood there this long: the manager may be maximising it or
+// taking it to full screen in steps, and say so last.
+constexpr std::chrono::milliseconds kMovedStillTime{250};
 
 }  // namespace
 
@@ -121,6 +125,7 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
   // Counted from the frame first seen, however long the program took to
   // look (a game loading its models before its first event).
   if (said && !p.framed) p.framed = true, p.until = clock + kPlacingTime;
+  if (!SDL_RectEquals(&now, &p.seen)) p.seen = now, p.seenAt = clock;
   p.lookAt = p.until;
   if (clock >= p.until) {
     p.pending = false;
@@ -152,6 +157,10 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
              clock - p.askedAt < kAnswerTime) {
     // The last request is on its way.
     p.lookAt = std::min(p.lookAt, p.askedAt + kAnswerTime);
+  } else if (p.asks > 0 && !SDL_RectEquals(&now, &p.before) && clock - p.seenAt < kMovedStillTime) {
+    // Moved by the manager since it carried the last request out: seen
+    // again once it stands still.
+    p.lookAt = std::min(p.lookAt, p.seenAt + kMovedStillTime);
   } else {
     // A move is the manager's own until the window has stood a moment
     // where it belongs: a pixel off while it frames, a place of its

@@ -23,6 +23,8 @@ struct TPlacing {
   TFrame fitted;
   SDL_Rect target{};          // where it belongs, as last worked out
   SDL_Rect before{};          // where the client stood when last asked to move
+  SDL_Rect seen{};            // where the client stood when last looked at
+  std::chrono::steady_clock::time_point seenAt;  // first seen there
   std::chrono::steady_clock::time_point askedAt;
   bool reached = false;  // has stood where it belongs, first at reachedAt
   std::chrono::steady_clock::time_point reachedAt;

@@ -372,6 +372,10 @@ bool SayXFrame(const std::string& title, int pid, int left, int right, int top, 
   });
 }
 
+bool MoveXWindow(const std::string& title, int pid, int x, int y) {
+  return WithWindow(title, pid, [x, y](Display* display, Window window) { XMoveWindow(display, window, x, y); });
+}
+
 bool CloseXWindow(const std::string& title, int pid) {
   return WithWindow(title, pid, [](Display* display, Window window) {
     XEvent close = {};
@@ -459,6 +463,27 @@ bool RequestXWindowState(const std::string& title, int pid, WindowState state, b
         SendToRoot(display, window, "_NET_WM_STATE", on ? 1 : 0, atom("_NET_WM_STATE_HIDDEN"), 0);
         break;
     }
+  });
+}
+
+bool SayXState(const std::string& title, int pid, WindowState state) {
+  return WithWindow(title, pid, [state](Display* display, Window window) {
+    std::vector<Atom> atoms;
+    auto add = [&](const char* name) { atoms.push_back(XInternAtom(display, name, False)); };
+    switch (state) {
+      case WindowState::FullScreen:
+        add("_NET_WM_STATE_FULLSCREEN");
+        break;
+      case WindowState::Maximized:
+        add("_NET_WM_STATE_MAXIMIZED_VERT");
+        add("_NET_WM_STATE_MAXIMIZED_HORZ");
+        break;
+      case WindowState::Hidden:
+        add("_NET_WM_STATE_HIDDEN");
+        break;
+    }
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), int(atoms.size()));
   });
 }
 

@@ -44,6 +44,9 @@ XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<b
 // Says the window's frame as a manager does (_NET_FRAME_EXTENTS: left,
 // right, top, bottom); false when it is not there.
 bool SayXFrame(const std::string& title, int pid, int left, int right, int top, int bottom);
+// Asks that the window's client area move to (x, y), as a program may ask
+// of a window (the manager carries it out); false when it is not there.
+bool MoveXWindow(const std::string& title, int pid, int x, int y);
 // Asks that window to close (WM_DELETE_WINDOW); false when it is not there.
 bool CloseXWindow(const std::string& title, int pid);
 
@@ -61,6 +64,10 @@ XWindowImage GrabXWindow(const std::string& title, int pid);
 // without giving it the focus.
 enum class WindowState { FullScreen, Maximized, Hidden };
 bool RequestXWindowState(const std::string& title, int pid, WindowState state, bool on);
+// Says the window's state as a manager does once it has carried such a
+// request out (_NET_WM_STATE), with no other change; false when it is not
+// there.
+bool SayXState(const std::string& title, int pid, WindowState state);
 // Asks the manager to minimise the window, and to show it again.
 bool IconifyXWindow(const std::string& title, int pid);
 bool ActivateXWindow(const std::string& title, int pid);

@@ -361,48 +361,97 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
   EXPECT_EQ(result, 0) << "the frame said late was not followed";
 }
 
-// 0 when a window that twm framed, and that stood placed a moment, keeps
-// what the first step of a manager's full screen or maximise made of it
-// (the frame's borders said gone, or the window grown) while the program
+// How the first step of a manager's full screen or maximise leaves a window
+// (fluxbox's, which says the state last): its frame's borders said gone, the
+// window grown, or the window moved with the state said a moment later.
+enum class FirstStep { BordersGone, Grown, Moved };
+
+// 0 when a window that twm framed, and placed again by a frame said late
+// where askedAgain, keeps what the first step made of it while the program
 // reads its events past the time its place is looked after; -1 when it
-// never stood placed, -2 when the step never showed, -3 when the window
-// was pulled back.
-double KeptFromTheManagersFirstStep(bool grown) {
+// never stood placed, -2 when the step never showed, -3 when the window was
+// pulled back.
+double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
   if (!CreateAppWindow("step", 40, 40, 800, 600)) return -1;
   if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; }))
     return -1;
-  // Seen standing by the program, short of the second after which any
-  // move is the user's (as above).
   TEvent e;
-  const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
-  while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
+  if (askedAgain) {
+    // Seen standing by the program, short of the second after which any
+    // move is the user's (as above); then placed again, as fluxbox's frame
+    // said late has it placed: the program has asked for its place.
+    const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
+    while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
+    constexpr int kLateTop = 60;
+    SayXFrame("step", getpid(), 0, 0, kLateTop, 0);
+    if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.y == 40 + kLateTop; })) return -1;
+  }
   const XWindowSeen placed = FindXWindow("step", getpid());
-  constexpr int kGrownHeight = 724;
-  if (grown)
-    ResizeXWindow("step", getpid(), placed.width, kGrownHeight);
-  else
-    SayXFrame("step", getpid(), 0, 0, 0, 0);
-  auto stepped = [&](const XWindowSeen& s) {
-    return s.x == placed.x && s.y == placed.y && s.width == placed.width &&
-           (grown ? s.height == kGrownHeight : s.height == placed.height && s.frameHeight == s.height);
-  };
-  // The program reads nothing meanwhile: it meets the step whole.
-  if (!stepped(XWindowWhen("step", getpid(), stepped, std::chrono::seconds(5)))) return -2;
+  constexpr int kGrownHeight = 724, kMovedY = 20;
+  std::function<bool(const XWindowSeen&)> stepped;
+  switch (step) {
+    case FirstStep::BordersGone:
+      SayXFrame("step", getpid(), 0, 0, 0, 0);
+      stepped = [&](const XWindowSeen& s) {
+        return s.x == placed.x && s.y == placed.y && s.width == placed.width && s.height == placed.height &&
+               s.frameHeight == s.height;
+      };
+      break;
+    case FirstStep::Grown:
+      ResizeXWindow("step", getpid(), placed.width, kGrownHeight);
+      stepped = [&](const XWindowSeen& s) {
+        return s.x == placed.x && s.y == placed.y && s.width == placed.width && s.height == kGrownHeight;
+      };
+      break;
+    case FirstStep::Moved:
+      MoveXWindow("step", getpid(), placed.x, kMovedY);
+      stepped = [&](const XWindowSeen& s) {
+        return s.x == placed.x && s.y < placed.y && s.width == placed.width && s.height == placed.height;
+      };
+      break;
+  }
+  // The program reads nothing meanwhile: it meets the step whole, well
+  // within the second after which any move is the user's.
+  XWindowSeen first = FindXWindow("step", getpid());
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       !stepped(first) && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    first = FindXWindow("step", getpid());
+  }
+  if (!stepped(first)) return -2;
+  if (step == FirstStep::Moved) {
+    // The program sees the move, and the state comes after it.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+         std::chrono::steady_clock::now() < end;)
+      WaitEventTimeout(e, 20);
+    SayXState("step", getpid(), WindowState::Maximized);
+  }
   for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
        std::chrono::steady_clock::now() < end;)
     WaitEventTimeout(e, 20);
-  return stepped(FindXWindow("step", getpid())) ? 0 : -3;
+  const XWindowSeen last = FindXWindow("step", getpid());
+  const bool kept =
+      last.x == first.x && last.y == first.y && last.width == first.width && last.height == first.height;
+  return kept ? 0 : -3;
 }
 
 // Fluxbox carries its full screen and maximise out in steps and says the
-// state last: the first step ends the care for a new window's place, which
-// would otherwise pull the window out of it.
+// state last: its first step ends the care for a new window's place, or
+// holds it off until the state is said, which would otherwise pull the
+// window out of it.
 TEST(ProgramDesktop, TheFirstStepOfAManagersFullScreenOrMaximiseIsKept) {
   TestDesktop desktop(1366, 768, WindowManager::Twm);
   ASSERT_TRUE(desktop.Ready());
-  for (const bool grown : {false, true}) {
-    SCOPED_TRACE(grown ? "the window grown" : "the frame's borders said gone");
-    EXPECT_EQ(InAChild(desktop.Display(), [grown] { return KeptFromTheManagersFirstStep(grown); }), 0)
+  struct Case {
+    FirstStep step;
+    bool askedAgain;
+    const char* name;
+  };
+  for (const Case& c : {Case{FirstStep::BordersGone, false, "the frame's borders said gone"},
+                        Case{FirstStep::Grown, false, "the window grown"},
+                        Case{FirstStep::Moved, true, "the window placed again, moved, the state said after"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InAChild(desktop.Display(), [c] { return KeptFromTheManagersFirstStep(c.step, c.askedAgain); }), 0)
         << "never stood placed (-1), the step never showed (-2), pulled back (-3)";
   }
 }
