@@ -349,16 +349,15 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
 }
 
 XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
-                        std::chrono::milliseconds limit) {
+                        std::chrono::milliseconds limit, std::chrono::milliseconds still) {
   using Clock = std::chrono::steady_clock;
-  constexpr auto kStill = std::chrono::milliseconds(300);
   const auto end = Clock::now() + limit;
   XWindowSeen seen = FindXWindow(title, pid), standing = seen;
   auto since = Clock::now();
   for (;;) {
     const auto now = Clock::now();
     if (!(seen == standing)) standing = seen, since = now;
-    if ((done(seen) && now - since >= kStill) || now >= end) return seen;
+    if ((done(seen) && now - since >= still) || now >= end) return seen;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     seen = FindXWindow(title, pid);
   }

@@ -36,11 +36,12 @@ std::ostream& operator<<(std::ostream& out, const XWindowSeen& seen);
 // The window titled title of the process pid (by its _NET_WM_PID), if it is
 // there now. Other tests may show windows of the same title at once.
 XWindowSeen FindXWindow(const std::string& title, int pid);
-// The window once done holds of it and it has stood still a moment (a
+// The window once done holds of it and it has stood still for still (a
 // manager carries a request out in steps, and says the state it gives
 // before it has moved the frame), or as it last stood when limit passes.
 XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
-                        std::chrono::milliseconds limit = std::chrono::seconds(30));
+                        std::chrono::milliseconds limit = std::chrono::seconds(30),
+                        std::chrono::milliseconds still = std::chrono::milliseconds(300));
 // Says the window's frame as a manager does (_NET_FRAME_EXTENTS: left,
 // right, top, bottom); false when it is not there.
 bool SayXFrame(const std::string& title, int pid, int left, int right, int top, int bottom);

@@ -324,6 +324,13 @@ bool ReadEventsUntil(const char* title, const std::function<bool(const XWindowSe
   return done(seen);
 }
 
+// Reads the program's events for a while.
+void ReadEventsFor(std::chrono::milliseconds time) {
+  TEvent e;
+  for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;)
+    WaitEventTimeout(e, 20);
+}
+
 // 0 once a window placed by the frame twm shows (the window it puts the
 // client in), and said another frame a moment later while the program
 // reads its events, stands placed by the frame said; -1 when it never
@@ -331,7 +338,6 @@ bool ReadEventsUntil(const char* title, const std::function<bool(const XWindowSe
 double PlacedAgainByAFrameSaidLate() {
   if (!CreateAppWindow("late", 40, 40, 800, 600)) return -1;
   const XArea area = XWorkArea();
-  TEvent e;
   auto placedBy = [&](int top) {
     return [&, top](const XWindowSeen& s) {
       return s.x == FittedStart(40, s.width, area.x, area.width) &&
@@ -344,8 +350,7 @@ double PlacedAgainByAFrameSaidLate() {
   // looking again on its own a quarter of a second after its last request
   // with no event to tell it; short of the second after which a move is
   // the user's.
-  const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
-  while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
+  ReadEventsFor(std::chrono::milliseconds(550));
   constexpr int kLateTop = 60;
   SayXFrame("late", getpid(), 0, 0, kLateTop, 0);
   return ReadEventsUntil("late", placedBy(kLateTop)) ? 0 : -2;
@@ -375,13 +380,11 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
   if (!CreateAppWindow("step", 40, 40, 800, 600)) return -1;
   if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; }))
     return -1;
-  TEvent e;
   if (askedAgain) {
     // Seen standing by the program, short of the second after which any
     // move is the user's (as above); then placed again, as fluxbox's frame
     // said late has it placed: the program has asked for its place.
-    const auto seenStanding = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
-    while (std::chrono::steady_clock::now() < seenStanding) WaitEventTimeout(e, 20);
+    ReadEventsFor(std::chrono::milliseconds(550));
     constexpr int kLateTop = 60;
     SayXFrame("step", getpid(), 0, 0, kLateTop, 0);
     if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.y == 40 + kLateTop; })) return -1;
@@ -412,23 +415,15 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
   }
   // The program reads nothing meanwhile: it meets the step whole, well
   // within the second after which any move is the user's.
-  XWindowSeen first = FindXWindow("step", getpid());
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-       !stepped(first) && std::chrono::steady_clock::now() < end;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    first = FindXWindow("step", getpid());
-  }
+  const XWindowSeen first =
+      XWindowWhen("step", getpid(), stepped, std::chrono::seconds(5), std::chrono::milliseconds(0));
   if (!stepped(first)) return -2;
   if (step == FirstStep::Moved) {
     // The program sees the move, and the state comes after it.
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
-         std::chrono::steady_clock::now() < end;)
-      WaitEventTimeout(e, 20);
+    ReadEventsFor(std::chrono::milliseconds(60));
     SayXState("step", getpid(), WindowState::Maximized);
   }
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-       std::chrono::steady_clock::now() < end;)
-    WaitEventTimeout(e, 20);
+  ReadEventsFor(std::chrono::seconds(2));
   const XWindowSeen last = FindXWindow("step", getpid());
   const bool kept =
       last.x == first.x && last.y == first.y && last.width == first.width && last.height == first.height;
@@ -479,10 +474,7 @@ double KeptAsTheManagerMadeIt(WindowState state) {
   // However long a busy manager takes to carry the request out; then as
   // long again as the program looks after a new window's place.
   if (!ReadEventsUntil("taken", kept)) return -3;
-  TEvent e;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-       std::chrono::steady_clock::now() < end;)
-    WaitEventTimeout(e, 20);
+  ReadEventsFor(std::chrono::seconds(2));
   return kept(XWindowWhen("taken", getpid(), [](const XWindowSeen&) { return true; })) ? 0 : -1;
 }
 
