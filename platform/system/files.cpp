@@ -76,17 +76,19 @@ int OpenRegularFile(const std::string& path, FileRead* why) {
   return fd;
 }
 
-bool FitsInMemory(int64_t bytes, int64_t limit) {
+int64_t ReadBound(int64_t limit) {
   static const int64_t memory = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
-  return bytes >= 0 && bytes <= limit && (memory <= 0 || bytes <= memory);
+  return memory > 0 && memory < limit ? memory : limit;
 }
+
+bool FitsInMemory(int64_t bytes, int64_t limit) { return bytes >= 0 && bytes <= ReadBound(limit); }
 
 std::string FileReadText(const std::string& path, FileRead why, int error, int64_t limit) {
   if (why == FileRead::NotRegular)
     return FileType(path) == FILETYPE_DIR ? "a folder" : "cannot be read (not a plain file)";
   // A link to nothing names no file either.
   if (why == FileRead::Missing || error == ENOENT) return "no such file";
-  if (error == EFBIG) return "too large (over " + std::to_string(limit >> 20) + " MB)";
+  if (error == EFBIG) return "too large (over " + std::to_string(ReadBound(limit) >> 20) + " MB)";
   // A file stands where the path wants a folder (XDG_DATA_HOME naming one).
   if (error == ENOTDIR) return "not a folder: a file stands in the path";
   return SystemErrorText(error);

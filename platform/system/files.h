@@ -27,8 +27,11 @@ enum class FileRead { Read, Missing, NotRegular, Unreadable };
 // even a link), NotRegular, or Unreadable with errno holding the system's
 // reason (a link to nothing, a name too long, no permission...).
 int OpenRegularFile(const std::string& path, FileRead* why = nullptr);
-// Whether a file of this many bytes may be read whole: not past `limit`, the
-// ceiling of its kind (file_limits.h), nor past the machine's memory.
+// The most bytes a file of a kind whose ceiling is `limit` (file_limits.h)
+// may hold to be read whole: that ceiling, or the machine's memory where it
+// is smaller.
+int64_t ReadBound(int64_t limit);
+// Whether a file of this many bytes may be read whole: not past ReadBound.
 bool FitsInMemory(int64_t bytes, int64_t limit);
 // Reads a whole regular file of at most `limit` bytes into text, opened as
 // OpenRegularFile opens it; what that found, or Unreadable when a read fails
@@ -37,8 +40,9 @@ bool FitsInMemory(int64_t bytes, int64_t limit);
 FileRead ReadRegularFile(const std::string& path, int64_t limit, std::string& text);
 // Why a file could not be opened or read, in the words a report line goes
 // on with: "no such file" (a link to nothing too), "a folder", "cannot be
-// read (not a plain file)" for a FIFO or a device, "too large" with the
-// ceiling for EFBIG, else the system's reason ("permission denied").
+// read (not a plain file)" for a FIFO or a device, "too large (over N MB)"
+// with the bound that refused it (ReadBound) for EFBIG, else the system's
+// reason ("permission denied").
 std::string FileReadText(const std::string& path, FileRead why, int error, int64_t limit);
 // The system's reason for an error number, as a line goes on: "file name
 // too long", "permission denied".

@@ -4,6 +4,7 @@
 
 #include "platform/system/file_limits.h"
 #include "platform/system/files.h"
+#include "platform/system/readable.h"
 #include "save_watch.h"
 #include "support/temp_dir.h"
 
@@ -194,17 +195,22 @@ TEST(Stream, AWrittenFileReplacesTheOldOneOnlyWhenClosed) {
 
 // A file past the ceiling of its kind, or larger than memory, is refused
 // before anything is read or allocated for it, whatever reads it, with
-// "too large" as its reason: sparse files take no room on the disk.
+// "too large" and the bound that refused it as its reason: sparse files
+// take no room on the disk.
 TEST(Stream, AFilePastItsKindsCeilingIsRefused) {
   const std::string path = TestTempDir() + "huge.ini";
   ASSERT_TRUE(SaveFile(path, {"[a]"}));
+  const int64_t memory = int64_t(sysconf(_SC_PHYS_PAGES)) * int64_t(sysconf(_SC_PAGESIZE));
+  ASSERT_LT(memory, int64_t(1) << 40);
   const struct {
     int64_t size, limit;
     bool read;
+    std::string reason;
   } cases[] = {
-      {file_limit::kIni, file_limit::kIni, true},
-      {file_limit::kIni + 1, file_limit::kIni, false},
-      {int64_t(1) << 40, INT64_MAX, false},  // larger than any machine's memory here
+      {file_limit::kIni, file_limit::kIni, true, ""},
+      {file_limit::kIni + 1, file_limit::kIni, false, "too large (over 16 MB)"},
+      // Larger than any machine's memory here: the memory refuses it.
+      {int64_t(1) << 40, INT64_MAX, false, "too large (over " + std::to_string(memory >> 20) + " MB)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
@@ -222,9 +228,10 @@ TEST(Stream, AFilePastItsKindsCeilingIsRefused) {
     }
     EXPECT_EQ(errno, EFBIG);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(problem.rfind("too large", 0), 0u) << problem;
+    EXPECT_EQ(problem, c.reason);
+    EXPECT_EQ(ReadProblem(path, c.limit), c.reason);
+    EXPECT_EQ(FileReadText(path, FileRead::Unreadable, EFBIG, c.limit), c.reason);
   }
-  EXPECT_EQ(FileReadText(path, FileRead::Unreadable, EFBIG, file_limit::kIni), "too large (over 16 MB)");
   EXPECT_FALSE(FitsInMemory(-1, file_limit::kIni));
 }
 
