@@ -1,5 +1,7 @@
 // Bitmap fonts from descriptors and images the tests write: the reader,
 // the GL sizes and the 2D drawing, recorded at the 2D layer.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "draw2d/kit_fixture.h"
@@ -81,7 +83,11 @@ TEST_F(BitmapFont, RefusedAndMissingFilesLeaveTheFont) {
   TBitmapFont f;
   f.Init(Write("toy.png", kHeader));
   f.Init(dir_ + "missing.fnt");
-  EXPECT_EQ(Output(), "File: Not Supported\nFile: I/O error bad\n");
+  // A good descriptor past the fonts' ceiling of 128 MB (sparse) is never read.
+  const std::string huge = Write("huge.fnt", kHeader);
+  ASSERT_EQ(truncate(huge.c_str(), off_t((128 << 20) + 1)), 0);
+  f.Init(huge);
+  EXPECT_EQ(Output(), "File: Not Supported\nFile: I/O error bad\nFile: I/O error bad\n");
   EXPECT_EQ(f.lineheight, 0);
   EXPECT_EQ(f.curDir, dir_);  // the folder is taken before the file opens
   EXPECT_FALSE(f.bitmapFontMapImage);

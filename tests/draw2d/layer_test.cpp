@@ -1,7 +1,11 @@
 // Placement of the 2D layer's shapes: origin, handle, scale and rotation.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "draw2d/recording_driver.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -73,4 +77,14 @@ TEST(LayerText, LoneLatin1ByteMeasuresAsItsCharacter) {
   EXPECT_GT(TextWidth("\xA3"), 0);
   EXPECT_FLOAT_EQ(TextWidth("\xA3"), TextWidth("\xC2\xA3"));
   EXPECT_FLOAT_EQ(TextWidth("a\xA3" "b"), TextWidth("a\xC2\xA3" "b"));
+}
+
+// FreeType opens a font's path itself: one past the fonts' ceiling of 128 MB is
+// refused before it does, whatever its first bytes hold.
+TEST(LayerText, AFontPastItsCeilingIsRefused) {
+  const std::string font = TestTempDir() + "sans.ttf";
+  ASSERT_TRUE(std::filesystem::copy_file(SansFontPath(), font));
+  EXPECT_TRUE(LoadImageFont(font, 12));
+  ASSERT_EQ(truncate(font.c_str(), off_t((128 << 20) + 1)), 0);  // sparse: no room taken
+  EXPECT_FALSE(LoadImageFont(font, 12));
 }

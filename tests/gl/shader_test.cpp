@@ -1,5 +1,7 @@
 #include "source/gl/mglshader.h"
 
+#include <unistd.h>
+
 #include "gl_test_support.h"
 
 namespace {
@@ -106,6 +108,9 @@ TEST_F(GLShader, UnreadableFileFailsItsStage) {
   dir_.Write("okvert.c", kVertex);
   dir_.Write("okfrag.c", kFragment);
   dir_.Write("empty.c", "");
+  // Past the shaders' ceiling of 4 MB, sparse: it is refused before it is read.
+  dir_.Write("huge.c", kFragment);
+  ASSERT_EQ(truncate(dir_.Path("huge.c").c_str(), off_t((4 << 20) + 1)), 0);
   const struct {
     std::string vertex, fragment;
     int stage;
@@ -116,6 +121,7 @@ TEST_F(GLShader, UnreadableFileFailsItsStage) {
       {dir_.Path("okvert.c"), dir_.Path("missing.c"), 1, 2, "no such file"},
       {dir_.Dir(), dir_.Path("okfrag.c"), 0, 1, "a folder"},
       {dir_.Path("okvert.c"), dir_.Path("empty.c"), 1, 2, "empty"},
+      {dir_.Path("okvert.c"), dir_.Path("huge.c"), 1, 2, "too large (over 4 MB)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);

@@ -1,4 +1,6 @@
 // Fairlight CMI voice files, CMI floppy images and E-mu images.
+#include <unistd.h>
+
 #include "source/sound/fairlightsoundio.h"
 #include "source/sound/imdimport.h"
 #include "tests/sound/loader_support.h"
@@ -228,6 +230,12 @@ TEST_F(CmiDisk, RefusedImages) {
     EXPECT_EQ(CMIFileCount, 0);
   }
   EXPECT_EQ(OpenIMD(TestTempDir()), 0);
+  // A good image past the disk images' ceiling of 64 MB (sparse) is never read.
+  const std::string huge = Put(good, "huge.imd");
+  ASSERT_EQ(truncate(huge.c_str(), off_t((64 << 20) + 1)), 0);
+  EXPECT_EQ(Printed([&] { EXPECT_EQ(OpenIMD(huge), 0); }), "");
+  EXPECT_EQ(ConvertIMDToBinary(huge), 0);
+  EXPECT_EQ(CMIDisk, "");
 }
 
 TEST_F(CmiDisk, EmuRanges) {
