@@ -53,8 +53,9 @@ class TStretch {
 // A picture's stretch made band by band, ahead of the caller who takes the
 // bands in order: a thread of its own stretches the next bands into a few
 // buffers taken in turn while the caller copies one, and the caller
-// stretches a band itself whenever the helper has not come to it, so a
-// helper kept from running never holds the caller back.
+// stretches a band itself whenever the helper has not claimed it yet. A
+// band the helper has claimed is waited for, so a helper kept from running
+// holds the caller back while it holds such a band, never longer.
 class TStretchBands {
  public:
   static constexpr int kRows = 32;  // a band's rows; the last may have fewer

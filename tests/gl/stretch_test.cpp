@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "source/gl/mglstretch.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -134,9 +135,12 @@ TEST(Stretch, BandsMakeTheWholePicture) {
 // frame after frame: each band whole and in its place, never one left over
 // from the picture before or overwritten before its copy, whether the
 // caller copies fast or slowly; the rows each thread keeps are forgotten
-// between pictures of the same size.
+// between pictures of the same size. A band the caller waits for and never
+// gets (taken by the helper into a buffer still being copied) fails the
+// case within seconds.
 TEST(StretchBands, EachFrameIsTheWholeStretch) {
   constexpr int kRows = TStretchBands::kRows;
+  Watchdog watchdog(std::chrono::seconds(20), "every band of every frame taken");
   // One band, a part band, just as many bands as buffers, and more.
   const Sizes cases[] = {{5, 4, 9, 7},
                          {6, 5, 13, kRows + 3},

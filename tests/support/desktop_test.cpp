@@ -7,19 +7,16 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "tests/support/started_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/x_window.h"
 
 namespace {
@@ -104,41 +101,6 @@ TEST(TestDesktop, EachManagerKeepsToAHomeOfItsOwn) {
       EXPECT_NE(entry.path().filename().string().rfind(own, 0), 0u) << "left behind: " << entry.path();
   }
 }
-
-// Ends the test process once limit has passed without Done(), after
-// rescue (which ends what the process started): a fault that would hang
-// the test until the runner's timeout fails it at once, saying what never
-// came.
-class Watchdog {
- public:
-  Watchdog(std::chrono::seconds limit, std::string what, std::function<void()> rescue)
-      : what_(std::move(what)), thread_([this, limit, rescue] {
-          std::unique_lock lock(mutex_);
-          if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
-            std::fprintf(stderr, "never came within %lld s: %s\n", static_cast<long long>(limit.count()),
-                         what_.c_str());
-            std::fflush(stderr);
-            rescue();
-            _exit(1);
-          }
-        }) {}
-  ~Watchdog() { Done(); }
-  void Done() {
-    {
-      std::lock_guard lock(mutex_);
-      finished_ = true;
-    }
-    done_.notify_one();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  std::string what_;
-  std::mutex mutex_;
-  std::condition_variable done_;
-  bool finished_ = false;
-  std::thread thread_;
-};
 
 // A manager that never takes the display is named once the start deadline
 // passes, and one that ignores SIGTERM is killed when the desktop goes.
