@@ -131,7 +131,8 @@ int TMultiList::DrawPick(int x, int y, int width, int height, int) {
   }
   const int last = std::min(CoreSubCount[c], kEntries - 1);
   int t = y;
-  for (int r = std::max(CoreSubStart, 0); r <= last; r++, t += kRow, k++) {
+  // Whole rows only: a row the panel cannot hold is left out, not cut.
+  for (int r = std::max(CoreSubStart, 0); r <= last && t + kRow <= y + height; r++, t += kRow, k++) {
     if (CoreSubStart > 0 && k <= 2) {
       MAlpha(0.2f + 0.2f * float(k));
     } else if (r > CoreSubStart + CoreSubDisplayed - 3) {
@@ -178,7 +179,7 @@ int TMultiList::DrawBrowse(int x, int y, int width, int height, int over) {
   MAlpha(1);
   if (CoreSelected < 0) CoreSelected = 0;
   int t = y;
-  for (int c = 0; c <= std::min(CoreEffectCount, kCategories - 1); c++, t += kRow) {
+  for (int c = 0; c <= std::min(CoreEffectCount, kCategories - 1) && t + kRow <= y + height; c++, t += kRow) {
     if (c == CoreSelected) {
       AppHL.SetFG();
       DrawRect(float(x + 20), float(t + 1), float(width - 1), 18);

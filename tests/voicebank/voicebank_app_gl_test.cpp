@@ -652,28 +652,28 @@ TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
   }
   const struct {
     const char* name;
-    const char* line;
+    const char* line;  // after "voicebank: " and the folder
   } cases[] = {
-      {"sine.wav", "voicebank: sine.wav: 44100 frames, mono, sub-voice 1"},
-      {"huge.wav", "voicebank: huge.wav: not loaded: too large (over 2048 MB)"},
-      {"both.wav", "voicebank: both.wav: 30000 frames, stereo, sub-voice 2"},
-      {"looped.wav", "voicebank: looped.wav: 2000 frames, mono, loop 100 to 1500, sub-voice 3"},
-      {"b.16sv", "voicebank: b.16sv: 2 frames, mono, sub-voice 4"},
-      {"missing.wav", "voicebank: missing.wav: not loaded: no such file"},
-      {"", "voicebank: : not loaded: a folder"},
-      {"pipe.wav", "voicebank: pipe.wav: not loaded: cannot be read (not a plain file)"},
-      {"empty.wav", "voicebank: empty.wav: not loaded: empty"},
-      {"notes.txt", "voicebank: notes.txt: not loaded: not a sample file it reads"},
-      {"notes.wav", "voicebank: notes.wav: not loaded: not a sample file it reads"},
-      {"cut.wav", "voicebank: cut.wav: not loaded: sizes that do not fit the file"},
-      {"float.wav", "voicebank: float.wav: not loaded: a sample format it does not read"},
-      {"ima4.aifc", "voicebank: ima4.aifc: not loaded: compressed data, which it does not read"},
+      {"sine.wav", "sine.wav: 44100 frames, mono, sub-voice 1"},
+      {"huge.wav", "huge.wav: not loaded: too large (over 2048 MB)"},
+      {"both.wav", "both.wav: 30000 frames, stereo, sub-voice 2"},
+      {"looped.wav", "looped.wav: 2000 frames, mono, loop 100 to 1500, sub-voice 3"},
+      {"b.16sv", "b.16sv: 2 frames, mono, sub-voice 4"},
+      {"missing.wav", "missing.wav: not loaded: no such file"},
+      {"", ": not loaded: a folder"},
+      {"pipe.wav", "pipe.wav: not loaded: cannot be read (not a plain file)"},
+      {"empty.wav", "empty.wav: not loaded: empty"},
+      {"notes.txt", "notes.txt: not loaded: not a sample file it reads"},
+      {"notes.wav", "notes.wav: not loaded: not a sample file it reads"},
+      {"cut.wav", "cut.wav: not loaded: sizes that do not fit the file"},
+      {"float.wav", "float.wav: not loaded: a sample format it does not read"},
+      {"ima4.aifc", "ima4.aifc: not loaded: compressed data, which it does not read"},
   };
   Printed();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     app->LoadFile(dir + c.name);
-    EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
+    EXPECT_EQ(Printed(), std::vector<std::string>{"voicebank: " + dir + c.line});
   }
   EXPECT_EQ(app->Loaded(), (std::vector<int>{1, 2, 3, 4}));
 }
@@ -688,31 +688,31 @@ TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
   std::filesystem::copy_file(dir + "sine.wav", dir + "two\nlines.wav");
   const struct {
     std::string name;
-    std::string line;
+    std::string line;  // after "voicebank: " and the folder
   } cases[] = {
-      {longName, "voicebank: " + longName + ": not loaded: file name too long"},
-      {"loop1.wav", "voicebank: loop1.wav: not loaded: too many levels of symbolic links"},
-      {"sine.wav/inside.wav", "voicebank: inside.wav: not loaded: not a folder: a file stands in the path"},
-      {"dangling.wav", "voicebank: dangling.wav: not loaded: no such file"},
-      {"two\nlines.wav", "voicebank: two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
-      {"tab\tesc\x1b.wav", "voicebank: tab\\tesc\\x1b.wav: not loaded: no such file"},
-      {"return\r.wav", "voicebank: return\\r.wav: not loaded: no such file"},
+      {longName, longName + ": not loaded: file name too long"},
+      {"loop1.wav", "loop1.wav: not loaded: too many levels of symbolic links"},
+      {"sine.wav/inside.wav", "sine.wav/inside.wav: not loaded: not a folder: a file stands in the path"},
+      {"dangling.wav", "dangling.wav: not loaded: no such file"},
+      {"two\nlines.wav", "two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
+      {"tab\tesc\x1b.wav", "tab\\tesc\\x1b.wav: not loaded: no such file"},
+      {"return\r.wav", "return\\r.wav: not loaded: no such file"},
       // C1 controls (the terminal's CSI, U+009B) and bytes that are not
       // UTF-8 are escaped as their bytes; other UTF-8 text stands.
-      {"csi\xc2\x9b" "2J.wav", "voicebank: csi\\xc2\\x9b2J.wav: not loaded: no such file"},
-      {"del\x7f.wav", "voicebank: del\\x7f.wav: not loaded: no such file"},
-      {"latin\xe9.wav", "voicebank: latin\\xe9.wav: not loaded: no such file"},
-      {"cut\xe2\x82.wav", "voicebank: cut\\xe2\\x82.wav: not loaded: no such file"},
-      {"overlong\xc0\xaf.wav", "voicebank: overlong\\xc0\\xaf.wav: not loaded: no such file"},
-      {"surrogate\xed\xa0\x80.wav", "voicebank: surrogate\\xed\\xa0\\x80.wav: not loaded: no such file"},
+      {"csi\xc2\x9b" "2J.wav", "csi\\xc2\\x9b2J.wav: not loaded: no such file"},
+      {"del\x7f.wav", "del\\x7f.wav: not loaded: no such file"},
+      {"latin\xe9.wav", "latin\\xe9.wav: not loaded: no such file"},
+      {"cut\xe2\x82.wav", "cut\\xe2\\x82.wav: not loaded: no such file"},
+      {"overlong\xc0\xaf.wav", "overlong\\xc0\\xaf.wav: not loaded: no such file"},
+      {"surrogate\xed\xa0\x80.wav", "surrogate\\xed\\xa0\\x80.wav: not loaded: no such file"},
       {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav",
-       "voicebank: caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav: not loaded: no such file"},
+       "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav: not loaded: no such file"},
   };
   Printed();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     app->LoadFile(dir + c.name);
-    EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
+    EXPECT_EQ(Printed(), std::vector<std::string>{"voicebank: " + dir + c.line});
   }
 }
 
@@ -1092,6 +1092,74 @@ TEST_F(VoiceBankTile, ASmallerTileThanTheMinimumGetsEveryPanelInReach) {
     })) << "the window never took the size " << tile.width << " x " << tile.height;
     app->RunPendingEvents();
     ExpectEveryPanelInReach();
+  }
+}
+
+// Text keeps its own line height in any tile: on both pages every line of
+// the program's own text (the header, the preset tabs, the help) lies
+// whole inside its panel and the window, none over another, the header
+// keeps its height, and the preset lists draw whole rows only. The help's
+// drawn lines are its laid-out ones, each its own run of inked rows. The
+// pictures go to test-output/voicebank/tiles/ for a person to judge.
+TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  const std::string out = "test-output/voicebank/tiles/";
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directories(out);
+  const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
+  const int lineHeight = int(TextHeight(""));
+  ASSERT_GT(lineHeight, 0);
+  const struct {
+    int width, height;
+  } tiles[] = {{1360, 360}, {600, 500}, {800, 690}, {400, 300}, {1200, 860}, {300, 260}};
+  for (const auto& tile : tiles) {
+    SCOPED_TRACE(testing::Message() << tile.width << " x " << tile.height);
+    ASSERT_TRUE(ResizeXWindow(title, getpid(), tile.width, tile.height));
+    ASSERT_TRUE(Within(kPatienceMs, [&] {
+      return WindowWidth(app->AppWindow) == tile.width && WindowHeight(app->AppWindow) == tile.height &&
+             app->AppWidth == tile.width && app->AppHeight == tile.height;
+    })) << "the window never took the size";
+    for (int page : {TVoiceBankApp::kVoicePage, TVoiceBankApp::kSamplePage}) {
+      Tap(SDL_SCANCODE_F6);
+      ASSERT_EQ(app->CurrentPage, page);
+      SCOPED_TRACE(testing::Message() << "page " << page);
+      const TMControl& header = Panel(TVoiceBankApp::kHeader);
+      EXPECT_GE(header.nHeight, lineHeight + 8) << "the header is squeezed";
+      EXPECT_LE(header.nY + header.nHeight, tile.height);
+      std::vector<TVoiceBankApp::TextLine> lines;
+      for (int id = TVoiceBankApp::kHeader; id <= TVoiceBankApp::kTable; id++)
+        if (TMControl* c = app->PanelControl(id))
+          for (const auto& line : app->PanelText(*c)) lines.push_back(line);
+      for (const auto& line : lines) {
+        SCOPED_TRACE(line.text);
+        const TMControl& c = Panel(line.panel);
+        EXPECT_EQ(line.height, lineHeight);
+        EXPECT_GE(line.x, c.nX);
+        EXPECT_GE(line.y, c.nY);
+        EXPECT_LE(line.x + line.width, c.nX + c.nWidth) << "cut at its panel's right edge";
+        EXPECT_LE(line.y + line.height, c.nY + c.nHeight) << "cut at its panel's foot";
+        EXPECT_LE(c.nX + c.nWidth, tile.width);
+        EXPECT_LE(c.nY + c.nHeight, tile.height);
+        for (const auto& other : lines)
+          EXPECT_TRUE(&other == &line || line.x + line.width <= other.x || other.x + other.width <= line.x ||
+                      line.y + line.height <= other.y || other.y + other.height <= line.y)
+              << "over \"" << other.text << "\"";
+      }
+      app->capture = true;
+      app->RedrawUI();
+      app->capture = false;
+      const TMControl& help = Panel(TVoiceBankApp::kHelp);
+      const auto drawn = InkedRows(app->frame, help);
+      EXPECT_EQ(drawn.size(), size_t(std::count_if(lines.begin(), lines.end(), [](const auto& l) {
+                  return l.panel == TVoiceBankApp::kHelp;
+                }))) << "help lines run into each other";
+      if (page == TVoiceBankApp::kSamplePage) {
+        EXPECT_LE(app->bank->LFOList->CoreSubDisplayed * TMultiList::kRow, Panel(TVoiceBankApp::kPresetPick).nHeight);
+      }
+      SavePixmapPNG(app->frame, out + std::to_string(tile.width) + "x" + std::to_string(tile.height) + "-page" +
+                                    std::to_string(page) + ".png");
+    }
   }
 }
 
