@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "audio/mixer/mixer.h"
 #include "audio/mixer/mixer_device.h"
 #include "platform/draw/draw2d.h"
+#include "platform/draw/imagefont.h"
 #include "platform/image/pixmap.h"
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
@@ -36,6 +38,7 @@
 #include "source/shell/tini.h"
 #include "source/sound/soundio.h"
 #include "support/temp_dir.h"
+#include "tests/draw2d/recording_driver.h"
 #include "support/x_window.h"
 #include "tests/sound/fixtures.h"
 #include "tools/voicebank/voicebank.h"
@@ -1095,12 +1098,13 @@ TEST_F(VoiceBankTile, ASmallerTileThanTheMinimumGetsEveryPanelInReach) {
   }
 }
 
-// Text keeps its own line height in any tile: on both pages every line of
-// the program's own text (the header, the preset tabs, the help) lies
-// whole inside its panel and the window, none over another, the header
-// keeps its height, and the preset lists draw whole rows only. The help's
-// drawn lines are its laid-out ones, each its own run of inked rows. The
-// pictures go to test-output/voicebank/tiles/ for a person to judge.
+// Text keeps its own line height in any tile. Every line of text drawn on
+// either page, the program's own (header, preset tabs, help, rows) and the
+// views' (preset lists, read-outs, labels), is taken from the 2D layer as
+// it is drawn: each lies whole inside the panel it is drawn in and the
+// window, and none over another; the header keeps its height. The help's
+// drawn lines are each their own run of inked rows. The pictures go to
+// test-output/voicebank/tiles/ for a person to judge.
 TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
   ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
   ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
@@ -1110,6 +1114,45 @@ TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
   const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
   const int lineHeight = int(TextHeight(""));
   ASSERT_GT(lineHeight, 0);
+  // Every text the page draws as it stands, each whole in its panel and the
+  // window, none over another.
+  auto expectTextApart = [&](int width, int height) {
+    std::vector<DrawCall> texts;
+    {
+      RecordingDriver recording;
+      app->RedrawUI();
+      texts = recording.Of(DrawCall::Text);
+    }
+    ASSERT_FALSE(texts.empty());
+    auto box = [](const DrawCall& t) {
+      TImageFont& font = *const_cast<TImageFont*>(t.font);
+      return std::array{t.xy[0], t.xy[1], float(font.Width(t.text)), float(font.LineHeight())};
+    };
+    for (const DrawCall& text : texts) {
+      SCOPED_TRACE(text.text);
+      const auto [x, y, w, h] = box(text);
+      EXPECT_EQ(int(h), lineHeight);
+      EXPECT_GE(x, text.view[0]);
+      EXPECT_GE(y, text.view[1]);
+      EXPECT_LE(x + w, text.view[0] + text.view[2]) << "cut at its panel's right edge";
+      EXPECT_LE(y + h, text.view[1] + text.view[3]) << "cut at its panel's foot";
+      EXPECT_LE(text.view[0] + text.view[2], width);
+      EXPECT_LE(text.view[1] + text.view[3], height);
+      for (const DrawCall& other : texts) {
+        // A label drawn twice a pixel apart is one label with its shadow.
+        if (&other == &text || (other.text == text.text && std::abs(other.xy[0] - x) <= 1 &&
+                                std::abs(other.xy[1] - y) <= 1))
+          continue;
+        const auto [ox, oy, ow, oh] = box(other);
+        EXPECT_TRUE(x + w <= ox || ox + ow <= x || y + h <= oy || oy + oh <= y)
+            << "over \"" << other.text << "\"";
+      }
+    }
+  };
+  // Beat slices with their labels, and a highlight with its range read-outs.
+  Tap(SDL_SCANCODE_A);
+  const TMControl& edit = Panel(TVoiceBankApp::kEdit);
+  Drag(edit, 100, 30, edit.nWidth / 2, 30);
   const struct {
     int width, height;
   } tiles[] = {{1360, 360}, {600, 500}, {800, 690}, {400, 300}, {1200, 860}, {300, 260}};
@@ -1127,36 +1170,21 @@ TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
       const TMControl& header = Panel(TVoiceBankApp::kHeader);
       EXPECT_GE(header.nHeight, lineHeight + 8) << "the header is squeezed";
       EXPECT_LE(header.nY + header.nHeight, tile.height);
-      std::vector<TVoiceBankApp::TextLine> lines;
-      for (int id = TVoiceBankApp::kHeader; id <= TVoiceBankApp::kTable; id++)
-        if (TMControl* c = app->PanelControl(id))
-          for (const auto& line : app->PanelText(*c)) lines.push_back(line);
-      for (const auto& line : lines) {
-        SCOPED_TRACE(line.text);
-        const TMControl& c = Panel(line.panel);
-        EXPECT_EQ(line.height, lineHeight);
-        EXPECT_GE(line.x, c.nX);
-        EXPECT_GE(line.y, c.nY);
-        EXPECT_LE(line.x + line.width, c.nX + c.nWidth) << "cut at its panel's right edge";
-        EXPECT_LE(line.y + line.height, c.nY + c.nHeight) << "cut at its panel's foot";
-        EXPECT_LE(c.nX + c.nWidth, tile.width);
-        EXPECT_LE(c.nY + c.nHeight, tile.height);
-        for (const auto& other : lines)
-          EXPECT_TRUE(&other == &line || line.x + line.width <= other.x || other.x + other.width <= line.x ||
-                      line.y + line.height <= other.y || other.y + other.height <= line.y)
-              << "over \"" << other.text << "\"";
+      if (page == TVoiceBankApp::kVoicePage) {
+        expectTextApart(tile.width, tile.height);
+      } else {
+        // Every display mode, each with its own read-outs and labels.
+        for (SDL_Scancode mode : {SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F1}) {
+          Tap(mode);
+          SCOPED_TRACE(testing::Message() << "display " << Shown().CurrDisplay);
+          expectTextApart(tile.width, tile.height);
+        }
       }
       app->capture = true;
       app->RedrawUI();
       app->capture = false;
       const TMControl& help = Panel(TVoiceBankApp::kHelp);
-      const auto drawn = InkedRows(app->frame, help);
-      EXPECT_EQ(drawn.size(), size_t(std::count_if(lines.begin(), lines.end(), [](const auto& l) {
-                  return l.panel == TVoiceBankApp::kHelp;
-                }))) << "help lines run into each other";
-      if (page == TVoiceBankApp::kSamplePage) {
-        EXPECT_LE(app->bank->LFOList->CoreSubDisplayed * TMultiList::kRow, Panel(TVoiceBankApp::kPresetPick).nHeight);
-      }
+      EXPECT_EQ(InkedRows(app->frame, help).size(), app->PanelText(help).size()) << "help lines run into each other";
       SavePixmapPNG(app->frame, out + std::to_string(tile.width) + "x" + std::to_string(tile.height) + "-page" +
                                     std::to_string(page) + ".png");
     }

@@ -195,9 +195,6 @@ class TVoiceBankApp : public TVarnix2 {
   void OpenViewWindow(TVoice& voice);
   // Falls back to SDL's silent output when no sound device opens.
   void OpenAudio();
-  // The text, cut with an ellipsis to `width` pixels; empty when not even
-  // the ellipsis fits.
-  std::string FitText(const std::string& text, int width);
   // Draws the lines, each in its colour.
   void DrawLines(const std::vector<TextLine>& lines);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "source/draw2d/mgraphics.h"
+#include "source/draw2d/mtext.h"
 #include "tools/voicebank/voicebank.h"
 
 namespace {
@@ -76,18 +77,6 @@ void TVoiceBankApp::DrawEmpty(const TMControl& c, const std::string& text) {
   MFrame(float(c.nX), float(c.nY), float(c.nWidth), float(c.nHeight));
   SetDrawColor(120, 124, 132);
   DrawText(text, float(c.nX + 10), float(c.nY + 8));
-}
-
-std::string TVoiceBankApp::FitText(const std::string& text, int width) {
-  if (TextWidth(text) <= width) return text;
-  if (TextWidth("...") > width) return "";
-  std::string cut = text;
-  while (!cut.empty() && TextWidth(cut + "...") > width) {
-    // A whole character goes: its continuation bytes, then its first.
-    while (!cut.empty() && (uint8_t(cut.back()) & 0xC0) == 0x80) cut.pop_back();
-    if (!cut.empty()) cut.pop_back();
-  }
-  return cut + "...";
 }
 
 std::vector<TVoiceBankApp::TextLine> TVoiceBankApp::PanelText(const TMControl& c) {
