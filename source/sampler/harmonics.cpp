@@ -7,7 +7,6 @@
 #include "platform/draw/draw2d.h"
 #include "platform/system/runtime.h"
 #include "source/draw2d/mgraphics.h"
-#include "source/sampler/voice_view_walk.h"
 
 THarmonicSource HarmonicSource;
 
@@ -74,7 +73,7 @@ int THarmonicSource::DrawSource(int x, int y, int width, int height, float mid, 
         {"Every 8 harmonics is the next subvoice", "Example:", "  Harmonic 1-8 = subvoice +1",
          "  Harmonic 9-16 = subvoice +2, etc"},
         {"Each harmonic is a subvoice", "Example:", "  Harmonic 1 = subvoice 1", "  Harmonic 2 = subvoice 2, etc"}};
-    for (int line = 0; line < 4; line++) voiceview::Text(kHelp[wave - 4][line], x + 10, y + 10 + 16 * line);
+    for (int line = 0; line < 4; line++) DrawText(kHelp[wave - 4][line], float(x + 10), float(y + 10 + 16 * line));
   }
   return 0;
 }

@@ -106,6 +106,12 @@ void Text(const char* text, int x, int y) {
   if (ViewportSerial() != view) view = ViewportSerial(), placed.clear();
   int vx = 0, vy = 0, vw = 0, vh = 0;
   GetViewport(&vx, &vy, &vw, &vh);
+  // No clip rectangle set (no graphics yet): there is no view to keep the
+  // text in, nor one whose drawing begins anew.
+  if (vw <= 0 || vh <= 0) {
+    DrawText(text, float(x), float(y));
+    return;
+  }
   const std::string shown = FitText(text, vx + vw - x);
   const int w = int(TextWidth(shown)), h = int(TextHeight(shown));
   if (shown.empty() || x < vx || y < vy || y + h > vy + vh) return;
