@@ -1015,7 +1015,7 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
     app->capture = true;
     app->RedrawUI();
     app->capture = false;
-    // The lines close up to fit; the last still ends inside the panel.
+    // The lines that find room show whole; the last ends inside the panel.
     const auto rows = InkedRows(app->frame, help);
     ASSERT_FALSE(rows.empty());
     EXPECT_LT(rows.back().second, help.nY + help.nHeight - 2);
