@@ -1031,10 +1031,51 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
 // A tiling manager's tile may be smaller than the window's minimum: the
 // panels are laid out for the tile, each whole inside it and none over
 // another (the right-hand column narrows once the views are down to their
-// least width), and a click on a panel works it. Sub-voices 1 and 2 are
-// loaded.
+// least width), their text whole and apart, and a click on a panel works
+// it. Sub-voices 1 and 2 are loaded.
 class VoiceBankTile : public VoiceBankApp {
  protected:
+  // Every text the page shown draws, the program's own (header, preset
+  // tabs, help, rows) and the views' (preset lists, read-outs, labels),
+  // taken from the 2D layer as it is drawn: each keeps the font's line
+  // height and lies whole inside the panel it is drawn in and the window,
+  // none over another.
+  void ExpectTextWholeAndApart() {
+    const int width = WindowWidth(app->AppWindow), height = WindowHeight(app->AppWindow);
+    const int lineHeight = int(TextHeight(""));
+    std::vector<DrawCall> texts;
+    {
+      RecordingDriver recording;
+      app->RedrawUI();
+      texts = recording.Of(DrawCall::Text);
+    }
+    ASSERT_FALSE(texts.empty());
+    auto box = [](const DrawCall& t) {
+      TImageFont& font = *const_cast<TImageFont*>(t.font);
+      return std::array{t.xy[0], t.xy[1], float(font.Width(t.text)), float(font.LineHeight())};
+    };
+    for (const DrawCall& text : texts) {
+      SCOPED_TRACE(text.text);
+      const auto [x, y, w, h] = box(text);
+      EXPECT_EQ(int(h), lineHeight);
+      EXPECT_GE(x, text.view[0]);
+      EXPECT_GE(y, text.view[1]);
+      EXPECT_LE(x + w, text.view[0] + text.view[2]) << "cut at its panel's right edge";
+      EXPECT_LE(y + h, text.view[1] + text.view[3]) << "cut at its panel's foot";
+      EXPECT_LE(text.view[0] + text.view[2], width);
+      EXPECT_LE(text.view[1] + text.view[3], height);
+      for (const DrawCall& other : texts) {
+        // A label drawn twice a pixel apart is one label with its shadow.
+        if (&other == &text || (other.text == text.text && std::abs(other.xy[0] - x) <= 1 &&
+                                std::abs(other.xy[1] - y) <= 1))
+          continue;
+        const auto [ox, oy, ow, oh] = box(other);
+        EXPECT_TRUE(x + w <= ox || ox + ow <= x || y + h <= oy || oy + oh <= y)
+            << "over \"" << other.text << "\"";
+      }
+    }
+  }
+
   void ExpectEveryPanelInReach() {
     const int width = WindowWidth(app->AppWindow), height = WindowHeight(app->AppWindow);
     SCOPED_TRACE(testing::Message() << width << " x " << height);
@@ -1057,6 +1098,7 @@ class VoiceBankTile : public VoiceBankApp {
                       c->nY + c->nHeight <= other->nY || other->nY + other->nHeight <= c->nY)
               << "over panel " << other->nID;
       }
+      ExpectTextWholeAndApart();
     }
     // The sample page: the overview centres the view window on the frame
     // under the pointer; the last preset tab shows the rotor presets.
@@ -1114,41 +1156,6 @@ TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
   const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
   const int lineHeight = int(TextHeight(""));
   ASSERT_GT(lineHeight, 0);
-  // Every text the page draws as it stands, each whole in its panel and the
-  // window, none over another.
-  auto expectTextApart = [&](int width, int height) {
-    std::vector<DrawCall> texts;
-    {
-      RecordingDriver recording;
-      app->RedrawUI();
-      texts = recording.Of(DrawCall::Text);
-    }
-    ASSERT_FALSE(texts.empty());
-    auto box = [](const DrawCall& t) {
-      TImageFont& font = *const_cast<TImageFont*>(t.font);
-      return std::array{t.xy[0], t.xy[1], float(font.Width(t.text)), float(font.LineHeight())};
-    };
-    for (const DrawCall& text : texts) {
-      SCOPED_TRACE(text.text);
-      const auto [x, y, w, h] = box(text);
-      EXPECT_EQ(int(h), lineHeight);
-      EXPECT_GE(x, text.view[0]);
-      EXPECT_GE(y, text.view[1]);
-      EXPECT_LE(x + w, text.view[0] + text.view[2]) << "cut at its panel's right edge";
-      EXPECT_LE(y + h, text.view[1] + text.view[3]) << "cut at its panel's foot";
-      EXPECT_LE(text.view[0] + text.view[2], width);
-      EXPECT_LE(text.view[1] + text.view[3], height);
-      for (const DrawCall& other : texts) {
-        // A label drawn twice a pixel apart is one label with its shadow.
-        if (&other == &text || (other.text == text.text && std::abs(other.xy[0] - x) <= 1 &&
-                                std::abs(other.xy[1] - y) <= 1))
-          continue;
-        const auto [ox, oy, ow, oh] = box(other);
-        EXPECT_TRUE(x + w <= ox || ox + ow <= x || y + h <= oy || oy + oh <= y)
-            << "over \"" << other.text << "\"";
-      }
-    }
-  };
   // Beat slices with their labels, and a highlight with its range read-outs.
   Tap(SDL_SCANCODE_A);
   const TMControl& edit = Panel(TVoiceBankApp::kEdit);
@@ -1171,13 +1178,13 @@ TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
       EXPECT_GE(header.nHeight, lineHeight + 8) << "the header is squeezed";
       EXPECT_LE(header.nY + header.nHeight, tile.height);
       if (page == TVoiceBankApp::kVoicePage) {
-        expectTextApart(tile.width, tile.height);
+        ExpectTextWholeAndApart();
       } else {
         // Every display mode, each with its own read-outs and labels.
         for (SDL_Scancode mode : {SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F1}) {
           Tap(mode);
           SCOPED_TRACE(testing::Message() << "display " << Shown().CurrDisplay);
-          expectTextApart(tile.width, tile.height);
+          ExpectTextWholeAndApart();
         }
       }
       app->capture = true;
