@@ -154,7 +154,8 @@ int TMultiList::DrawPick(int x, int y, int width, int height, int) {
       DrawLine(float(x), float(t + 11), float(x + width), float(t + 11));
       MAlpha(1);
     } else if (!name.empty() && name[0] == '-') {
-      MText(x + 21, t, width, kRow, kStyleUnfinished, kAlignMiddle, FitText("(unfinished)   " + name.substr(1), width - 23));
+      MText(x + 21, t, width, kRow, kStyleUnfinished, kAlignMiddle,
+            FitText("(unfinished)   " + name.substr(1), width - 23));
     } else if (!name.empty() && name[0] == 'l') {
       MText(x + 28, t, width, kRow, kStylePlain, kAlignMiddle, FitText(name.substr(1), width - 30));
       MAlpha(0.7f);

@@ -1181,7 +1181,8 @@ TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
         ExpectTextWholeAndApart();
       } else {
         // Every display mode, each with its own read-outs and labels.
-        for (SDL_Scancode mode : {SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F1}) {
+        for (SDL_Scancode mode :
+             {SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F1}) {
           Tap(mode);
           SCOPED_TRACE(testing::Message() << "display " << Shown().CurrDisplay);
           ExpectTextWholeAndApart();

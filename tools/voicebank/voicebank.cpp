@@ -98,12 +98,12 @@ int TVoiceBankApp::ColumnWidth(int windowWidth) {
   return std::clamp(std::max(room - kNarrowestViews, room / 2), 0, kColumnWidth);
 }
 
-int TVoiceBankApp::PanelTop(float fullY, int height) {
+int TVoiceBankApp::PanelEdge(float fullY, int height) {
   // The full layout's band below the header, 36 to 852, stretched or
   // squeezed into the window's, the preset tabs' band keeping its height.
-  constexpr float kTop = 36, kBottom = 852, kTabsTop = 212, kTabsBottom = 236;
+  constexpr float kTop = 36, kBottom = 852, kTabsTop = 212, kTabsBottom = 236, kTabs = kTabsBottom - kTabsTop;
   const float bottom = kTop + (kBottom - kTop) * float(height - kTop) / float(kHeight - kTop);
-  const float scale = std::max(bottom - kTop - (kTabsBottom - kTabsTop), 0.0f) / (kBottom - kTop - (kTabsBottom - kTabsTop));
+  const float scale = std::max(bottom - kTop - kTabs, 0.0f) / (kBottom - kTop - kTabs);
   float y = kTop + scale * (std::min(fullY, kTabsTop) - kTop);
   if (fullY > kTabsTop) y += std::min(fullY, kTabsBottom) - kTabsTop;
   if (fullY > kTabsBottom) y += scale * (fullY - kTabsBottom);
@@ -122,8 +122,8 @@ int TVoiceBankApp::ResetControlPositions(int width, int height, int statusHeight
     if (c->nID == kHeader) {
       c->nY = int(c->bYPos), c->nHeight = int(c->bYCount);
     } else {
-      c->nY = PanelTop(c->bYPos, h);
-      c->nHeight = PanelTop(c->bYPos + c->bYCount, h) - c->nY;
+      c->nY = PanelEdge(c->bYPos, h);
+      c->nHeight = PanelEdge(c->bYPos + c->bYCount, h) - c->nY;
     }
     c->nY1 = c->nY + c->nHeight;
     c->nYMid = c->nY + c->nHeight / 2;

@@ -157,7 +157,7 @@ class TVoiceBankApp : public TVarnix2 {
   // layout, lies in a window of that height: the header and the preset
   // tabs keep their heights, so that their text shows whole, and the other
   // panels share the rest in the full layout's proportions.
-  static int PanelTop(float fullY, int height);
+  static int PanelEdge(float fullY, int height);
 
   // ---- Shell hooks ------------------------------------------------------------
   int MCustomDraw(TMControl* control, int live) override;
