@@ -9,6 +9,7 @@
 namespace {
 
 TDrawState g_state;
+unsigned g_viewportSerial = 0;
 TDrawDriver* g_driver = nullptr;
 ImageFontPtr g_font;
 
@@ -53,6 +54,7 @@ TDrawDriver* GetDrawDriver() { return &Driver(); }
 void SetDrawGraphics(int width, int height) {
   g_state.width = width;
   g_state.height = height;
+  g_viewportSerial++;
   g_state.viewX = g_state.viewY = 0;
   g_state.viewW = width;
   g_state.viewH = height;
@@ -142,7 +144,10 @@ void SetDrawRotation(float degrees) {
 
 float GetDrawRotation() { return g_state.rotation; }
 
+unsigned ViewportSerial() { return g_viewportSerial; }
+
 void SetViewport(int x, int y, int w, int h) {
+  g_viewportSerial++;
   g_state.viewX = x;
   g_state.viewY = y;
   g_state.viewW = w;

@@ -53,6 +53,10 @@ float GetDrawRotation();
 // The clip rectangle: nothing is drawn outside it.
 void SetViewport(int x, int y, int w, int h);
 void GetViewport(int* x, int* y, int* w, int* h);
+// Counts the clip rectangles set: a drawing that keeps track of what it put
+// in its view learns from a new count that a view (or the same one drawn
+// anew) has begun.
+unsigned ViewportSerial();
 
 // ---- Shapes -----------------------------------------------------------------
 

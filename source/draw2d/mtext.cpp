@@ -5,6 +5,18 @@
 #include "source/draw2d/mgraphics.h"
 #include "source/draw2d/muicolor.h"
 
+std::string FitText(const std::string& text, int width) {
+  if (TextWidth(text) <= float(width)) return text;
+  if (TextWidth("...") > float(width)) return "";
+  std::string cut = text;
+  while (!cut.empty() && TextWidth(cut + "...") > float(width)) {
+    // A whole character goes: its continuation bytes, then its first.
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (!cut.empty()) cut.pop_back();
+  }
+  return cut + "...";
+}
+
 int MText(int x, int y, int w, int h, int textStyle, int align, const std::string& textIn) {
   int tx = x, ty = y;
   std::string text = textIn, prefix;

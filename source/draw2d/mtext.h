@@ -34,3 +34,7 @@ enum : int {
 // interface font selected when the style switched to the large one, and the
 // alpha as found (g_fAlpha after a shadow). Returns 0.
 int MText(int x, int y, int w, int h, int textStyle, int align, const std::string& text);
+
+// The text cut with an ellipsis to `width` pixels in the current font, a
+// whole character at a time; empty when not even the ellipsis fits.
+std::string FitText(const std::string& text, int width);

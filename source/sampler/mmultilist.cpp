@@ -131,7 +131,8 @@ int TMultiList::DrawPick(int x, int y, int width, int height, int) {
   }
   const int last = std::min(CoreSubCount[c], kEntries - 1);
   int t = y;
-  for (int r = std::max(CoreSubStart, 0); r <= last; r++, t += kRow, k++) {
+  // Whole rows only: a row the panel cannot hold is left out, not cut.
+  for (int r = std::max(CoreSubStart, 0); r <= last && t + kRow <= y + height; r++, t += kRow, k++) {
     if (CoreSubStart > 0 && k <= 2) {
       MAlpha(0.2f + 0.2f * float(k));
     } else if (r > CoreSubStart + CoreSubDisplayed - 3) {
@@ -153,14 +154,15 @@ int TMultiList::DrawPick(int x, int y, int width, int height, int) {
       DrawLine(float(x), float(t + 11), float(x + width), float(t + 11));
       MAlpha(1);
     } else if (!name.empty() && name[0] == '-') {
-      MText(x + 21, t, width, kRow, kStyleUnfinished, kAlignMiddle, "(unfinished)   " + name.substr(1));
+      MText(x + 21, t, width, kRow, kStyleUnfinished, kAlignMiddle,
+            FitText("(unfinished)   " + name.substr(1), width - 23));
     } else if (!name.empty() && name[0] == 'l') {
-      MText(x + 28, t, width, kRow, kStylePlain, kAlignMiddle, name.substr(1));
+      MText(x + 28, t, width, kRow, kStylePlain, kAlignMiddle, FitText(name.substr(1), width - 30));
       MAlpha(0.7f);
       MImageFrame(x + 3, t + 2, 16, 16, -1, "editloop", 16, 0);
       MAlpha(1);
     } else {
-      MText(x + 22, t, width, kRow, kStylePlain, kAlignMiddle, name);
+      MText(x + 22, t, width, kRow, kStylePlain, kAlignMiddle, FitText(name, width - 24));
     }
   }
   MAlpha(rowAlpha);
@@ -178,12 +180,12 @@ int TMultiList::DrawBrowse(int x, int y, int width, int height, int over) {
   MAlpha(1);
   if (CoreSelected < 0) CoreSelected = 0;
   int t = y;
-  for (int c = 0; c <= std::min(CoreEffectCount, kCategories - 1); c++, t += kRow) {
+  for (int c = 0; c <= std::min(CoreEffectCount, kCategories - 1) && t + kRow <= y + height; c++, t += kRow) {
     if (c == CoreSelected) {
       AppHL.SetFG();
       DrawRect(float(x + 20), float(t + 1), float(width - 1), 18);
     }
-    MText(x + 28, t, width, kRow, kStylePlain, kAlignMiddle, CoreEffect[c]);
+    MText(x + 28, t, width, kRow, kStylePlain, kAlignMiddle, FitText(CoreEffect[c], width - 30));
   }
   SetDrawColor(0, 0, 0);
   DrawLine(float(x + width - 1), float(y), float(x + width - 1), float(y + height));

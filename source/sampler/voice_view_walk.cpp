@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/draw/draw2d.h"
 #include "source/draw2d/mgraphics.h"
+#include "source/draw2d/mtext.h"
 #include "source/sampler/voice.h"
 
 namespace voiceview {
@@ -93,7 +96,32 @@ void Fill(double x, double y, double w, double h) {
   if (w > 0 && h > 0) DrawRect(float(x), float(y), float(w), float(h));
 }
 
-void Text(const char* text, int x, int y) { DrawText(text, float(x), float(y)); }
+void Text(const char* text, int x, int y) {
+  struct Placed {
+    std::string text;
+    int x, y, w, h;
+  };
+  static unsigned view = 0;
+  static std::vector<Placed> placed;
+  if (ViewportSerial() != view) view = ViewportSerial(), placed.clear();
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+  GetViewport(&vx, &vy, &vw, &vh);
+  // No clip rectangle set (no graphics yet): there is no view to keep the
+  // text in, nor one whose drawing begins anew.
+  if (vw <= 0 || vh <= 0) {
+    DrawText(text, float(x), float(y));
+    return;
+  }
+  const std::string shown = FitText(text, vx + vw - x);
+  const int w = int(TextWidth(shown)), h = int(TextHeight(shown));
+  if (shown.empty() || x < vx || y < vy || y + h > vy + vh) return;
+  for (const Placed& p : placed) {
+    const bool shadow = p.text == shown && std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
+    if (!shadow && x < p.x + p.w && p.x < x + w && y < p.y + p.h && p.y < y + h) return;
+  }
+  placed.push_back({shown, x, y, w, h});
+  DrawText(shown, float(x), float(y));
+}
 
 void Background(int x, int y, int width, int height, int zoomed) {
   Grey(zoomed ? 30 : 90);

@@ -87,6 +87,12 @@ void Line(double x0, double y0, double x1, double y1);
 inline void VLine(double cx, double y0, double y1) { Line(cx, y0, cx, y1); }
 // A filled rectangle; nothing for an empty one.
 void Fill(double x, double y, double w, double h);
+// A label or read-out of a view, its top-left corner at (x, y). It keeps
+// the font's line height and is drawn only whole inside the view (the clip
+// rectangle its panel is drawn in), cut with an ellipsis at the view's
+// right edge, and clear of the text already drawn in the view: one that
+// finds no room is left out. The same text drawn again a pixel off (a
+// label's shadow) counts as that label.
 void Text(const char* text, int x, int y);
 
 // The frame of a view, at the alpha in force: the background, 30 grey

@@ -19,6 +19,11 @@ std::string FileSizeText(int64_t bytes);
 class TCanvas;
 class CTrackpadHandler;
 
+// Without its window a program could only wait for events that never come:
+// it ends with status 1, saying on standard error why the window cannot
+// open (the video layer's reason, such as the display that did not answer).
+[[noreturn]] void EndForWantOfWindow();
+
 // Menu tags of the Window and Help menus.
 enum : int {
   MENU_MINIMIZE = 1000,

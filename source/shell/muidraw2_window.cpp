@@ -10,6 +10,11 @@
 #include "source/shell/muidraw2.h"
 #include "source/shell/tracktouch.h"
 
+void EndForWantOfWindow() {
+  PrintError("Cannot open the window: " + VideoError());
+  std::exit(1);
+}
+
 int TMUIDraw2::SetGraphicsResize(int width, int height, int minWidth, int minHeight, int maxWidth,
                                  int maxHeight) {
   AppWidth = width;
@@ -43,12 +48,7 @@ int TMUIDraw2::SetGraphicsResize(int width, int height, int minWidth, int minHei
     AppCanvas = nullptr;
   }
   AppWindow = CreateAppWindow(ApplicationTitle(), AppXPos, AppYPos, AppWidth, AppHeight, AppMinWidth, AppMinHeight);
-  if (!AppWindow) {
-    // Without its window the program could only wait for events that never
-    // come: it ends, saying why.
-    PrintError("Cannot open the window: " + VideoError());
-    std::exit(1);
-  }
+  if (!AppWindow) EndForWantOfWindow();
   AppCanvas = CreateCanvas(AppWindow, 0, 0, AppWidth, AppHeight, CANVAS_PAGE);
   LockCanvasLayout(AppCanvas);
   FocusCanvas(AppCanvas);

@@ -180,7 +180,8 @@ TEST_F(PickDraw, BrowseAndSource) {
   menu.CoreSubSelected[5] = 6;
   EXPECT_EQ(menu.GetEffect(), 49);
   EXPECT_EQ(menu.GetEffectName(), "Goto Mark (B)");
-  menu.DrawBrowse(0, 0, 120, 200, 0);
+  // Wide enough for every folder's name whole (a narrower list cuts them).
+  menu.DrawBrowse(0, 0, 160, 200, 0);
   const auto texts = Texts();
   EXPECT_EQ(texts.front(), "Edit");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Mark Wavetable"), texts.end());

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "audio/mixer/mixer.h"
 #include "audio/mixer/mixer_device.h"
 #include "platform/draw/draw2d.h"
+#include "platform/draw/imagefont.h"
 #include "platform/image/pixmap.h"
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
@@ -36,6 +38,7 @@
 #include "source/shell/tini.h"
 #include "source/sound/soundio.h"
 #include "support/temp_dir.h"
+#include "tests/draw2d/recording_driver.h"
 #include "support/x_window.h"
 #include "tests/sound/fixtures.h"
 #include "tools/voicebank/voicebank.h"
@@ -652,28 +655,28 @@ TEST_F(VoiceBankApp, EachFileSaysHowItLoaded) {
   }
   const struct {
     const char* name;
-    const char* line;
+    const char* line;  // after "voicebank: " and the folder
   } cases[] = {
-      {"sine.wav", "voicebank: sine.wav: 44100 frames, mono, sub-voice 1"},
-      {"huge.wav", "voicebank: huge.wav: not loaded: too large (over 2048 MB)"},
-      {"both.wav", "voicebank: both.wav: 30000 frames, stereo, sub-voice 2"},
-      {"looped.wav", "voicebank: looped.wav: 2000 frames, mono, loop 100 to 1500, sub-voice 3"},
-      {"b.16sv", "voicebank: b.16sv: 2 frames, mono, sub-voice 4"},
-      {"missing.wav", "voicebank: missing.wav: not loaded: no such file"},
-      {"", "voicebank: : not loaded: a folder"},
-      {"pipe.wav", "voicebank: pipe.wav: not loaded: cannot be read (not a plain file)"},
-      {"empty.wav", "voicebank: empty.wav: not loaded: empty"},
-      {"notes.txt", "voicebank: notes.txt: not loaded: not a sample file it reads"},
-      {"notes.wav", "voicebank: notes.wav: not loaded: not a sample file it reads"},
-      {"cut.wav", "voicebank: cut.wav: not loaded: sizes that do not fit the file"},
-      {"float.wav", "voicebank: float.wav: not loaded: a sample format it does not read"},
-      {"ima4.aifc", "voicebank: ima4.aifc: not loaded: compressed data, which it does not read"},
+      {"sine.wav", "sine.wav: 44100 frames, mono, sub-voice 1"},
+      {"huge.wav", "huge.wav: not loaded: too large (over 2048 MB)"},
+      {"both.wav", "both.wav: 30000 frames, stereo, sub-voice 2"},
+      {"looped.wav", "looped.wav: 2000 frames, mono, loop 100 to 1500, sub-voice 3"},
+      {"b.16sv", "b.16sv: 2 frames, mono, sub-voice 4"},
+      {"missing.wav", "missing.wav: not loaded: no such file"},
+      {"", ": not loaded: a folder"},
+      {"pipe.wav", "pipe.wav: not loaded: cannot be read (not a plain file)"},
+      {"empty.wav", "empty.wav: not loaded: empty"},
+      {"notes.txt", "notes.txt: not loaded: not a sample file it reads"},
+      {"notes.wav", "notes.wav: not loaded: not a sample file it reads"},
+      {"cut.wav", "cut.wav: not loaded: sizes that do not fit the file"},
+      {"float.wav", "float.wav: not loaded: a sample format it does not read"},
+      {"ima4.aifc", "ima4.aifc: not loaded: compressed data, which it does not read"},
   };
   Printed();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     app->LoadFile(dir + c.name);
-    EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
+    EXPECT_EQ(Printed(), std::vector<std::string>{"voicebank: " + dir + c.line});
   }
   EXPECT_EQ(app->Loaded(), (std::vector<int>{1, 2, 3, 4}));
 }
@@ -688,31 +691,31 @@ TEST_F(VoiceBankApp, RefusedPathsGiveTheSystemsReasonOnOneLine) {
   std::filesystem::copy_file(dir + "sine.wav", dir + "two\nlines.wav");
   const struct {
     std::string name;
-    std::string line;
+    std::string line;  // after "voicebank: " and the folder
   } cases[] = {
-      {longName, "voicebank: " + longName + ": not loaded: file name too long"},
-      {"loop1.wav", "voicebank: loop1.wav: not loaded: too many levels of symbolic links"},
-      {"sine.wav/inside.wav", "voicebank: inside.wav: not loaded: not a folder: a file stands in the path"},
-      {"dangling.wav", "voicebank: dangling.wav: not loaded: no such file"},
-      {"two\nlines.wav", "voicebank: two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
-      {"tab\tesc\x1b.wav", "voicebank: tab\\tesc\\x1b.wav: not loaded: no such file"},
-      {"return\r.wav", "voicebank: return\\r.wav: not loaded: no such file"},
+      {longName, longName + ": not loaded: file name too long"},
+      {"loop1.wav", "loop1.wav: not loaded: too many levels of symbolic links"},
+      {"sine.wav/inside.wav", "sine.wav/inside.wav: not loaded: not a folder: a file stands in the path"},
+      {"dangling.wav", "dangling.wav: not loaded: no such file"},
+      {"two\nlines.wav", "two\\nlines.wav: 44100 frames, mono, sub-voice 1"},
+      {"tab\tesc\x1b.wav", "tab\\tesc\\x1b.wav: not loaded: no such file"},
+      {"return\r.wav", "return\\r.wav: not loaded: no such file"},
       // C1 controls (the terminal's CSI, U+009B) and bytes that are not
       // UTF-8 are escaped as their bytes; other UTF-8 text stands.
-      {"csi\xc2\x9b" "2J.wav", "voicebank: csi\\xc2\\x9b2J.wav: not loaded: no such file"},
-      {"del\x7f.wav", "voicebank: del\\x7f.wav: not loaded: no such file"},
-      {"latin\xe9.wav", "voicebank: latin\\xe9.wav: not loaded: no such file"},
-      {"cut\xe2\x82.wav", "voicebank: cut\\xe2\\x82.wav: not loaded: no such file"},
-      {"overlong\xc0\xaf.wav", "voicebank: overlong\\xc0\\xaf.wav: not loaded: no such file"},
-      {"surrogate\xed\xa0\x80.wav", "voicebank: surrogate\\xed\\xa0\\x80.wav: not loaded: no such file"},
+      {"csi\xc2\x9b" "2J.wav", "csi\\xc2\\x9b2J.wav: not loaded: no such file"},
+      {"del\x7f.wav", "del\\x7f.wav: not loaded: no such file"},
+      {"latin\xe9.wav", "latin\\xe9.wav: not loaded: no such file"},
+      {"cut\xe2\x82.wav", "cut\\xe2\\x82.wav: not loaded: no such file"},
+      {"overlong\xc0\xaf.wav", "overlong\\xc0\\xaf.wav: not loaded: no such file"},
+      {"surrogate\xed\xa0\x80.wav", "surrogate\\xed\\xa0\\x80.wav: not loaded: no such file"},
       {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav",
-       "voicebank: caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav: not loaded: no such file"},
+       "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x94.wav: not loaded: no such file"},
   };
   Printed();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     app->LoadFile(dir + c.name);
-    EXPECT_EQ(Printed(), std::vector<std::string>{c.line});
+    EXPECT_EQ(Printed(), std::vector<std::string>{"voicebank: " + dir + c.line});
   }
 }
 
@@ -1012,7 +1015,7 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
     app->capture = true;
     app->RedrawUI();
     app->capture = false;
-    // The lines close up to fit; the last still ends inside the panel.
+    // The lines that find room show whole; the last ends inside the panel.
     const auto rows = InkedRows(app->frame, help);
     ASSERT_FALSE(rows.empty());
     EXPECT_LT(rows.back().second, help.nY + help.nHeight - 2);
@@ -1028,10 +1031,51 @@ TEST_F(VoiceBankApp, SmallWindowLaysThePanelsOutAgain) {
 // A tiling manager's tile may be smaller than the window's minimum: the
 // panels are laid out for the tile, each whole inside it and none over
 // another (the right-hand column narrows once the views are down to their
-// least width), and a click on a panel works it. Sub-voices 1 and 2 are
-// loaded.
+// least width), their text whole and apart, and a click on a panel works
+// it. Sub-voices 1 and 2 are loaded.
 class VoiceBankTile : public VoiceBankApp {
  protected:
+  // Every text the page shown draws, the program's own (header, preset
+  // tabs, help, rows) and the views' (preset lists, read-outs, labels),
+  // taken from the 2D layer as it is drawn: each keeps the font's line
+  // height and lies whole inside the panel it is drawn in and the window,
+  // none over another.
+  void ExpectTextWholeAndApart() {
+    const int width = WindowWidth(app->AppWindow), height = WindowHeight(app->AppWindow);
+    const int lineHeight = int(TextHeight(""));
+    std::vector<DrawCall> texts;
+    {
+      RecordingDriver recording;
+      app->RedrawUI();
+      texts = recording.Of(DrawCall::Text);
+    }
+    ASSERT_FALSE(texts.empty());
+    auto box = [](const DrawCall& t) {
+      TImageFont& font = *const_cast<TImageFont*>(t.font);
+      return std::array{t.xy[0], t.xy[1], float(font.Width(t.text)), float(font.LineHeight())};
+    };
+    for (const DrawCall& text : texts) {
+      SCOPED_TRACE(text.text);
+      const auto [x, y, w, h] = box(text);
+      EXPECT_EQ(int(h), lineHeight);
+      EXPECT_GE(x, text.view[0]);
+      EXPECT_GE(y, text.view[1]);
+      EXPECT_LE(x + w, text.view[0] + text.view[2]) << "cut at its panel's right edge";
+      EXPECT_LE(y + h, text.view[1] + text.view[3]) << "cut at its panel's foot";
+      EXPECT_LE(text.view[0] + text.view[2], width);
+      EXPECT_LE(text.view[1] + text.view[3], height);
+      for (const DrawCall& other : texts) {
+        // A label drawn twice a pixel apart is one label with its shadow.
+        if (&other == &text || (other.text == text.text && std::abs(other.xy[0] - x) <= 1 &&
+                                std::abs(other.xy[1] - y) <= 1))
+          continue;
+        const auto [ox, oy, ow, oh] = box(other);
+        EXPECT_TRUE(x + w <= ox || ox + ow <= x || y + h <= oy || oy + oh <= y)
+            << "over \"" << other.text << "\"";
+      }
+    }
+  }
+
   void ExpectEveryPanelInReach() {
     const int width = WindowWidth(app->AppWindow), height = WindowHeight(app->AppWindow);
     SCOPED_TRACE(testing::Message() << width << " x " << height);
@@ -1054,6 +1098,7 @@ class VoiceBankTile : public VoiceBankApp {
                       c->nY + c->nHeight <= other->nY || other->nY + other->nHeight <= c->nY)
               << "over panel " << other->nID;
       }
+      ExpectTextWholeAndApart();
     }
     // The sample page: the overview centres the view window on the frame
     // under the pointer; the last preset tab shows the rotor presets.
@@ -1092,6 +1137,65 @@ TEST_F(VoiceBankTile, ASmallerTileThanTheMinimumGetsEveryPanelInReach) {
     })) << "the window never took the size " << tile.width << " x " << tile.height;
     app->RunPendingEvents();
     ExpectEveryPanelInReach();
+  }
+}
+
+// Text keeps its own line height in any tile. Every line of text drawn on
+// either page, the program's own (header, preset tabs, help, rows) and the
+// views' (preset lists, read-outs, labels), is taken from the 2D layer as
+// it is drawn: each lies whole inside the panel it is drawn in and the
+// window, and none over another; the header keeps its height. The help's
+// drawn lines are each their own run of inked rows. The pictures go to
+// test-output/voicebank/tiles/ for a person to judge.
+TEST_F(VoiceBankTile, TextStaysWholeAndApartInEveryTile) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  ASSERT_EQ(app->LoadFile(dir + "both.wav"), 2);
+  const std::string out = "test-output/voicebank/tiles/";
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directories(out);
+  const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
+  const int lineHeight = int(TextHeight(""));
+  ASSERT_GT(lineHeight, 0);
+  // Beat slices with their labels, and a highlight with its range read-outs.
+  Tap(SDL_SCANCODE_A);
+  const TMControl& edit = Panel(TVoiceBankApp::kEdit);
+  Drag(edit, 100, 30, edit.nWidth / 2, 30);
+  const struct {
+    int width, height;
+  } tiles[] = {{1360, 360}, {600, 500}, {800, 690}, {400, 300}, {1200, 860}, {300, 260}};
+  for (const auto& tile : tiles) {
+    SCOPED_TRACE(testing::Message() << tile.width << " x " << tile.height);
+    ASSERT_TRUE(ResizeXWindow(title, getpid(), tile.width, tile.height));
+    ASSERT_TRUE(Within(kPatienceMs, [&] {
+      return WindowWidth(app->AppWindow) == tile.width && WindowHeight(app->AppWindow) == tile.height &&
+             app->AppWidth == tile.width && app->AppHeight == tile.height;
+    })) << "the window never took the size";
+    for (int page : {TVoiceBankApp::kVoicePage, TVoiceBankApp::kSamplePage}) {
+      Tap(SDL_SCANCODE_F6);
+      ASSERT_EQ(app->CurrentPage, page);
+      SCOPED_TRACE(testing::Message() << "page " << page);
+      const TMControl& header = Panel(TVoiceBankApp::kHeader);
+      EXPECT_GE(header.nHeight, lineHeight + 8) << "the header is squeezed";
+      EXPECT_LE(header.nY + header.nHeight, tile.height);
+      if (page == TVoiceBankApp::kVoicePage) {
+        ExpectTextWholeAndApart();
+      } else {
+        // Every display mode, each with its own read-outs and labels.
+        for (SDL_Scancode mode :
+             {SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F1}) {
+          Tap(mode);
+          SCOPED_TRACE(testing::Message() << "display " << Shown().CurrDisplay);
+          ExpectTextWholeAndApart();
+        }
+      }
+      app->capture = true;
+      app->RedrawUI();
+      app->capture = false;
+      const TMControl& help = Panel(TVoiceBankApp::kHelp);
+      EXPECT_EQ(InkedRows(app->frame, help).size(), app->PanelText(help).size()) << "help lines run into each other";
+      SavePixmapPNG(app->frame, out + std::to_string(tile.width) + "x" + std::to_string(tile.height) + "-page" +
+                                    std::to_string(page) + ".png");
+    }
   }
 }
 

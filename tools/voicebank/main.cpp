@@ -8,7 +8,9 @@
 #include "platform/system/process.h"
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
+#include "platform/video/video.h"
 #include "source/sampler/lfolist.h"
+#include "source/shell/muidraw2.h"
 #include "source/shell/tini.h"
 #include "source/sampler/voice.h"
 #include "tools/voicebank/voicebank.h"
@@ -44,6 +46,9 @@ int main(int argc, char** argv) {
   PrepareStandardStreams();
   std::vector<std::string> args;
   if (const int status = ReadCommandLine(argc, argv, kUsage, &args); status >= 0) return status;
+  // A program that cannot open its window ends before it makes its data
+  // folder or a preset file: it leaves nothing behind.
+  if (!VideoInit()) EndForWantOfWindow();
   // The paths are taken from where the program was started, before the
   // working directory becomes the program's folder (its resources).
   std::vector<std::string> paths;
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
   TVoiceBankApp app;
   app.SetUp();
   app.ReportStartResources();
-  for (const std::string& path : paths) app.LoadFile(path);
+  for (size_t k = 0; k < paths.size(); k++) app.LoadFile(paths[k], args[k]);
   app.ProgMain();
   return 0;
 }

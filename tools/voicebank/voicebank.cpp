@@ -59,19 +59,19 @@ void TVoiceBankApp::SetUp() {
   AddPanel(kMain, 8, 112, 880, 250);
   AddPanel(kEditOverview, 8, 368, 880, 60);
   AddPanel(kEdit, 8, 434, 880, 180);
-  AddPanel(kSlices, 8, 620, 880, 180);
+  AddPanel(kSlices, 8, 620, 880, 232);
   AddPanel(kLFO, 896, 36, 296, 170);
   AddPanel(kPresetTabs, 896, 212, 296, 24);
   AddPanel(kPresetBrowse, 896, 240, 110, 180);
   AddPanel(kPresetPick, 1010, 240, 182, 180);
-  AddPanel(kHelp, 896, 426, 296, 374);
+  AddPanel(kHelp, 896, 426, 296, 426);
   AddPage(kVoicePage);
   PageLayer[kVoicePage] = 1;
   AddPanel(kHeader, 8, 6, 1184, 26);
-  AddPanel(kVoices, 8, 36, 880, 764);
+  AddPanel(kVoices, 8, 36, 880, 816);
   AddPanel(kTables, 896, 36, 296, 300);
   AddPanel(kTable, 896, 342, 296, 200);
-  AddPanel(kHelp, 896, 548, 296, 252);
+  AddPanel(kHelp, 896, 548, 296, 304);
   SetPage(kSamplePage);
   SetWindowPos(40, 40);
   // Any size from the smallest layout up: the panels scale with the window.
@@ -98,9 +98,36 @@ int TVoiceBankApp::ColumnWidth(int windowWidth) {
   return std::clamp(std::max(room - kNarrowestViews, room / 2), 0, kColumnWidth);
 }
 
+int TVoiceBankApp::PanelEdge(float fullY, int height) {
+  // The full layout's band below the header, 36 to 852, stretched or
+  // squeezed into the window's, the preset tabs' band keeping its height.
+  constexpr float kTop = 36, kBottom = 852, kTabsTop = 212, kTabsBottom = 236, kTabs = kTabsBottom - kTabsTop;
+  const float bottom = kTop + (kBottom - kTop) * float(height - kTop) / float(kHeight - kTop);
+  const float scale = std::max(bottom - kTop - kTabs, 0.0f) / (kBottom - kTop - kTabs);
+  float y = kTop + scale * (std::min(fullY, kTabsTop) - kTop);
+  if (fullY > kTabsTop) y += std::min(fullY, kTabsBottom) - kTabsTop;
+  if (fullY > kTabsBottom) y += scale * (fullY - kTabsBottom);
+  return int(std::lround(y));
+}
+
 int TVoiceBankApp::ResetControlPositions(int width, int height, int statusHeight) {
   TVarnix2::ResetControlPositions(width, height, statusHeight);
-  const int w = width > 1 ? width : AppWidth;
+  const int w = width > 1 ? width : AppWidth, h = width > 1 ? height - statusHeight : AppHeight;
+  // Text keeps its own line height: the header and the preset tabs keep
+  // their heights in pixels at any window height, and the panels below
+  // share what is left.
+  for (int i = 0; i <= ControlCount; ++i) {
+    TMControl* c = Control(i);
+    if (!c) continue;
+    if (c->nID == kHeader) {
+      c->nY = int(c->bYPos), c->nHeight = int(c->bYCount);
+    } else {
+      c->nY = PanelEdge(c->bYPos, h);
+      c->nHeight = PanelEdge(c->bYPos + c->bYCount, h) - c->nY;
+    }
+    c->nY1 = c->nY + c->nHeight;
+    c->nYMid = c->nY + c->nHeight / 2;
+  }
   if (w >= kWidth) return 0;
   const int columnWidth = ColumnWidth(w);
   const int column = w - 8 - columnWidth;

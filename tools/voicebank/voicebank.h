@@ -79,8 +79,10 @@ class TVoiceBankApp : public TVarnix2 {
   void SetUp();
   // Loads one file through the sample loader into the next free sub-voice
   // of voice 1 and prints a line saying how it loaded: the sub-voice, or 0
-  // after printing why it was not loaded.
-  int LoadFile(const std::string& path);
+  // after printing why it was not loaded. The line names the file as the
+  // user named it (`given`, a path on the command line; path itself when
+  // empty), so that two files of one name in different folders are told apart.
+  int LoadFile(const std::string& path, const std::string& given = {});
   // One line on standard error for each start-up resource that is missing
   // or broken: the resources folder, the slices' remove box, the font.
   void ReportStartResources();
@@ -106,6 +108,22 @@ class TVoiceBankApp : public TVarnix2 {
   void EditRange(int& first, int& end) const;
   // The help panel's lines on a page; an empty line parts two sections.
   static std::span<const char* const> HelpLines(int page);
+
+  // A line of the program's own text as the page lays it out: the panel
+  // it is drawn in, its colour and its box, the font's line height high.
+  struct TextLine {
+    int panel = 0;
+    std::string text;
+    std::array<int, 3> colour{};
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // The lines of a panel's own text (the header, the preset tabs, the
+  // help), as drawn: each keeps the font's line height and lies whole
+  // inside its panel, none over another. A line too long for its panel is
+  // cut with an ellipsis; lines that find no room are left out, a whole
+  // line at a time, and a help section's heading never stands last without
+  // a line of its own.
+  std::vector<TextLine> PanelText(const TMControl& c);
 
   std::unique_ptr<TVoices> bank;
   int TimeFrame = 0;        // frame of the edit views' time-frame cursor
@@ -135,6 +153,11 @@ class TVoiceBankApp : public TVarnix2 {
   int ResetControlPositions(int width, int height, int statusHeight) override;
   // The column's width in a window of that width.
   static int ColumnWidth(int windowWidth);
+  // Where an edge of a panel below the header, at fullY in the full
+  // layout, lies in a window of that height: the header and the preset
+  // tabs keep their heights, so that their text shows whole, and the other
+  // panels share the rest in the full layout's proportions.
+  static int PanelEdge(float fullY, int height);
 
   // ---- Shell hooks ------------------------------------------------------------
   int MCustomDraw(TMControl* control, int live) override;
@@ -150,8 +173,9 @@ class TVoiceBankApp : public TVarnix2 {
   // True while the channel of a loaded sub-voice plays.
   bool AnyChannelPlays() const;
   // Panel drawing (voicebank_draw.cpp).
-  void DrawHeader(const TMControl& c);
-  void DrawHelp(const TMControl& c);
+  std::vector<TextLine> HeaderText(const TMControl& c);
+  std::vector<TextLine> HelpText(const TMControl& c);
+  std::vector<TextLine> PresetTabsText(const TMControl& c);
   void DrawPresetTabs(const TMControl& c);
   void DrawEmpty(const TMControl& c, const std::string& text);
   void DrawVoices(const TMControl& c);
@@ -171,8 +195,8 @@ class TVoiceBankApp : public TVarnix2 {
   void OpenViewWindow(TVoice& voice);
   // Falls back to SDL's silent output when no sound device opens.
   void OpenAudio();
-  // The header's text, cut with an ellipsis to `width` pixels.
-  std::string FitText(const std::string& text, int width);
+  // Draws the lines, each in its colour.
+  void DrawLines(const std::vector<TextLine>& lines);
 
   // What belongs to one sub-voice of the views, kept while another is shown:
   // its beat slices (none until A is pressed on it) and its edit zoom.

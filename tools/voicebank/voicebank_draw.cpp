@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "source/draw2d/mgraphics.h"
+#include "source/draw2d/mtext.h"
 #include "tools/voicebank/voicebank.h"
 
 namespace {
@@ -78,19 +79,22 @@ void TVoiceBankApp::DrawEmpty(const TMControl& c, const std::string& text) {
   DrawText(text, float(c.nX + 10), float(c.nY + 8));
 }
 
-std::string TVoiceBankApp::FitText(const std::string& text, int width) {
-  if (TextWidth(text) <= width) return text;
-  std::string cut = text;
-  while (!cut.empty() && TextWidth(cut + "...") > width) {
-    // A whole character goes: its continuation bytes, then its first.
-    while (!cut.empty() && (uint8_t(cut.back()) & 0xC0) == 0x80) cut.pop_back();
-    if (!cut.empty()) cut.pop_back();
-  }
-  return cut + "...";
+std::vector<TVoiceBankApp::TextLine> TVoiceBankApp::PanelText(const TMControl& c) {
+  if (c.nID == kHeader) return HeaderText(c);
+  if (c.nID == kHelp) return HelpText(c);
+  if (c.nID == kPresetTabs) return PresetTabsText(c);
+  return {};
 }
 
-void TVoiceBankApp::DrawHeader(const TMControl& c) {
+void TVoiceBankApp::DrawLines(const std::vector<TextLine>& lines) {
   SetDrawAlpha(1.0f);
+  for (const TextLine& line : lines) {
+    SetDrawColor(line.colour[0], line.colour[1], line.colour[2]);
+    DrawText(line.text, float(line.x), float(line.y));
+  }
+}
+
+std::vector<TVoiceBankApp::TextLine> TVoiceBankApp::HeaderText(const TMControl& c) {
   // The audio output on the right, the sub-voice on the left; a long file
   // name is what gives way, so that neither runs into the other.
   const std::string audio =
@@ -111,28 +115,41 @@ void TVoiceBankApp::DrawHeader(const TMControl& c) {
     const std::string name = voice->Name + "  \"" + voice->strAlias + "\"";
     text = head + FitText(name, room - TextWidth(head) - TextWidth(tail)) + tail;
   }
-  SetDrawColor(200, 204, 212);
-  DrawText(FitText(text, room), float(c.nX + 4), float(c.nY + 4));
-  SetDrawColor(130, 134, 142);
-  DrawText(audio, float(c.nX + c.nWidth - audioWidth - 4), float(c.nY + 4));
+  text = FitText(text, room);
+  const int height = int(TextHeight(text)), y = c.nY + 4;
+  return {{kHeader, text, {200, 204, 212}, c.nX + 4, y, int(TextWidth(text)), height},
+          {kHeader, audio, {130, 134, 142}, c.nX + c.nWidth - audioWidth - 4, y, audioWidth, height}};
 }
 
-void TVoiceBankApp::DrawHelp(const TMControl& c) {
-  SetDrawAlpha(1.0f);
+std::vector<TVoiceBankApp::TextLine> TVoiceBankApp::HelpText(const TMControl& c) {
   const auto lines = HelpLines(CurrentPage);
-  // The sample page's list is long for its panel: its lines close up so
-  // that the last one still shows whole.
-  const float step = std::min(14.0f, float(c.nHeight - 8) / float(lines.size()));
-  float y = float(c.nY + 4);
-  for (const char* line : lines) {
-    const bool heading = line == std::string("Keys") || line == std::string("Mouse");
-    if (heading)
-      SetDrawColor(200, 204, 212);
-    else
-      SetDrawColor(150, 154, 162);
-    DrawText(line, float(c.nX + 4), y);
-    y += step;
+  auto heading = [](const char* line) { return line == std::string("Keys") || line == std::string("Mouse"); };
+  // Whole lines, at the font's line height, as many as the panel holds.
+  const int step = int(TextHeight("")), room = step > 0 ? (c.nHeight - 8) / step : 0;
+  size_t shown = std::min(lines.size(), size_t(std::max(room, 0)));
+  while (shown > 0 && (heading(lines[shown - 1]) || !*lines[shown - 1])) shown--;
+  std::vector<TextLine> out;
+  for (size_t k = 0; k < shown; k++) {
+    const std::string text = FitText(lines[k], c.nWidth - 8);
+    if (text.empty()) continue;
+    const std::array<int, 3> colour = heading(lines[k]) ? std::array{200, 204, 212} : std::array{150, 154, 162};
+    out.push_back({kHelp, text, colour, c.nX + 4, c.nY + 4 + int(k) * step, int(TextWidth(text)), step});
   }
+  return out;
+}
+
+std::vector<TVoiceBankApp::TextLine> TVoiceBankApp::PresetTabsText(const TMControl& c) {
+  static const char* const kNames[] = {"LFO", "Envelope", "Rotor"};
+  const int w = c.nWidth / 3;
+  std::vector<TextLine> out;
+  for (int k = 0; k < 3; k++) {
+    // Within the tab's box, w - 2 wide, with 8 pixels before the text.
+    const std::string text = FitText(kNames[k], w - 12);
+    if (!text.empty())
+      out.push_back({kPresetTabs, text, {220, 222, 228}, c.nX + k * w + 8, c.nY + 4, int(TextWidth(text)),
+                     int(TextHeight(text))});
+  }
+  return out;
 }
 
 void TVoiceBankApp::DrawVoices(const TMControl& c) {
@@ -160,7 +177,7 @@ void TVoiceBankApp::DrawVoices(const TMControl& c) {
     bank->DisplayWavData(kVoice, sv, c.nX, y, thumb, h, c.nX + thumb, y + h, -1);
     SetDrawAlpha(1.0f);
     SetDrawColor(sv == subVoice_ ? 235 : 170, sv == subVoice_ ? 238 : 174, sv == subVoice_ ? 245 : 182);
-    DrawText(std::to_string(sv) + "  " + voice->strAlias, float(c.nX + thumb + 8), float(y + 4));
+    DrawText(FitText(std::to_string(sv) + "  " + voice->strAlias, label - 12), float(c.nX + thumb + 8), float(y + 4));
     const int cx = c.nX + thumb + label, cw = c.nWidth - thumb - label;
     bank->DisplayCombine2D(kVoice, sv, cx, y, cw, h, cx + cw, y + h, 0, 0, 0, span, 1);
     if (sv == subVoice_) {
@@ -172,7 +189,6 @@ void TVoiceBankApp::DrawVoices(const TMControl& c) {
 }
 
 void TVoiceBankApp::DrawPresetTabs(const TMControl& c) {
-  static const char* const kNames[] = {"LFO", "Envelope", "Rotor"};
   const int w = c.nWidth / 3;
   for (int k = 0; k < 3; k++) {
     SetDrawAlpha(1.0f);
@@ -181,9 +197,8 @@ void TVoiceBankApp::DrawPresetTabs(const TMControl& c) {
     else
       SetDrawColor(48, 52, 60);
     DrawRect(float(c.nX + k * w), float(c.nY), float(w - 2), float(c.nHeight));
-    SetDrawColor(220, 222, 228);
-    DrawText(kNames[k], float(c.nX + k * w + 8), float(c.nY + 4));
   }
+  DrawLines(PresetTabsText(c));
 }
 
 int TVoiceBankApp::MCustomDraw(TMControl* control, int) {
@@ -221,8 +236,8 @@ int TVoiceBankApp::MCustomDraw(TMControl* control, int) {
       break;
     }
 
-    case kHeader: DrawHeader(c); break;
-    case kHelp: DrawHelp(c); break;
+    case kHeader:
+    case kHelp: DrawLines(PanelText(c)); break;
     case kPresetTabs: DrawPresetTabs(c); break;
     case kPresetBrowse: Presets().DrawBrowse(c.nX, c.nY, c.nWidth, c.nHeight, -1); break;
     case kPresetPick: Presets().DrawPick(c.nX, c.nY, c.nWidth, c.nHeight, 0); break;

@@ -12,10 +12,10 @@ constexpr int kReleaseMs = 100;
 
 }  // namespace
 
-int TVoiceBankApp::LoadFile(const std::string& path) {
-  const std::string name = StripDir(path);
+int TVoiceBankApp::LoadFile(const std::string& path, const std::string& given) {
+  const std::string name = StripDir(path), shown = ShownName(given.empty() ? path : given);
   auto refused = [&](const std::string& why) {
-    Print("voicebank: " + ShownName(name) + ": not loaded: " + why);
+    Print("voicebank: " + shown + ": not loaded: " + why);
     return 0;
   };
   if (const std::string problem = ReadProblem(path, file_limit::kSample); !problem.empty()) return refused(problem);
@@ -39,7 +39,7 @@ int TVoiceBankApp::LoadFile(const std::string& path) {
   loaded_.push_back(sv);
   if (subVoice_ == 0) SelectSubVoice(sv);
   const TAudioSample& sample = *io.TempSample;
-  Print("voicebank: " + ShownName(name) + ": " + std::to_string(sample.length) + " frames, " +
+  Print("voicebank: " + shown + ": " + std::to_string(sample.length) + " frames, " +
         (sample.format == SF_STEREO16 ? "stereo" : "mono") +
         (looped ? ", loop " + std::to_string(loopStart) + " to " + std::to_string(loopEnd) : std::string()) +
         ", sub-voice " + std::to_string(sv));

@@ -71,3 +71,12 @@ XWindowSeen WaitForXWindow(Child& child, const std::string& title, std::chrono::
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   return seen;
 }
+
+BankRun::BankRun(const std::string& dir, ChildRun run) {
+  Child child(dir + "out.txt", run.Program(VOICEBANK_EXE).Errors(dir + "err.txt"));
+  shown = WaitForXWindow(child, kVoiceBankTitle).found;
+  if (shown) CloseXWindow(kVoiceBankTitle, child.pid);
+  ended = child.Wait(std::chrono::seconds(60));
+  output = FileText(dir + "out.txt");
+  errors = FileText(dir + "err.txt");
+}

@@ -65,3 +65,14 @@ std::vector<std::string> Lines(const std::string& text);
 // limit passes.
 XWindowSeen WaitForXWindow(Child& child, const std::string& title,
                            std::chrono::seconds limit = std::chrono::seconds(120));
+
+// voicebank on the test's display: it makes its bank, reads its preset
+// files, loads the files it is given and shows its window, which is then
+// closed as a window manager closes it. Its output goes into dir's
+// out.txt, its errors into err.txt.
+struct BankRun {
+  BankRun(const std::string& dir, ChildRun run);
+  bool shown = false;  // its window showed
+  bool ended = false;  // it ended once the window was closed, or had before
+  std::string output, errors;
+};

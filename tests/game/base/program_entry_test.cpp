@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,26 +125,34 @@ TEST(ProgramEntry, TheProgramRunsUntilItsWindowIsClosed) {
 // Without a display neither program can open its window: each says so in
 // one line that names the display it could not open, or says that none is
 // set, and ends with a failure status, instead of running on without a
-// window.
+// window. Nor does it leave anything behind in a new account: no data
+// folder, no preset file, in $XDG_DATA_HOME or under the home folder.
 TEST(ProgramEntry, WithoutADisplayTheProgramsSayWhyAndEnd) {
   struct Case {
     const char* display;  // null: DISPLAY not set
     const char* reason;
+    bool dataHome;  // XDG_DATA_HOME set; else the data folder would go under the home folder
   };
-  const Case cases[] = {{nullptr, "no display: DISPLAY is not set"},
-                        {":999", "cannot open the display \":999\""}};
+  const Case cases[] = {{nullptr, "no display: DISPLAY is not set", true},
+                        {":999", "cannot open the display \":999\"", false}};
   for (const char* program : {PECKLON_EXE, VOICEBANK_EXE})
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(program) + " DISPLAY=" + (c.display ? c.display : "(unset)"));
       const std::string dir = TestTempDir();
       const std::string log = dir + "nodisplay.txt", errors = dir + "nodisplay-errors.txt";
-      ChildRun run = ChildRun().Program(program).WithoutDisplay().Errors(errors).Env("XDG_DATA_HOME", dir + "data");
+      const std::string home = dir + "home", data = dir + "data";
+      std::filesystem::create_directory(home);
+      ChildRun run = ChildRun().Program(program).WithoutDisplay().Errors(errors).Env("HOME", home);
+      if (c.dataHome) run.Env("XDG_DATA_HOME", data);
+      else run.Unset("XDG_DATA_HOME");
       Child child(log, c.display ? run.Env("DISPLAY", c.display) : run);
       ASSERT_GT(child.pid, 0);
       ASSERT_TRUE(child.Wait(std::chrono::seconds(30))) << "still running 30 seconds later";
       const std::string output = FileText(log) + FileText(errors);
       EXPECT_TRUE(WIFEXITED(child.status)) << output;
-      EXPECT_NE(WEXITSTATUS(child.status), 0) << output;
+      EXPECT_EQ(WEXITSTATUS(child.status), 1) << output;
+      EXPECT_FALSE(std::filesystem::exists(data)) << "made its data folder";
+      EXPECT_TRUE(std::filesystem::is_empty(home)) << "wrote into the home folder";
       // The reason closes standard error, and no line of the window's making
       // stands before it.
       const std::vector<std::string> lines = Lines(FileText(errors));

@@ -28,19 +28,6 @@ namespace fs = std::filesystem;
 
 const char* const kPresetFiles[] = {"lfostub.ini", "Envelopestub.ini", "Rotorstub.ini"};
 
-// voicebank without a display: it makes its bank, reads its preset files,
-// and ends at the window it cannot open.
-struct BankRun {
-  BankRun(const std::string& dir, ChildRun run) {
-    Child child(dir + "out.txt", run.Program(VOICEBANK_EXE).WithoutDisplay().Errors(dir + "err.txt"));
-    ended = child.Wait(std::chrono::seconds(30));
-    output = FileText(dir + "out.txt");
-    errors = FileText(dir + "err.txt");
-  }
-  bool ended = false;
-  std::string output, errors;
-};
-
 mode_t Mode(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -91,7 +78,7 @@ TEST(ProgramFiles, VoiceBankSaysWhyItCannotMakeItsDataFolder) {
   EXPECT_EQ(errors[0], "voicebank: cannot make the data folder " + dataHome + "/Plinzor: not a directory");
   EXPECT_NE(run.output.find("loading ini file: " + dataHome + "/Plinzor/Rotorstub.ini"), std::string::npos)
       << run.output;
-  EXPECT_NE(run.errors.find("Cannot open the window"), std::string::npos) << "ran on to its window";
+  EXPECT_TRUE(run.shown) << "ran on to its window\n" << run.errors;
   EXPECT_EQ(run.output.find("ini file cannot"), std::string::npos) << "said once is enough\n" << run.output;
   EXPECT_EQ(FileText(dir + "file"), "in the way");
 }
@@ -154,6 +141,53 @@ TEST(ProgramFiles, VoiceBankSavesNeverFollowAStaleLink) {
     EXPECT_EQ(fs::read_symlink(plinzor + name + ".tmp"), "../../notes.txt");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(plinzor), {}), 6) << "nothing else is left behind";
+}
+
+// Each file's line names it as the command line gave it, escaped as a name
+// is: two refused files of one name in different folders are told apart, a
+// relative path stays relative (the program reads it from where it was
+// started), and a path through a file is named whole.
+TEST(ProgramFiles, VoiceBankNamesEachFileAsItWasGiven) {
+  const std::string dir = TestTempDir();
+  for (const char* folder : {"a", "b", "samples", "two\nlines"}) fs::create_directory(dir + folder);
+  std::ofstream(dir + "a/x.wav").flush();
+  std::ofstream(dir + "b/x.wav") << "a text file named as a sample";
+  std::ofstream(dir + "samples/empty.wav").flush();
+  std::ofstream(dir + "two\nlines/x.wav").flush();
+  {
+    // A second of silence: 16-bit mono PCM at 44100 Hz.
+    std::ofstream wav(dir + "samples/quiet.wav", std::ios::binary);
+    auto le = [&wav](uint32_t v, int bytes) {
+      for (int k = 0; k < bytes; k++) wav.put(char(v >> (8 * k) & 0xFF));
+    };
+    wav << "RIFF", le(36 + 88200, 4), wav << "WAVEfmt ", le(16, 4), le(1, 2), le(1, 2), le(44100, 4);
+    le(88200, 4), le(2, 2), le(16, 2), wav << "data", le(88200, 4);
+    for (int k = 0; k < 88200; k++) wav.put(0);
+  }
+  const struct {
+    std::string given, line;
+  } cases[] = {
+      {"a/x.wav", "a/x.wav: not loaded: empty"},
+      {"b/x.wav", "b/x.wav: not loaded: not a sample file it reads"},
+      {"samples/empty.wav/x", "samples/empty.wav/x: not loaded: not a folder: a file stands in the path"},
+      {"./a/../b/x.wav", "./a/../b/x.wav: not loaded: not a sample file it reads"},
+      {dir + "a/x.wav", dir + "a/x.wav: not loaded: empty"},
+      {"two\nlines/x.wav", "two\\nlines/x.wav: not loaded: empty"},
+      {"samples/quiet.wav", "samples/quiet.wav: 44100 frames, mono, sub-voice 1"},
+  };
+  ChildRun run = ChildRun().Env("XDG_DATA_HOME", dir + "data").InChild([&dir] {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+  });
+  std::vector<std::string> args, want;
+  for (const auto& c : cases) args.push_back(c.given), want.push_back("voicebank: " + c.line);
+  const BankRun bank(dir, run.Args(args));
+  ASSERT_TRUE(bank.shown) << bank.output << bank.errors;
+  ASSERT_TRUE(bank.ended);
+  std::vector<std::string> lines;
+  for (const std::string& line : Lines(bank.output))
+    if (line.find(": not loaded: ") != std::string::npos || line.find(" frames, ") != std::string::npos)
+      lines.push_back(line);
+  EXPECT_EQ(lines, want) << bank.output;
 }
 
 // voicebank without its resources folder, or with its slices' remove box

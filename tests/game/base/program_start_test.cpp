@@ -130,10 +130,10 @@ TEST(ProgramStart, VoiceBankLeavesPresetFilesItCannotRead) {
   ASSERT_EQ(mkfifo((plinzor + "lfostub.ini").c_str(), 0644), 0);
   fs::create_symlink("gone.ini", plinzor + "Envelopestub.ini");
   const std::string data = dir + "data";
-  // Without a display it ends once its bank is made, at the window.
-  Child child(dir + "out.txt", ChildRun().Program(VOICEBANK_EXE).WithoutDisplay().Env("XDG_DATA_HOME", data));
-  ASSERT_TRUE(child.Wait(std::chrono::seconds(10))) << "held up by its preset files";
-  const std::string output = FileText(dir + "out.txt");
+  const BankRun run(dir, ChildRun().Env("XDG_DATA_HOME", data));
+  ASSERT_TRUE(run.shown) << "held up by its preset files\n" << run.output << run.errors;
+  ASSERT_TRUE(run.ended);
+  const std::string& output = run.output;
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(plinzor + "lfostub.ini")));
   EXPECT_TRUE(fs::is_symlink(plinzor + "Envelopestub.ini"));
   EXPECT_EQ(fs::read_symlink(plinzor + "Envelopestub.ini"), "gone.ini");
