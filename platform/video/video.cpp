@@ -321,7 +321,7 @@ SDL_Point FramePlace(TWindow* w) {
     p.x -= left, p.y -= top;
   } else if (WindowManaged(w->sdl)) {
     // SDL knows only a frame the manager says; one that says none may
-    // still draw one (twm).
+    // still draw one (twm, ctwm).
     const TFrame frame = WindowFrame(w->sdl);
     p.x -= frame.left, p.y -= frame.top;
   }

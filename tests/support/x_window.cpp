@@ -261,6 +261,8 @@ pid_t StartManager(WindowManager manager, const std::string& home) {
     case WindowManager::Fluxbox: return Spawn({"fluxbox"}, environment);
     case WindowManager::Dwm: return Spawn({"dwm"}, environment);
     case WindowManager::Twm: return Spawn({"twm", "-f", PECKLON_TWM_SETTINGS}, environment);
+    case WindowManager::Ctwm: return Spawn({"ctwm"}, environment);
+    case WindowManager::Blackbox: return Spawn({"blackbox"}, environment);
     case WindowManager::I3: {
       // Its settings and its command socket in its home, which goes with it.
       const std::string settings = home + "/i3config";
@@ -606,6 +608,8 @@ const char* ManagerName(WindowManager manager) {
     case WindowManager::Dwm: return "dwm";
     case WindowManager::Twm: return "twm";
     case WindowManager::I3: return "i3";
+    case WindowManager::Ctwm: return "ctwm";
+    case WindowManager::Blackbox: return "blackbox";
     case WindowManager::Bare: break;
   }
   return "none";

@@ -119,8 +119,9 @@ XArea XWorkArea();
 // Bare: no manager. Fluxbox says a window's frame only once it shows; dwm
 // tiles and says no frame at all; twm frames but says nothing (no EWMH); i3
 // tiles too, and gives a window less than its minimum when it splits the
-// screen.
-enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3 };
+// screen; ctwm and blackbox name themselves (EWMH) and frame windows, but
+// say no frame either; blackbox keeps a toolbar below the usable area.
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3, Ctwm, Blackbox };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
@@ -162,5 +163,5 @@ class ManagerOnDisplay {
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",
-// "fluxbox", "dwm", "twm" or "i3".
+// "fluxbox", "dwm", "twm", "i3", "ctwm" or "blackbox".
 const char* ManagerName(WindowManager manager);

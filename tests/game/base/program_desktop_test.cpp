@@ -76,9 +76,10 @@ XWindowSeen Settled(Child& child, const char* title, Place asked, bool tiled) {
 // the desktop's usable part, moved in from an edge where it would reach
 // past it; voicebank, whose full layout is larger than a laptop's screen,
 // is made as large as fits there with its frame, down to its smallest
-// layout. Fluxbox says the frame only once the window shows, and twm says
-// none but shows it (the window it puts the client in): the window is
-// placed again then. Tiling dwm gives each window a tile of its own, which
+// layout. Fluxbox says the frame only once the window shows, and twm,
+// ctwm and blackbox say none but show it (the window they put the client
+// in), whether they name themselves or not: the window is placed again
+// then, its title bar on the screen and blackbox's toolbar left clear. Tiling dwm gives each window a tile of its own, which
 // the programs take. Each window is a main window, never a
 // dialog, which twm would show without a title bar.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
@@ -86,13 +87,18 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
                         {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
                         {1366, 768, WindowManager::Fluxbox},  {1024, 600, WindowManager::Fluxbox},
                         {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm},
-                        {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm}};
+                        {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm},
+                        {1366, 768, WindowManager::Ctwm},     {1024, 600, WindowManager::Ctwm},
+                        {1366, 768, WindowManager::Blackbox}, {1024, 600, WindowManager::Blackbox}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
     TestDesktop desktop(desk.width, desk.height, desk.manager);
     ASSERT_TRUE(desktop.Ready());
     const XArea area = XWorkArea();
+    if (desk.manager == WindowManager::Blackbox) {
+      EXPECT_LT(area.height, desk.height) << "the toolbar left in the usable area";
+    }
     const bool tiled = desk.manager == WindowManager::Dwm;
     {
       Child game(dir + "game.txt");
@@ -364,6 +370,42 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
   const double result = InAChild(desktop.Display(), PlacedAgainByAFrameSaidLate);
   EXPECT_NE(result, -1) << "the window never stood placed by twm's frame";
   EXPECT_EQ(result, 0) << "the frame said late was not followed";
+}
+
+// 0 when a manager started after the program (ctwm, which says no frame
+// and shows it) is learnt as it comes: the window made before it gives its
+// frame's corner as the one the manager put it in, and a window made after
+// it is placed by that frame. -1: no window; -2: the manager did not
+// start; -3: the first window never framed, or its corner not the frame's;
+// -4: the second window not placed by its frame.
+double LearnsAManagerStartedLater() {
+  TWindow* first = CreateAppWindow("before", 40, 40, 800, 600);
+  if (!first) return -1;
+  ReadEventsFor(std::chrono::milliseconds(200));
+  ManagerOnDisplay manager(WindowManager::Ctwm);
+  if (!manager.Ready()) return -2;
+  auto framed = [](const XWindowSeen& s) { return s.frameHeight > s.height; };
+  if (!ReadEventsUntil("before", framed)) return -3;
+  const XWindowSeen seen = XWindowWhen("before", getpid(), framed);
+  ReadEventsFor(std::chrono::milliseconds(100));
+  if (WindowX(first) != seen.frameX || WindowY(first) != seen.frameY) return -3;
+  if (!CreateAppWindow("after", 40, 40, 800, 600)) return -1;
+  const XArea area = XWorkArea();
+  return ReadEventsUntil("after",
+                         [&](const XWindowSeen& s) {
+                           return framed(s) && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
+                                  s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
+                         })
+             ? 0
+             : -4;
+}
+
+// The manager is learnt again when one comes after the program started.
+TEST(ProgramDesktop, AManagerStartedAfterTheProgramIsLearnt) {
+  TestDesktop desktop(1366, 768);
+  ASSERT_TRUE(desktop.Ready());
+  EXPECT_EQ(InAChild(desktop.Display(), LearnsAManagerStartedLater), 0)
+      << "no window (-1), no manager (-2), the first window's frame not followed (-3), the second not placed (-4)";
 }
 
 // How the first step of a manager's full screen or maximise leaves a window
