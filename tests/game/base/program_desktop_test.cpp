@@ -410,17 +410,25 @@ TEST(ProgramDesktop, AManagerStartedAfterTheProgramIsLearnt) {
 
 // How the first step of a manager's full screen or maximise leaves a window
 // (fluxbox's, which says the state last): its frame's borders said gone, the
-// window grown, or the window moved with the state said a moment later.
-enum class FirstStep { BordersGone, Grown, Moved };
+// window grown, or the window moved with the state said a moment later; or
+// a window asked for at no less than the screen's size sized to cover the
+// screen, or its frame to fill the usable area, the state said only once
+// the program would have pulled it back.
+enum class FirstStep { BordersGone, Grown, Moved, ToTheScreen, ToTheUsableArea };
 
-// 0 when a window that twm framed, and placed again by a frame said late
-// where askedAgain, keeps what the first step made of it while the program
-// reads its events past the time its place is looked after; -1 when it
-// never stood placed, -2 when the step never showed, -3 when the window was
-// pulled back.
-double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
-  if (!CreateAppWindow("step", 40, 40, 800, 600)) return -1;
-  if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; }))
+// 0 when a window of this size asked for at (40, 40), that twm framed, and
+// placed again by a frame said late where askedAgain, keeps what the first
+// step made of it while the program reads its events past the time its
+// place is looked after; -1 when it never stood placed, -2 when the step
+// never showed, -3 when the window was pulled back.
+double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain, int width, int height) {
+  if (!CreateAppWindow("step", 40, 40, width, height)) return -1;
+  // twm keeps no panel: its usable area is the whole screen.
+  const XArea area = XWorkArea();
+  if (!ReadEventsUntil("step", [&](const XWindowSeen& s) {
+        return s.frameHeight > s.height && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
+               s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
+      }))
     return -1;
   if (askedAgain) {
     // Seen standing by the program, short of the second after which any
@@ -432,6 +440,13 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
     if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.y == 40 + kLateTop; })) return -1;
   }
   const XWindowSeen placed = FindXWindow("step", getpid());
+  // Where the step puts the client area, for the steps that size it.
+  XArea to = area;
+  if (step == FirstStep::ToTheUsableArea) {
+    const int left = placed.x - placed.frameX, top = placed.y - placed.frameY;
+    to = XArea{area.x + left, area.y + top, area.width - (placed.frameWidth - placed.width),
+               area.height - (placed.frameHeight - placed.height)};
+  }
   constexpr int kGrownHeight = 724, kMovedY = 20;
   std::function<bool(const XWindowSeen&)> stepped;
   switch (step) {
@@ -454,6 +469,14 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
         return s.x == placed.x && s.y < placed.y && s.width == placed.width && s.height == placed.height;
       };
       break;
+    case FirstStep::ToTheScreen:
+    case FirstStep::ToTheUsableArea:
+      ResizeXWindow("step", getpid(), to.width, to.height);
+      MoveXWindow("step", getpid(), to.x, to.y);
+      stepped = [&](const XWindowSeen& s) {
+        return s.x == to.x && s.y == to.y && s.width == to.width && s.height == to.height;
+      };
+      break;
   }
   // The program reads nothing meanwhile: it meets the step whole, well
   // within the second after which any move is the user's.
@@ -464,6 +487,12 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
     // The program sees the move, and the state comes after it.
     ReadEventsFor(std::chrono::milliseconds(60));
     SayXState("step", getpid(), WindowState::Maximized);
+  } else if (step == FirstStep::ToTheScreen || step == FirstStep::ToTheUsableArea) {
+    // Said once the program, had it taken the step for a move of the
+    // manager's own, would have asked for its place back (as soon as the
+    // window stood still a quarter of a second).
+    ReadEventsFor(std::chrono::milliseconds(500));
+    SayXState("step", getpid(), step == FirstStep::ToTheScreen ? WindowState::FullScreen : WindowState::Maximized);
   }
   ReadEventsFor(std::chrono::seconds(2));
   const XWindowSeen last = FindXWindow("step", getpid());
@@ -475,20 +504,31 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
 // Fluxbox carries its full screen and maximise out in steps and says the
 // state last: its first step ends the care for a new window's place, or
 // holds it off until the state is said, which would otherwise pull the
-// window out of it.
+// window out of it. A window asked for at no less than the screen's size
+// (the game's 1024 x 640 on a 1024 x 600 laptop) is not grown by either:
+// that it comes to cover the screen, or its frame to fill the usable area,
+// is what tells them.
 TEST(ProgramDesktop, TheFirstStepOfAManagersFullScreenOrMaximiseIsKept) {
-  TestDesktop desktop(1366, 768, WindowManager::Twm);
-  ASSERT_TRUE(desktop.Ready());
   struct Case {
     FirstStep step;
     bool askedAgain;
+    int screenWidth, screenHeight, width, height;
     const char* name;
   };
-  for (const Case& c : {Case{FirstStep::BordersGone, false, "the frame's borders said gone"},
-                        Case{FirstStep::Grown, false, "the window grown"},
-                        Case{FirstStep::Moved, true, "the window placed again, moved, the state said after"}}) {
+  const Case cases[] = {
+      {FirstStep::BordersGone, false, 1366, 768, 800, 600, "the frame's borders said gone"},
+      {FirstStep::Grown, false, 1366, 768, 800, 600, "the window grown"},
+      {FirstStep::Moved, true, 1366, 768, 800, 600, "the window placed again, moved, the state said after"},
+      {FirstStep::ToTheScreen, false, 1024, 600, 1024, 640, "a large window sized to the screen, full screen said after"},
+      {FirstStep::ToTheUsableArea, false, 1024, 600, 1024, 640,
+       "a large window's frame sized to the usable area, maximised said after"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(InAChild(desktop.Display(), [c] { return KeptFromTheManagersFirstStep(c.step, c.askedAgain); }), 0)
+    TestDesktop desktop(c.screenWidth, c.screenHeight, WindowManager::Twm);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(),
+                       [c] { return KeptFromTheManagersFirstStep(c.step, c.askedAgain, c.width, c.height); }),
+              0)
         << "never stood placed (-1), the step never showed (-2), pulled back (-3)";
   }
 }
