@@ -215,6 +215,7 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     return nullptr;
   }
   MarkMainWindow(sdl);
+  FollowManagerOver(sdl);
   // Before it is placed: SDL moves a window back where it thinks it stands
   // as it sets a size limit.
   SDL_SetWindowMinimumSize(sdl, minWidth, minHeight);

@@ -52,6 +52,10 @@ struct TWindowState {
 // until ForgetManager (the video's end).
 bool WindowManaged(SDL_Window* sdl);
 void ForgetManager();
+// Has the manager learnt again, too, when the window is put in a frame
+// window of a manager that comes, or left on the root by one that goes:
+// one that names itself in no way (twm) tells of itself only so.
+void FollowManagerOver(SDL_Window* sdl);
 // True when the manager frames windows where they are put: it says the
 // frames it draws (_NET_FRAME_EXTENTS), or it says none and shows them (a
 // window of its own that it puts the client in); a tiling one does neither.

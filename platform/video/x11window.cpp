@@ -81,27 +81,32 @@ int NoteXError(Display*, XErrorEvent*) {
 // What the display's manager is, and a connection of its own on which the
 // server tells of any change to that: a manager started after the program,
 // or one that replaces another, names itself anew on the root window
-// (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED), and one that goes takes its
-// named window with it. Learnt again at the next question after such news,
-// which costs no round trip to the server until some comes.
+// (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED), one that goes takes its named
+// window with it, and one that frames windows puts the program's in a
+// window of its own as it comes and leaves them on the root as it goes,
+// whether it names itself or not (twm). Learnt again at the next question
+// after such news, which costs no round trip to the server until some
+// comes.
 struct TManager {
   bool known = false;
   bool runs = false;
-  bool ewmh = false;  // it names itself and lists what it keeps
+  // The window it names as its own, where it names itself (and lists
+  // what it keeps).
+  Window check = 0;
   std::vector<long> supported;  // _NET_SUPPORTED
   Display* watch = nullptr;
   Atom checkAtom = 0, supportedAtom = 0;
 };
 TManager g_manager;
 
-// A manager that runs names a window of its own on the root, which names
-// itself the same way; a name left behind by a manager that has gone names
-// a window that is gone too, and asking about that one brings an X error,
-// which Xlib's own handler would answer by ending the program. The window
-// named is watched for its end on the connection given.
-bool NamesItself(const TX11& x, Display* watch) {
+// The window a manager that runs names on the root as its own, which names
+// itself the same way, or 0; a name left behind by a manager that has gone
+// names a window that is gone too, and asking about that one brings an X
+// error, which Xlib's own handler would answer by ending the program. The
+// window named is watched for its end on the connection given.
+Window ManagerWindow(const TX11& x, Display* watch) {
   const std::vector<long> check = Property(x, x.Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
-  if (check.size() != 1) return false;
+  if (check.size() != 1) return 0;
   XSync(x.display, False);
   g_xErrorSeen = false;
   const auto previous = XSetErrorHandler(NoteXError);
@@ -112,7 +117,7 @@ bool NamesItself(const TX11& x, Display* watch) {
     XSync(watch, False);
   }
   XSetErrorHandler(previous);
-  return !g_xErrorSeen && self.size() == 1 && self[0] == check[0];
+  return !g_xErrorSeen && self.size() == 1 && self[0] == check[0] ? Window(check[0]) : 0;
 }
 
 // Opens the connection that hears of the manager's changes, before the
@@ -132,7 +137,7 @@ bool ManagerChanged(TManager& m) {
   while (m.watch && XEventsQueued(m.watch, QueuedAfterReading) > 0) {
     XEvent e;
     XNextEvent(m.watch, &e);
-    changed |= e.type == DestroyNotify ||
+    changed |= e.type == ReparentNotify || (e.type == DestroyNotify && e.xdestroywindow.window == m.check) ||
                (e.type == PropertyNotify && (e.xproperty.atom == m.checkAtom || e.xproperty.atom == m.supportedAtom));
   }
   return changed;
@@ -144,8 +149,8 @@ const TManager& Manager(const TX11& x) {
   TManager& m = g_manager;
   m.known = true;
   m.supported.clear();
-  m.ewmh = NamesItself(x, m.watch);
-  if (m.ewmh) {
+  m.check = ManagerWindow(x, m.watch);
+  if (m.check) {
     m.runs = true;
     m.supported = Property(x, x.Root(), "_NET_SUPPORTED", XA_ATOM, 4096);
   } else {
@@ -232,7 +237,7 @@ TFrame ParentFrame(const TX11& x, bool& said) {
 bool FramesUnsaid(const TX11& x) {
   const TManager& m = Manager(x);
   return m.runs && !ManagerOffers(x, "_NET_FRAME_EXTENTS") &&
-         (!m.ewmh || ManagerOffers(x, "_NET_WM_STATE_MAXIMIZED_VERT"));
+         (!m.check || ManagerOffers(x, "_NET_WM_STATE_MAXIMIZED_VERT"));
 }
 
 // The frame the manager has said, or, from one that frames windows and
@@ -293,6 +298,15 @@ bool ManagerKeepsFrames(SDL_Window* sdl) {
 void ForgetManager() {
   if (g_manager.watch) XCloseDisplay(g_manager.watch);
   g_manager = TManager{};
+}
+
+void FollowManagerOver(SDL_Window* sdl) {
+  const TX11 x = X11Of(sdl);
+  if (!x) return;
+  Manager(x);
+  if (!g_manager.watch) return;
+  XSelectInput(g_manager.watch, x.window, StructureNotifyMask);
+  XFlush(g_manager.watch);
 }
 
 TFrame WindowFrame(SDL_Window* sdl, bool* said) {
@@ -437,8 +451,14 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
   } else {
     XDeleteProperty(x.display, x.window, state);
   }
-  XMoveResizeWindow(x.display, x.window, place.x, place.y, unsigned(std::max(place.w, 1)),
-                    unsigned(std::max(place.h, 1)));
+  // With no border: a manager that has gone may have left one of its own
+  // on the window (dwm), which would push the client area off its place.
+  XWindowChanges changes = {};
+  changes.x = place.x;
+  changes.y = place.y;
+  changes.width = std::max(place.w, 1);
+  changes.height = std::max(place.h, 1);
+  XConfigureWindow(x.display, x.window, CWX | CWY | CWWidth | CWHeight | CWBorderWidth, &changes);
   XFlush(x.display);
   // SDL learns of the new geometry from the server's answer.
   WaitFor(kManagerWait, [&] { return HasGeometry(x, place); });
@@ -448,6 +468,7 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
 
 bool WindowManaged(SDL_Window*) { return false; }
 void ForgetManager() {}
+void FollowManagerOver(SDL_Window*) {}
 bool ManagerKeepsFrames(SDL_Window*) { return false; }
 TFrame WindowFrame(SDL_Window*, bool* said) {
   if (said) *said = false;

@@ -148,10 +148,12 @@ void NameAGoneManager();
 
 // A window manager started on the display the test already has (DISPLAY);
 // stopped when it goes. Ready() as the desktop's, once the manager runs or
-// startLimit has passed.
+// startLimit has passed. replacing: it takes the display from the manager
+// that runs there (--replace, which openbox, icewm, i3 and ctwm take).
 class ManagerOnDisplay {
  public:
-  explicit ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit = std::chrono::seconds(60));
+  explicit ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit = std::chrono::seconds(60),
+                            bool replacing = false);
   ~ManagerOnDisplay();
   ManagerOnDisplay(const ManagerOnDisplay&) = delete;
   ManagerOnDisplay& operator=(const ManagerOnDisplay&) = delete;

@@ -372,17 +372,17 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
   EXPECT_EQ(result, 0) << "the frame said late was not followed";
 }
 
-// 0 when a manager started after the program (ctwm, which says no frame
-// and shows it) is learnt as it comes: the window made before it gives its
-// frame's corner as the one the manager put it in, and a window made after
-// it is placed by that frame. -1: no window; -2: the manager did not
-// start; -3: the first window never framed, or its corner not the frame's;
-// -4: the second window not placed by its frame.
-double LearnsAManagerStartedLater() {
+// 0 when a manager that frames windows, started after the program or
+// replacing the one it started under, is learnt as it comes: the window
+// made before it gives its frame's corner as the one the manager put it
+// in, and a window made after it is placed by that frame. -1: no window;
+// -2: the manager did not start; -3: the first window never framed, or its
+// corner not the frame's; -4: the second window not placed by its frame.
+double LearnsTheManagerThatComes(WindowManager later, bool replacing) {
   TWindow* first = CreateAppWindow("before", 40, 40, 800, 600);
   if (!first) return -1;
   ReadEventsFor(std::chrono::milliseconds(200));
-  ManagerOnDisplay manager(WindowManager::Ctwm);
+  ManagerOnDisplay manager(later, std::chrono::seconds(60), replacing);
   if (!manager.Ready()) return -2;
   auto framed = [](const XWindowSeen& s) { return s.frameHeight > s.height; };
   if (!ReadEventsUntil("before", framed)) return -3;
@@ -400,12 +400,60 @@ double LearnsAManagerStartedLater() {
              : -4;
 }
 
-// The manager is learnt again when one comes after the program started.
-TEST(ProgramDesktop, AManagerStartedAfterTheProgramIsLearnt) {
+// The manager is learnt again when one comes after the program started,
+// whether it names itself (ctwm: the root window tells) or not (twm: the
+// window put in a frame of its own tells), and when one replaces another
+// (a tiling one, whose windows are never placed).
+TEST(ProgramDesktop, AManagerThatComesAfterTheProgramIsLearnt) {
+  struct Case {
+    WindowManager first, later;
+    bool replacing;
+  };
+  for (const Case& c : {Case{WindowManager::Bare, WindowManager::Ctwm, false},
+                        Case{WindowManager::Bare, WindowManager::Twm, false},
+                        Case{WindowManager::I3, WindowManager::Ctwm, true}}) {
+    SCOPED_TRACE(std::string(ManagerName(c.later)) + (c.replacing ? " replacing " : " after ") + ManagerName(c.first));
+    TestDesktop desktop(1366, 768, c.first);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(), [c] { return LearnsTheManagerThatComes(c.later, c.replacing); }), 0)
+        << "no window (-1), no manager (-2), the first window's frame not followed (-3), the second not placed (-4)";
+  }
+}
+
+// 0 when full screen goes through a manager that comes after the program
+// and puts no window in a frame (dwm, which only the root window tells of),
+// and is done by hand again once it has gone (killed, which only the end
+// of the window it named tells of). -1: no window; -2: the manager did not
+// start; -3: not full screen under it; -4: not back from it; -5: not full
+// screen once it had gone.
+double FullScreenFollowsTheManagerThatComesAndGoes() {
+  TWindow* window = CreateAppWindow("full", 40, 40, 800, 600);
+  if (!window) return -1;
+  ReadEventsFor(std::chrono::milliseconds(200));
+  auto coversScreen = [](const XWindowSeen& s) {
+    return s.fullScreen && s.x == 0 && s.y == 0 && s.width == 1366 && s.height == 768;
+  };
+  {
+    ManagerOnDisplay dwm(WindowManager::Dwm);
+    if (!dwm.Ready()) return -2;
+    // A tiling manager gives the window its tile, and only a manager's own
+    // full screen lets it cover the bar above.
+    ToggleFullScreen(window);
+    if (!ReadEventsUntil("full", coversScreen)) return -3;
+    ToggleFullScreen(window);
+    if (!ReadEventsUntil("full", [](const XWindowSeen& s) { return !s.fullScreen && s.height < 768; })) return -4;
+  }
+  ToggleFullScreen(window);
+  return ReadEventsUntil("full", coversScreen) ? 0 : -5;
+}
+
+// Full screen follows the manager there is now: one that came after the
+// program started, and none once it has gone.
+TEST(ProgramDesktop, FullScreenFollowsAManagerThatComesAndGoes) {
   TestDesktop desktop(1366, 768);
   ASSERT_TRUE(desktop.Ready());
-  EXPECT_EQ(InAChild(desktop.Display(), LearnsAManagerStartedLater), 0)
-      << "no window (-1), no manager (-2), the first window's frame not followed (-3), the second not placed (-4)";
+  EXPECT_EQ(InAChild(desktop.Display(), FullScreenFollowsTheManagerThatComesAndGoes), 0)
+      << "no window (-1), no manager (-2), not full screen under it (-3), not back (-4), not full screen after (-5)";
 }
 
 // How the first step of a manager's full screen or maximise leaves a window
