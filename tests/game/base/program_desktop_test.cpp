@@ -625,11 +625,12 @@ TEST(ProgramDesktop, TheManagersFullScreenOrMaximiseAsTheWindowShowsIsKept) {
 // Ctrl+Super+F, pressed as a person presses it, covers the screen and
 // brings the window back to the place and size its frame had, round trip
 // after round trip. Under a manager the key also undoes the manager's own
-// full screen, and after the manager's maximise it comes back maximised.
+// full screen, and after the manager's maximise it comes back maximised,
+// under blackbox too, which says no frame.
 TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
   const Desk desks[] = {{1366, 768, WindowManager::Bare},    {1366, 768, WindowManager::Openbox},
                         {1280, 1024, WindowManager::IceWM},  {1366, 768, WindowManager::Fluxbox},
-                        {1366, 768, WindowManager::Dwm}};
+                        {1366, 768, WindowManager::Dwm},     {1366, 768, WindowManager::Blackbox}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
