@@ -215,6 +215,7 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
     return nullptr;
   }
   MarkMainWindow(sdl);
+  FollowManagerOver(sdl);
   // Before it is placed: SDL moves a window back where it thinks it stands
   // as it sets a size limit.
   SDL_SetWindowMinimumSize(sdl, minWidth, minHeight);
@@ -321,7 +322,7 @@ SDL_Point FramePlace(TWindow* w) {
     p.x -= left, p.y -= top;
   } else if (WindowManaged(w->sdl)) {
     // SDL knows only a frame the manager says; one that says none may
-    // still draw one (twm).
+    // still draw one (twm, ctwm).
     const TFrame frame = WindowFrame(w->sdl);
     p.x -= frame.left, p.y -= frame.top;
   }

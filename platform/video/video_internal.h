@@ -48,14 +48,21 @@ struct TWindowState {
   bool fullScreen = false, maximized = false;
 };
 // True when a window manager runs on the window's display. Asked of the
-// display once, until ForgetManager (the video's end).
+// display once, and again whenever a manager comes, goes or is replaced,
+// until ForgetManager (the video's end).
 bool WindowManaged(SDL_Window* sdl);
 void ForgetManager();
-// True when the manager says the frames it draws (_NET_FRAME_EXTENTS); a
-// tiling one does not.
+// Has the manager learnt again, too, when the window is put in a frame
+// window of a manager that comes, or left on the root by one that goes:
+// one that names itself in no way (twm) tells of itself only so.
+void FollowManagerOver(SDL_Window* sdl);
+// True when the manager frames windows where they are put: it says the
+// frames it draws (_NET_FRAME_EXTENTS), or it says none and shows them (a
+// window of its own that it puts the client in); a tiling one does neither.
 bool ManagerKeepsFrames(SDL_Window* sdl);
 // The window's frame as the manager has said it so far (said: whether it
-// has); none on a bare server.
+// has), or, from one that frames windows and says no frame, the window it
+// has put the client in; none on a bare server.
 TFrame WindowFrame(SDL_Window* sdl, bool* said = nullptr);
 // Asks the manager, where it offers that, for the frame it will give a
 // window not yet shown; returns at once.

@@ -8,12 +8,12 @@
 // hand, and its state is written where a manager would write it.
 //
 // Managers differ in what they answer and when (one says a new window's
-// frame before it shows, another only after, a tiling one never, and one
-// with no such words at all shows it only as the window it puts the
-// client in), so the program asks only for what the manager lists in
-// _NET_SUPPORTED (read once) and never waits for an answer longer than a
-// frame: what comes later is learnt from the window system's events
-// (placement.cpp).
+// frame before it shows, another only after, a tiling one never, and many
+// say none and show it only as the window they put the client in), so the
+// program asks only for what the manager lists in _NET_SUPPORTED (learnt
+// again whenever a manager comes, goes or is replaced) and never waits for
+// an answer longer than a frame: what comes later is learnt from the window
+// system's events (placement.cpp).
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -78,47 +78,89 @@ int NoteXError(Display*, XErrorEvent*) {
   return 0;
 }
 
-// What the display's manager is, asked once: a manager is not swapped
-// while a program runs (SDL, too, learns it once at the video's start).
+// What the display's manager is, and a connection of its own on which the
+// server tells of any change to that: a manager started after the program,
+// or one that replaces another, names itself anew on the root window
+// (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED), one that goes takes its named
+// window with it, and one that frames windows puts the program's in a
+// window of its own as it comes and leaves them on the root as it goes,
+// whether it names itself or not (twm). Learnt again at the next question
+// after such news, which costs no round trip to the server until some
+// comes.
 struct TManager {
   bool known = false;
   bool runs = false;
-  bool ewmh = false;  // it names itself and lists what it keeps
+  // The window it names as its own, where it names itself (and lists
+  // what it keeps).
+  Window check = 0;
   std::vector<long> supported;  // _NET_SUPPORTED
+  Display* watch = nullptr;
+  Atom checkAtom = 0, supportedAtom = 0;
 };
 TManager g_manager;
 
-// A manager that runs names a window of its own on the root, which names
-// itself the same way; a name left behind by a manager that has gone names
-// a window that is gone too, and asking about that one brings an X error,
-// which Xlib's own handler would answer by ending the program.
-bool NamesItself(const TX11& x) {
+// The window a manager that runs names on the root as its own, which names
+// itself the same way, or 0; a name left behind by a manager that has gone
+// names a window that is gone too, and asking about that one brings an X
+// error, which Xlib's own handler would answer by ending the program. The
+// window named is watched for its end on the connection given.
+Window ManagerWindow(const TX11& x, Display* watch) {
   const std::vector<long> check = Property(x, x.Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
-  if (check.size() != 1) return false;
+  if (check.size() != 1) return 0;
   XSync(x.display, False);
   g_xErrorSeen = false;
   const auto previous = XSetErrorHandler(NoteXError);
   const std::vector<long> self = Property(x, Window(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
   XSync(x.display, False);
+  if (watch) {
+    XSelectInput(watch, Window(check[0]), StructureNotifyMask);
+    XSync(watch, False);
+  }
   XSetErrorHandler(previous);
-  return !g_xErrorSeen && self.size() == 1 && self[0] == check[0];
+  return !g_xErrorSeen && self.size() == 1 && self[0] == check[0] ? Window(check[0]) : 0;
+}
+
+// Opens the connection that hears of the manager's changes, before the
+// manager is asked about: one that comes meanwhile is heard of.
+void WatchManager(TManager& m, const TX11& x) {
+  if (m.watch || !(m.watch = XOpenDisplay(DisplayString(x.display)))) return;
+  m.checkAtom = XInternAtom(m.watch, "_NET_SUPPORTING_WM_CHECK", False);
+  m.supportedAtom = XInternAtom(m.watch, "_NET_SUPPORTED", False);
+  XSelectInput(m.watch, DefaultRootWindow(m.watch), PropertyChangeMask);
+  XSync(m.watch, False);
+}
+
+// Whether the server has told of a manager come, gone or replaced since
+// the last look; reads only what has already come.
+bool ManagerChanged(TManager& m) {
+  bool changed = false;
+  while (m.watch && XEventsQueued(m.watch, QueuedAfterReading) > 0) {
+    XEvent e;
+    XNextEvent(m.watch, &e);
+    changed |= e.type == ReparentNotify || (e.type == DestroyNotify && e.xdestroywindow.window == m.check) ||
+               (e.type == PropertyNotify && (e.xproperty.atom == m.checkAtom || e.xproperty.atom == m.supportedAtom));
+  }
+  return changed;
 }
 
 const TManager& Manager(const TX11& x) {
-  if (g_manager.known) return g_manager;
-  g_manager.known = true;
-  g_manager.ewmh = NamesItself(x);
-  if (g_manager.ewmh) {
-    g_manager.runs = true;
-    g_manager.supported = Property(x, x.Root(), "_NET_SUPPORTED", XA_ATOM, 4096);
+  if (g_manager.known && !ManagerChanged(g_manager)) return g_manager;
+  WatchManager(g_manager, x);
+  TManager& m = g_manager;
+  m.known = true;
+  m.supported.clear();
+  m.check = ManagerWindow(x, m.watch);
+  if (m.check) {
+    m.runs = true;
+    m.supported = Property(x, x.Root(), "_NET_SUPPORTED", XA_ATOM, 4096);
   } else {
     // One that names nothing (twm) still holds the root's redirection,
     // which only a manager holds.
     XWindowAttributes root;
-    g_manager.runs = XGetWindowAttributes(x.display, x.Root(), &root) &&
-                     (root.all_event_masks & SubstructureRedirectMask) != 0;
+    m.runs = XGetWindowAttributes(x.display, x.Root(), &root) &&
+             (root.all_event_masks & SubstructureRedirectMask) != 0;
   }
-  return g_manager;
+  return m;
 }
 
 bool ManagerRuns(const TX11& x) { return Manager(x).runs; }
@@ -188,11 +230,21 @@ TFrame ParentFrame(const TX11& x, bool& said) {
   return said ? frame : TFrame{};
 }
 
-// The frame the manager has said, or, from one that says none but frames
-// all the same (twm), the one it shows.
+// A manager that frames windows where they are put, and says no frame
+// (lists no _NET_FRAME_EXTENTS): whether it names itself (ctwm, blackbox,
+// sawfish, which keep a maximised state as such a manager does) or not
+// (twm). A tiling one (dwm, i3) keeps neither.
+bool FramesUnsaid(const TX11& x) {
+  const TManager& m = Manager(x);
+  return m.runs && !ManagerOffers(x, "_NET_FRAME_EXTENTS") &&
+         (!m.check || ManagerOffers(x, "_NET_WM_STATE_MAXIMIZED_VERT"));
+}
+
+// The frame the manager has said, or, from one that frames windows and
+// says no frame, the one it shows.
 TFrame KnownFrame(const TX11& x, bool& said) {
   const TFrame frame = FrameProperty(x, x.window, said);
-  if (said || !ManagerRuns(x) || Manager(x).ewmh) return frame;
+  if (said || !FramesUnsaid(x)) return frame;
   return ParentFrame(x, said);
 }
 
@@ -240,10 +292,22 @@ bool WindowManaged(SDL_Window* sdl) {
 
 bool ManagerKeepsFrames(SDL_Window* sdl) {
   const TX11 x = X11Of(sdl);
-  return x && ManagerRuns(x) && (!Manager(x).ewmh || ManagerOffers(x, "_NET_FRAME_EXTENTS"));
+  return x && ManagerRuns(x) && (ManagerOffers(x, "_NET_FRAME_EXTENTS") || FramesUnsaid(x));
 }
 
-void ForgetManager() { g_manager = TManager{}; }
+void ForgetManager() {
+  if (g_manager.watch) XCloseDisplay(g_manager.watch);
+  g_manager = TManager{};
+}
+
+void FollowManagerOver(SDL_Window* sdl) {
+  const TX11 x = X11Of(sdl);
+  if (!x) return;
+  Manager(x);
+  if (!g_manager.watch) return;
+  XSelectInput(g_manager.watch, x.window, StructureNotifyMask);
+  XFlush(g_manager.watch);
+}
 
 TFrame WindowFrame(SDL_Window* sdl, bool* said) {
   bool known = false;
@@ -387,8 +451,14 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
   } else {
     XDeleteProperty(x.display, x.window, state);
   }
-  XMoveResizeWindow(x.display, x.window, place.x, place.y, unsigned(std::max(place.w, 1)),
-                    unsigned(std::max(place.h, 1)));
+  // With no border: a manager that has gone may have left one of its own
+  // on the window (dwm), which would push the client area off its place.
+  XWindowChanges changes = {};
+  changes.x = place.x;
+  changes.y = place.y;
+  changes.width = std::max(place.w, 1);
+  changes.height = std::max(place.h, 1);
+  XConfigureWindow(x.display, x.window, CWX | CWY | CWWidth | CWHeight | CWBorderWidth, &changes);
   XFlush(x.display);
   // SDL learns of the new geometry from the server's answer.
   WaitFor(kManagerWait, [&] { return HasGeometry(x, place); });
@@ -398,6 +468,7 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
 
 bool WindowManaged(SDL_Window*) { return false; }
 void ForgetManager() {}
+void FollowManagerOver(SDL_Window*) {}
 bool ManagerKeepsFrames(SDL_Window*) { return false; }
 TFrame WindowFrame(SDL_Window*, bool* said) {
   if (said) *said = false;

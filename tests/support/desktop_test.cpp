@@ -87,7 +87,8 @@ TEST(TestDesktop, EachManagerKeepsToAHomeOfItsOwn) {
   const std::string dir = TestTempDir(), account = dir + "account";
   AccountHome home(account);
   for (WindowManager manager : {WindowManager::Openbox, WindowManager::IceWM, WindowManager::Fluxbox,
-                                WindowManager::Dwm, WindowManager::Twm, WindowManager::I3}) {
+                                WindowManager::Dwm, WindowManager::Twm, WindowManager::I3, WindowManager::Ctwm,
+                                WindowManager::Blackbox}) {
     SCOPED_TRACE(ManagerName(manager));
     {
       TestDesktop desktop(640, 480, manager);

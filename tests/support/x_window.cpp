@@ -198,21 +198,30 @@ bool TakesWindows(std::chrono::steady_clock::time_point end) {
   return shown;
 }
 
-// True once a window manager runs on the display (it has set
-// _NET_SUPPORTING_WM_CHECK on the root, and the work area where it keeps
-// one; twm, which sets neither, holds the root's redirection), within limit.
-bool WaitForManager(WindowManager manager, std::chrono::seconds limit) {
+// The window a manager names as its own on the root (_NET_SUPPORTING_WM_CHECK),
+// or 0.
+Window NamedManager(Display* display) {
+  const std::vector<long> check = Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+  return check.empty() ? 0 : Window(check[0]);
+}
+
+// True once a window manager runs on the display (it has named a window of
+// its own on the root other than before, the one named when it started,
+// and set the work area where it keeps one; twm, which does neither, holds
+// the root's redirection), within limit.
+bool WaitForManager(WindowManager manager, std::chrono::seconds limit, Window before) {
   const bool workArea = manager != WindowManager::Dwm && manager != WindowManager::I3;
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     if (Display* display = Open()) {
       const Window root = DefaultRootWindow(display);
       XWindowAttributes attributes;
+      const Window named = NamedManager(display);
       const bool up =
           manager == WindowManager::Twm
               ? XGetWindowAttributes(display, root, &attributes) &&
                     (attributes.all_event_masks & SubstructureRedirectMask) != 0
-              : !Property(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty() &&
+              : named != 0 && named != before &&
                     (!workArea || !Property(display, root, "_NET_WORKAREA", XA_CARDINAL, 4).empty());
       XCloseDisplay(display);
       if (up) return TakesWindows(end);
@@ -248,40 +257,53 @@ std::string MakeManagerHome(WindowManager manager) {
   return name;
 }
 
-pid_t StartManager(WindowManager manager, const std::string& home) {
+pid_t StartManager(WindowManager manager, const std::string& home, bool replacing) {
   ChildEnvironment environment;
   environment.Set("HOME", home)
       .Set("XDG_CONFIG_HOME", home + "/.config")
       .Set("XDG_CACHE_HOME", home + "/.cache")
       .Set("XDG_DATA_HOME", home + "/.local/share")
       .Set("XDG_STATE_HOME", home + "/.local/state");
+  // i3's settings and its command socket in its home, which goes with it.
+  const std::string i3Settings = home + "/i3config";
+  std::vector<const char*> argv;
   switch (manager) {
-    case WindowManager::Openbox: return Spawn({"openbox", "--sm-disable"}, environment);
-    case WindowManager::IceWM: return Spawn({"icewm"}, environment.Set("ICEWM_PRIVCFG", IceWMSettings()));
-    case WindowManager::Fluxbox: return Spawn({"fluxbox"}, environment);
-    case WindowManager::Dwm: return Spawn({"dwm"}, environment);
-    case WindowManager::Twm: return Spawn({"twm", "-f", PECKLON_TWM_SETTINGS}, environment);
-    case WindowManager::I3: {
-      // Its settings and its command socket in its home, which goes with it.
-      const std::string settings = home + "/i3config";
-      std::ofstream(settings) << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\nipc-socket " << home << "/ipc\n";
-      return Spawn({"i3", "-c", settings.c_str()}, environment);
-    }
-    case WindowManager::Bare: break;
+    case WindowManager::Openbox: argv = {"openbox", "--sm-disable"}; break;
+    case WindowManager::IceWM:
+      argv = {"icewm"};
+      environment.Set("ICEWM_PRIVCFG", IceWMSettings());
+      break;
+    case WindowManager::Fluxbox: argv = {"fluxbox"}; break;
+    case WindowManager::Dwm: argv = {"dwm"}; break;
+    case WindowManager::Twm: argv = {"twm", "-f", PECKLON_TWM_SETTINGS}; break;
+    // With no greeting over the screen as it starts.
+    case WindowManager::Ctwm: argv = {"ctwm", "--nowelcome"}; break;
+    case WindowManager::Blackbox: argv = {"blackbox"}; break;
+    case WindowManager::I3:
+      std::ofstream(i3Settings) << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\nipc-socket " << home << "/ipc\n";
+      argv = {"i3", "-c", i3Settings.c_str()};
+      break;
+    case WindowManager::Bare: return -1;
   }
-  return -1;
+  if (replacing) argv.push_back("--replace");
+  return Spawn(argv, environment);
 }
 
 // Starts the manager on the display DISPLAY names and waits until it runs;
 // what went wrong, or "" once it runs.
 std::string StartAndAwait(WindowManager manager, pid_t& pid, std::string& home,
-                          std::chrono::seconds limit = kManagerStart) {
+                          std::chrono::seconds limit = kManagerStart, bool replacing = false) {
   const std::string name = ManagerName(manager);
   home = MakeManagerHome(manager);
   if (home.empty()) return "could not make a home for " + name + " (" + std::strerror(errno) + ")";
-  pid = StartManager(manager, home);
+  Window before = 0;
+  if (Display* display = Open()) {
+    before = NamedManager(display);
+    XCloseDisplay(display);
+  }
+  pid = StartManager(manager, home, replacing);
   if (pid <= 0) return "could not run " + name + " (" + std::strerror(errno) + "): is it installed?";
-  if (!WaitForManager(manager, limit))
+  if (!WaitForManager(manager, limit, before))
     return name + " did not start on the display within " + std::to_string(limit.count()) + " s";
   return "";
 }
@@ -590,8 +612,8 @@ void NameAGoneManager() {
   XCloseDisplay(display);
 }
 
-ManagerOnDisplay::ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit) {
-  problem_ = StartAndAwait(manager, pid_, home_, startLimit);
+ManagerOnDisplay::ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit, bool replacing) {
+  problem_ = StartAndAwait(manager, pid_, home_, startLimit, replacing);
 }
 
 testing::AssertionResult ManagerOnDisplay::Ready() const { return ReadyUnless(problem_); }
@@ -606,6 +628,8 @@ const char* ManagerName(WindowManager manager) {
     case WindowManager::Dwm: return "dwm";
     case WindowManager::Twm: return "twm";
     case WindowManager::I3: return "i3";
+    case WindowManager::Ctwm: return "ctwm";
+    case WindowManager::Blackbox: return "blackbox";
     case WindowManager::Bare: break;
   }
   return "none";

@@ -119,8 +119,9 @@ XArea XWorkArea();
 // Bare: no manager. Fluxbox says a window's frame only once it shows; dwm
 // tiles and says no frame at all; twm frames but says nothing (no EWMH); i3
 // tiles too, and gives a window less than its minimum when it splits the
-// screen.
-enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3 };
+// screen; ctwm and blackbox name themselves (EWMH) and frame windows, but
+// say no frame either; blackbox keeps a toolbar below the usable area.
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3, Ctwm, Blackbox };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
@@ -147,10 +148,12 @@ void NameAGoneManager();
 
 // A window manager started on the display the test already has (DISPLAY);
 // stopped when it goes. Ready() as the desktop's, once the manager runs or
-// startLimit has passed.
+// startLimit has passed. replacing: it takes the display from the manager
+// that runs there (--replace, which openbox, icewm, i3 and ctwm take).
 class ManagerOnDisplay {
  public:
-  explicit ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit = std::chrono::seconds(60));
+  explicit ManagerOnDisplay(WindowManager manager, std::chrono::seconds startLimit = std::chrono::seconds(60),
+                            bool replacing = false);
   ~ManagerOnDisplay();
   ManagerOnDisplay(const ManagerOnDisplay&) = delete;
   ManagerOnDisplay& operator=(const ManagerOnDisplay&) = delete;
@@ -162,5 +165,5 @@ class ManagerOnDisplay {
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",
-// "fluxbox", "dwm", "twm" or "i3".
+// "fluxbox", "dwm", "twm", "i3", "ctwm" or "blackbox".
 const char* ManagerName(WindowManager manager);

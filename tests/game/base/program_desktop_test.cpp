@@ -76,9 +76,10 @@ XWindowSeen Settled(Child& child, const char* title, Place asked, bool tiled) {
 // the desktop's usable part, moved in from an edge where it would reach
 // past it; voicebank, whose full layout is larger than a laptop's screen,
 // is made as large as fits there with its frame, down to its smallest
-// layout. Fluxbox says the frame only once the window shows, and twm says
-// none but shows it (the window it puts the client in): the window is
-// placed again then. Tiling dwm gives each window a tile of its own, which
+// layout. Fluxbox says the frame only once the window shows, and twm,
+// ctwm and blackbox say none but show it (the window they put the client
+// in), whether they name themselves or not: the window is placed again
+// then, its title bar on the screen and blackbox's toolbar left clear. Tiling dwm gives each window a tile of its own, which
 // the programs take. Each window is a main window, never a
 // dialog, which twm would show without a title bar.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
@@ -86,13 +87,18 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
                         {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
                         {1366, 768, WindowManager::Fluxbox},  {1024, 600, WindowManager::Fluxbox},
                         {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm},
-                        {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm}};
+                        {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm},
+                        {1366, 768, WindowManager::Ctwm},     {1024, 600, WindowManager::Ctwm},
+                        {1366, 768, WindowManager::Blackbox}, {1024, 600, WindowManager::Blackbox}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
     TestDesktop desktop(desk.width, desk.height, desk.manager);
     ASSERT_TRUE(desktop.Ready());
     const XArea area = XWorkArea();
+    if (desk.manager == WindowManager::Blackbox) {
+      EXPECT_LT(area.height, desk.height) << "the toolbar left in the usable area";
+    }
     const bool tiled = desk.manager == WindowManager::Dwm;
     {
       Child game(dir + "game.txt");
@@ -366,19 +372,111 @@ TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
   EXPECT_EQ(result, 0) << "the frame said late was not followed";
 }
 
+// 0 when a manager that frames windows, started after the program or
+// replacing the one it started under, is learnt as it comes: the window
+// made before it gives its frame's corner as the one the manager put it
+// in, and a window made after it is placed by that frame. -1: no window;
+// -2: the manager did not start; -3: the first window never framed, or its
+// corner not the frame's; -4: the second window not placed by its frame.
+double LearnsTheManagerThatComes(WindowManager later, bool replacing) {
+  TWindow* first = CreateAppWindow("before", 40, 40, 800, 600);
+  if (!first) return -1;
+  ReadEventsFor(std::chrono::milliseconds(200));
+  ManagerOnDisplay manager(later, std::chrono::seconds(60), replacing);
+  if (!manager.Ready()) return -2;
+  auto framed = [](const XWindowSeen& s) { return s.frameHeight > s.height; };
+  if (!ReadEventsUntil("before", framed)) return -3;
+  const XWindowSeen seen = XWindowWhen("before", getpid(), framed);
+  ReadEventsFor(std::chrono::milliseconds(100));
+  if (WindowX(first) != seen.frameX || WindowY(first) != seen.frameY) return -3;
+  if (!CreateAppWindow("after", 40, 40, 800, 600)) return -1;
+  const XArea area = XWorkArea();
+  return ReadEventsUntil("after",
+                         [&](const XWindowSeen& s) {
+                           return framed(s) && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
+                                  s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
+                         })
+             ? 0
+             : -4;
+}
+
+// The manager is learnt again when one comes after the program started,
+// whether it names itself (ctwm: the root window tells) or not (twm: the
+// window put in a frame of its own tells), and when one replaces another
+// (a tiling one, whose windows are never placed).
+TEST(ProgramDesktop, AManagerThatComesAfterTheProgramIsLearnt) {
+  struct Case {
+    WindowManager first, later;
+    bool replacing;
+  };
+  for (const Case& c : {Case{WindowManager::Bare, WindowManager::Ctwm, false},
+                        Case{WindowManager::Bare, WindowManager::Twm, false},
+                        Case{WindowManager::I3, WindowManager::Ctwm, true}}) {
+    SCOPED_TRACE(std::string(ManagerName(c.later)) + (c.replacing ? " replacing " : " after ") + ManagerName(c.first));
+    TestDesktop desktop(1366, 768, c.first);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(), [c] { return LearnsTheManagerThatComes(c.later, c.replacing); }), 0)
+        << "no window (-1), no manager (-2), the first window's frame not followed (-3), the second not placed (-4)";
+  }
+}
+
+// 0 when full screen goes through a manager that comes after the program
+// and puts no window in a frame (dwm, which only the root window tells of),
+// and is done by hand again once it has gone (killed, which only the end
+// of the window it named tells of). -1: no window; -2: the manager did not
+// start; -3: not full screen under it; -4: not back from it; -5: not full
+// screen once it had gone.
+double FullScreenFollowsTheManagerThatComesAndGoes() {
+  TWindow* window = CreateAppWindow("full", 40, 40, 800, 600);
+  if (!window) return -1;
+  ReadEventsFor(std::chrono::milliseconds(200));
+  auto coversScreen = [](const XWindowSeen& s) {
+    return s.fullScreen && s.x == 0 && s.y == 0 && s.width == 1366 && s.height == 768;
+  };
+  {
+    ManagerOnDisplay dwm(WindowManager::Dwm);
+    if (!dwm.Ready()) return -2;
+    // A tiling manager gives the window its tile, and only a manager's own
+    // full screen lets it cover the bar above.
+    ToggleFullScreen(window);
+    if (!ReadEventsUntil("full", coversScreen)) return -3;
+    ToggleFullScreen(window);
+    if (!ReadEventsUntil("full", [](const XWindowSeen& s) { return !s.fullScreen && s.height < 768; })) return -4;
+  }
+  ToggleFullScreen(window);
+  return ReadEventsUntil("full", coversScreen) ? 0 : -5;
+}
+
+// Full screen follows the manager there is now: one that came after the
+// program started, and none once it has gone.
+TEST(ProgramDesktop, FullScreenFollowsAManagerThatComesAndGoes) {
+  TestDesktop desktop(1366, 768);
+  ASSERT_TRUE(desktop.Ready());
+  EXPECT_EQ(InAChild(desktop.Display(), FullScreenFollowsTheManagerThatComesAndGoes), 0)
+      << "no window (-1), no manager (-2), not full screen under it (-3), not back (-4), not full screen after (-5)";
+}
+
 // How the first step of a manager's full screen or maximise leaves a window
 // (fluxbox's, which says the state last): its frame's borders said gone, the
-// window grown, or the window moved with the state said a moment later.
-enum class FirstStep { BordersGone, Grown, Moved };
+// window grown, or the window moved with the state said a moment later; or
+// a window asked for at no less than the screen's size sized to cover the
+// screen, or its frame to fill the usable area, the state said only once
+// the program would have pulled it back.
+enum class FirstStep { BordersGone, Grown, Moved, ToTheScreen, ToTheUsableArea };
 
-// 0 when a window that twm framed, and placed again by a frame said late
-// where askedAgain, keeps what the first step made of it while the program
-// reads its events past the time its place is looked after; -1 when it
-// never stood placed, -2 when the step never showed, -3 when the window was
-// pulled back.
-double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
-  if (!CreateAppWindow("step", 40, 40, 800, 600)) return -1;
-  if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; }))
+// 0 when a window of this size asked for at (40, 40), that twm framed, and
+// placed again by a frame said late where askedAgain, keeps what the first
+// step made of it while the program reads its events past the time its
+// place is looked after; -1 when it never stood placed, -2 when the step
+// never showed, -3 when the window was pulled back.
+double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain, int width, int height) {
+  if (!CreateAppWindow("step", 40, 40, width, height)) return -1;
+  // twm keeps no panel: its usable area is the whole screen.
+  const XArea area = XWorkArea();
+  if (!ReadEventsUntil("step", [&](const XWindowSeen& s) {
+        return s.frameHeight > s.height && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
+               s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
+      }))
     return -1;
   if (askedAgain) {
     // Seen standing by the program, short of the second after which any
@@ -390,6 +488,13 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
     if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.y == 40 + kLateTop; })) return -1;
   }
   const XWindowSeen placed = FindXWindow("step", getpid());
+  // Where the step puts the client area, for the steps that size it.
+  XArea to = area;
+  if (step == FirstStep::ToTheUsableArea) {
+    const int left = placed.x - placed.frameX, top = placed.y - placed.frameY;
+    to = XArea{area.x + left, area.y + top, area.width - (placed.frameWidth - placed.width),
+               area.height - (placed.frameHeight - placed.height)};
+  }
   constexpr int kGrownHeight = 724, kMovedY = 20;
   std::function<bool(const XWindowSeen&)> stepped;
   switch (step) {
@@ -412,6 +517,14 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
         return s.x == placed.x && s.y < placed.y && s.width == placed.width && s.height == placed.height;
       };
       break;
+    case FirstStep::ToTheScreen:
+    case FirstStep::ToTheUsableArea:
+      ResizeXWindow("step", getpid(), to.width, to.height);
+      MoveXWindow("step", getpid(), to.x, to.y);
+      stepped = [&](const XWindowSeen& s) {
+        return s.x == to.x && s.y == to.y && s.width == to.width && s.height == to.height;
+      };
+      break;
   }
   // The program reads nothing meanwhile: it meets the step whole, well
   // within the second after which any move is the user's.
@@ -422,6 +535,12 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
     // The program sees the move, and the state comes after it.
     ReadEventsFor(std::chrono::milliseconds(60));
     SayXState("step", getpid(), WindowState::Maximized);
+  } else if (step == FirstStep::ToTheScreen || step == FirstStep::ToTheUsableArea) {
+    // Said once the program, had it taken the step for a move of the
+    // manager's own, would have asked for its place back (as soon as the
+    // window stood still a quarter of a second).
+    ReadEventsFor(std::chrono::milliseconds(500));
+    SayXState("step", getpid(), step == FirstStep::ToTheScreen ? WindowState::FullScreen : WindowState::Maximized);
   }
   ReadEventsFor(std::chrono::seconds(2));
   const XWindowSeen last = FindXWindow("step", getpid());
@@ -433,20 +552,31 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain) {
 // Fluxbox carries its full screen and maximise out in steps and says the
 // state last: its first step ends the care for a new window's place, or
 // holds it off until the state is said, which would otherwise pull the
-// window out of it.
+// window out of it. A window asked for at no less than the screen's size
+// (the game's 1024 x 640 on a 1024 x 600 laptop) is not grown by either:
+// that it comes to cover the screen, or its frame to fill the usable area,
+// is what tells them.
 TEST(ProgramDesktop, TheFirstStepOfAManagersFullScreenOrMaximiseIsKept) {
-  TestDesktop desktop(1366, 768, WindowManager::Twm);
-  ASSERT_TRUE(desktop.Ready());
   struct Case {
     FirstStep step;
     bool askedAgain;
+    int screenWidth, screenHeight, width, height;
     const char* name;
   };
-  for (const Case& c : {Case{FirstStep::BordersGone, false, "the frame's borders said gone"},
-                        Case{FirstStep::Grown, false, "the window grown"},
-                        Case{FirstStep::Moved, true, "the window placed again, moved, the state said after"}}) {
+  const Case cases[] = {
+      {FirstStep::BordersGone, false, 1366, 768, 800, 600, "the frame's borders said gone"},
+      {FirstStep::Grown, false, 1366, 768, 800, 600, "the window grown"},
+      {FirstStep::Moved, true, 1366, 768, 800, 600, "the window placed again, moved, the state said after"},
+      {FirstStep::ToTheScreen, false, 1024, 600, 1024, 640, "a large window sized to the screen, full screen said after"},
+      {FirstStep::ToTheUsableArea, false, 1024, 600, 1024, 640,
+       "a large window's frame sized to the usable area, maximised said after"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(InAChild(desktop.Display(), [c] { return KeptFromTheManagersFirstStep(c.step, c.askedAgain); }), 0)
+    TestDesktop desktop(c.screenWidth, c.screenHeight, WindowManager::Twm);
+    ASSERT_TRUE(desktop.Ready());
+    EXPECT_EQ(InAChild(desktop.Display(),
+                       [c] { return KeptFromTheManagersFirstStep(c.step, c.askedAgain, c.width, c.height); }),
+              0)
         << "never stood placed (-1), the step never showed (-2), pulled back (-3)";
   }
 }
@@ -495,11 +625,12 @@ TEST(ProgramDesktop, TheManagersFullScreenOrMaximiseAsTheWindowShowsIsKept) {
 // Ctrl+Super+F, pressed as a person presses it, covers the screen and
 // brings the window back to the place and size its frame had, round trip
 // after round trip. Under a manager the key also undoes the manager's own
-// full screen, and after the manager's maximise it comes back maximised.
+// full screen, and after the manager's maximise it comes back maximised,
+// under blackbox too, which says no frame.
 TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
   const Desk desks[] = {{1366, 768, WindowManager::Bare},    {1366, 768, WindowManager::Openbox},
                         {1280, 1024, WindowManager::IceWM},  {1366, 768, WindowManager::Fluxbox},
-                        {1366, 768, WindowManager::Dwm}};
+                        {1366, 768, WindowManager::Dwm},     {1366, 768, WindowManager::Blackbox}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
