@@ -10,13 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <future>
-#include <sstream>
+#include <utility>
 #include <string>
 #include <thread>
 
@@ -167,18 +167,22 @@ const char* Named(Way way) {
   return "";
 }
 
-// The started process: a shell that writes its pid and its held and ignored
-// signals on standard output, then sleeps.
-constexpr const char* kReporter = "echo $$; grep -E '^Sig(Blk|Ign)' /proc/$$/status; exec sleep 60 >/dev/null";
+// A started process: sleep, run straight, or through the shell that
+// system() starts, which says its pid and becomes sleep (a shell clears
+// its held signals itself; sleep keeps those it was started with).
+struct Started {
+  pid_t pid = -1;
+  std::future<int> system;  // system()'s status
+};
 
-// The three lines of the report, or as much as came within kSignalBound.
-std::string ReadReport(int fd) {
+// The first line written into fd within kSignalBound.
+std::string FirstLine(int fd) {
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + kSignalBound;
-  while (std::count(text.begin(), text.end(), '\n') < 3) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  while (text.find('\n') == std::string::npos) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{fd, POLLIN, 0};
-    char buffer[256];
+    char buffer[64];
     if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0) break;
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got <= 0) break;
@@ -187,31 +191,33 @@ std::string ReadReport(int fd) {
   return text;
 }
 
-// Starts the reporter the given way; the future holds system()'s status.
-std::future<int> StartReporter(Way way, const std::string& command) {
-  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+Started Start(Way way) {
+  const char* argv[] = {"sleep", "60", nullptr};
   char** args = const_cast<char**>(argv);
+  Started started;
   switch (way) {
     case Way::ForkExec:
-      if (fork() == 0) {
-        execve("/bin/sh", args, environ);
+      if ((started.pid = fork()) == 0) {
+        execv("/bin/sleep", args);
         _exit(127);
       }
       break;
-    case Way::Spawn: {
-      pid_t pid = 0;
-      posix_spawn(&pid, "/bin/sh", nullptr, nullptr, args, environ);
+    case Way::Spawn: posix_spawn(&started.pid, "/bin/sleep", nullptr, nullptr, args, environ); break;
+    case Way::VforkExec:
+      if ((started.pid = vfork()) == 0) {
+        execv("/bin/sleep", args);
+        _exit(127);
+      }
+      break;
+    case Way::System: {
+      int said[2];
+      if (pipe(said) != 0 || dup2(said[1], STDOUT_FILENO) < 0) EndCase(1, "no pipe");
+      started.system = std::async(std::launch::async, [] { return std::system("echo $$; exec sleep 60 >&-"); });
+      started.pid = pid_t(std::atoi(FirstLine(said[0]).c_str()));
       break;
     }
-    case Way::VforkExec:
-      if (vfork() == 0) {
-        execve("/bin/sh", args, environ);
-        _exit(127);
-      }
-      break;
-    case Way::System: return std::async(std::launch::async, [command] { return std::system(command.c_str()); });
   }
-  return {};
+  return started;
 }
 
 // A hex mask of /proc's status holds neither signal.
@@ -220,25 +226,45 @@ bool Free(const std::string& mask) {
   return (bits & (1ull << (SIGTERM - 1) | 1ull << (SIGINT - 1))) == 0;
 }
 
-// Starts the reporter the given way from a program, checks what it says,
+// The held and ignored signals of the process once it runs sleep; empty
+// when it never does within kSignalBound.
+std::pair<std::string, std::string> SleepsSignals(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid) + "/";
+  const auto deadline = std::chrono::steady_clock::now() + kSignalBound;
+  for (std::string comm; comm != "sleep" && std::chrono::steady_clock::now() < deadline;
+       std::this_thread::sleep_for(10ms))
+    std::ifstream(proc + "comm") >> comm;
+  std::ifstream status(proc + "status");
+  std::string line, blocked, ignored;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigBlk:", 0) == 0) blocked = line.substr(8);
+    if (line.rfind("SigIgn:", 0) == 0) ignored = line.substr(8);
+  }
+  return {blocked, ignored};
+}
+
+// Starts a process the given way from a program, looks at its signals,
 // and sends it a SIGTERM, which must end it.
-[[noreturn]] void StartAndEndAReporter(Way way) {
+[[noreturn]] void StartAndEnd(Way way) {
   StartAsAProgram(true);
-  int report[2];
-  if (pipe(report) != 0 || dup2(report[1], STDOUT_FILENO) < 0) EndCase(1, "no pipe");
-  std::future<int> system = StartReporter(way, kReporter);
-  std::istringstream in(ReadReport(report[0]));
-  pid_t pid = 0;
-  std::string name, blocked, ignored;
-  if (!(in >> pid >> name >> blocked >> name >> ignored)) EndCase(1, "the started process never reported");
+  Started started = Start(way);
+  if (started.pid <= 0) EndCase(1, "the process did not start");
+  // It shares the case's error stream, which is read to its end.
+  auto fail = [&started](int status, const std::string& why) {
+    kill(started.pid, SIGKILL);
+    EndCase(status, why);
+  };
+  const auto [blocked, ignored] = SleepsSignals(started.pid);
+  if (blocked.empty() || ignored.empty()) fail(1, "the started process never ran sleep");
   if (!Free(blocked) || !Free(ignored))
-    EndCase(2, "started with the signals held (" + blocked + ") or ignored (" + ignored + ")");
-  kill(pid, SIGTERM);
+    fail(2, "started with the signals held (" + blocked + ") or ignored (" + ignored + ")");
+  kill(started.pid, SIGTERM);
   int status = 0;
-  const bool ended = system.valid() ? system.wait_for(kSignalBound) == std::future_status::ready
-                                    : EndsWithin(pid, kSignalBound, &status);
-  if (!ended) EndCase(3, "the SIGTERM did not end the started process");
-  if (system.valid()) status = system.get();
+  const bool ended = started.system.valid()
+                         ? started.system.wait_for(kSignalBound) == std::future_status::ready
+                         : EndsWithin(started.pid, kSignalBound, &status);
+  if (!ended) fail(3, "the SIGTERM did not end the started process");
+  if (started.system.valid()) status = started.system.get();
   if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM) EndCase(4, "it ended otherwise than by the SIGTERM");
   std::_Exit(0);
 }
@@ -248,7 +274,7 @@ bool Free(const std::string& mask) {
 TEST_F(TerminationSignals, StartedProcessesBeginWithTheSignalsFree) {
   for (const Way way : {Way::ForkExec, Way::Spawn, Way::VforkExec, Way::System}) {
     SCOPED_TRACE(Named(way));
-    EXPECT_EXIT(StartAndEndAReporter(way), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(StartAndEnd(way), testing::ExitedWithCode(0), "");
   }
 }
 
