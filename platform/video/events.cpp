@@ -249,7 +249,7 @@ void TakeTerminationSignals() {
     char byte = 0;
     const ssize_t got = read(g_signalPipe[0], &byte, 1);
     if (g_signalTakerStops) return;
-    if (got != 1) continue;
+    if (got != 1 || g_signalCame == 0) continue;
     {
       std::lock_guard lock(g_mutex);
       g_endAsked = true;
@@ -270,6 +270,15 @@ void StopTakingSignals(void*) {
 void CatchTerminationSignals() {
   if (g_catcher == getpid()) return;
   if (pipe2(g_signalPipe, O_CLOEXEC) != 0) return;
+  // Above the standard streams: a program started with them closed would
+  // take the pipe for its output.
+  for (int& end : g_signalPipe)
+    if (end <= STDERR_FILENO) {
+      const int above = fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+      close(end);
+      end = above;
+    }
+  if (g_signalPipe[0] < 0 || g_signalPipe[1] < 0) return;
   fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
   g_catcher = getpid();
   struct sigaction catcher {};
