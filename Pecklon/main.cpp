@@ -12,8 +12,8 @@ constexpr const char* kUsage =
     "usage: pecklon\n"
     "Runs the game in a window. Its resources/ folder lies beside the program.\n";
 
-// A SIGTERM that comes while the program loads waits for its event queue.
-[[gnu::used, gnu::section(".preinit_array")]] void (*const kHoldSignals)() = HoldTerminationSignals;
+// A SIGTERM that comes while the program loads ends it at once.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kCatchSignals)() = CatchTerminationSignals;
 
 }  // namespace
 

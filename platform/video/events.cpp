@@ -1,11 +1,14 @@
 #include "platform/video/events.h"
 
-#include <pthread.h>
+#include <SDL_hints.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <deque>
@@ -21,6 +24,13 @@ std::condition_variable g_arrived;
 std::deque<TEvent> g_queue;
 // Set (under g_mutex) once a termination signal came; it stays.
 bool g_endAsked = false;
+// Set (under g_mutex) when a poll or wait has just given the terminate
+// event: the poll after it finds the queue empty, so that a loop that takes
+// every waiting event ends; the one after that gives it again.
+bool g_endGiven = false;
+// Set once the program first reads its queue: its loop, which sees the
+// terminate event, has begun.
+std::atomic<bool> g_queueRead{false};
 
 struct Hook {
   int handle;
@@ -42,8 +52,9 @@ std::mutex g_posterMutex;
 std::vector<Poster> g_posters;
 int g_nextPoster = 1;
 
-// The thread that takes the termination signals: defined before the stop
-// below, so that it has been stopped when it is destroyed.
+// The thread that takes the termination signals from the handler's pipe:
+// defined before the stop below, so that it has been stopped when it is
+// destroyed.
 std::thread g_signalTaker;
 std::atomic<bool> g_signalTakerStops{false};
 
@@ -103,9 +114,17 @@ void Wake() {
   WakeWindowEvents();
 }
 
-bool Pop(TEvent& e) {
+// polling: a poll rather than a wait, which gives the terminate event
+// every time.
+bool Pop(TEvent& e, bool polling) {
   std::lock_guard lock(g_mutex);
+  g_queueRead = true;
   if (g_endAsked) {
+    if (polling && g_endGiven) {
+      g_endGiven = false;
+      return false;
+    }
+    g_endGiven = true;
     e = TEvent{};
     e.id = EVENT_APPTERMINATE;
     return true;
@@ -139,10 +158,16 @@ bool PostEventOnce(const TEvent& event) {
   return true;
 }
 
-bool PollEvent(TEvent& event) {
+namespace {
+
+bool Take(TEvent& event, bool polling) {
   if (WindowEventsActive()) TranslatePendingEvents();
-  return Pop(event);
+  return Pop(event, polling);
 }
+
+}  // namespace
+
+bool PollEvent(TEvent& event) { return Take(event, true); }
 
 namespace {
 
@@ -151,7 +176,7 @@ bool WaitFor(TEvent& event, int ms) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
   for (;;) {
-    if (PollEvent(event)) return true;
+    if (Take(event, false)) return true;
     int left = ms;
     if (ms >= 0) {
       left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
@@ -183,20 +208,48 @@ TEvent WaitEvent() {
 
 namespace {
 
-sigset_t TerminationSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGINT);
-  return set;
+// The handler's state, set before it is installed. The pid is the process
+// it was installed for: a child forked from it keeps the handler until its
+// exec, and must neither end with status 0 nor write into the parent's pipe.
+pid_t g_catcher = 0;
+int g_signalPipe[2] = {-1, -1};
+std::atomic<int> g_signalCame{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+// What a signal does to a program that does not catch it: taken once the
+// handler returns (the signal is held while it runs).
+void EndAsTheSignalDoes(int signal) {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigaction(signal, &byDefault, nullptr);
+  raise(signal);
+}
+
+// Async-signal-safe work only: the queue's thread does the rest.
+void OnTerminationSignal(int signal) {
+  const int savedErrno = errno;
+  if (getpid() != g_catcher || g_signalCame.exchange(signal) != 0) {
+    // A forked child, or a program already asked to end that has not: a
+    // long load or a call that never returns must not keep it alive.
+    EndAsTheSignalDoes(signal);
+  } else if (!g_queueRead) {
+    // Nothing the program does before its loop needs finishing (a save
+    // goes through a temporary file and a rename), and the loop that
+    // would end it has not begun.
+    _exit(0);
+  } else {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
+  }
+  errno = savedErrno;
 }
 
 void TakeTerminationSignals() {
-  const sigset_t set = TerminationSignals();
   for (;;) {
-    int signal = 0;
-    if (sigwait(&set, &signal) != 0) continue;
+    char byte = 0;
+    const ssize_t got = read(g_signalPipe[0], &byte, 1);
     if (g_signalTakerStops) return;
+    if (got != 1 || g_signalCame == 0) continue;
     {
       std::lock_guard lock(g_mutex);
       g_endAsked = true;
@@ -207,31 +260,43 @@ void TakeTerminationSignals() {
 
 void StopTakingSignals(void*) {
   g_signalTakerStops = true;
-  // The signal it waits for, sent to that thread alone, wakes it.
-  if (g_signalTaker.joinable() && g_signalTaker.get_id() != std::this_thread::get_id())
-    pthread_kill(g_signalTaker.native_handle(), SIGTERM);
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
   JoinPosterThread(g_signalTaker);
 }
 
 }  // namespace
 
-// A process started from the program (a library's helper, such as the
-// session bus's launcher) must not inherit the held signals: it could not
-// be ended by them.
-static void ReleaseTerminationSignalsInChild() {
-  const sigset_t set = TerminationSignals();
-  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-}
-
-void HoldTerminationSignals() {
-  const sigset_t set = TerminationSignals();
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+void CatchTerminationSignals() {
+  if (g_catcher == getpid()) return;
+  if (pipe2(g_signalPipe, O_CLOEXEC) != 0) return;
+  // Above the standard streams: a program started with them closed would
+  // take the pipe for its output.
+  for (int& end : g_signalPipe)
+    if (end <= STDERR_FILENO) {
+      const int above = fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+      close(end);
+      end = above;
+    }
+  if (g_signalPipe[0] < 0 || g_signalPipe[1] < 0) return;
+  fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
+  g_catcher = getpid();
+  struct sigaction catcher {};
+  catcher.sa_handler = OnTerminationSignal;
+  catcher.sa_flags = SA_RESTART;
+  // One handler at a time: the second signal sees the first recorded.
+  sigemptyset(&catcher.sa_mask);
+  sigaddset(&catcher.sa_mask, SIGTERM);
+  sigaddset(&catcher.sa_mask, SIGINT);
+  sigaction(SIGTERM, &catcher, nullptr);
+  sigaction(SIGINT, &catcher, nullptr);
 }
 
 void EndOnTerminationSignals() {
   if (g_signalTaker.joinable()) return;
-  HoldTerminationSignals();
-  pthread_atfork(nullptr, nullptr, ReleaseTerminationSignalsInChild);
+  CatchTerminationSignals();
+  // SDL would otherwise turn the signals into a quit event of its own.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   g_signalTaker = std::thread(TakeTerminationSignals);
   AddQueuePoster(StopTakingSignals, nullptr);
 }

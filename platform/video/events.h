@@ -70,17 +70,23 @@ TEvent WaitEvent();
 // when it ran out.
 bool WaitEventTimeout(TEvent& event, int ms);
 
-// From here on SIGTERM and SIGINT end the program through the queue: every
-// poll and wait returns EVENT_APPTERMINATE from then on, so a loop that has
-// not begun yet ends at its first turn. The signals are held back in every
-// thread and taken by a thread of the queue's own, so that none is lost
-// between a look at a flag and a wait for the window system. Called first
-// thing in main, before any thread starts.
+// Catches SIGTERM and SIGINT. Until the program first reads its queue
+// (its loop has begun), either ends it at once with status 0; from then
+// on it ends through the queue (EndOnTerminationSignals). A second one
+// that comes before the program has ended ends it as the signal does by
+// default. Nothing is held or ignored, so every process the program starts
+// begins with the signals as they should be, however it is started: exec
+// gives caught signals back their default action. A program runs it from
+// its .preinit_array, so that none ends it by default before main.
+void CatchTerminationSignals();
+// From here on a caught SIGTERM or SIGINT ends the program through the
+// queue: waits return EVENT_APPTERMINATE at once, every time, and polls
+// give it once per drain (after it, one poll finds the queue empty, so
+// that a loop that takes every waiting event ends; the next gives it
+// again). Catches the signals when CatchTerminationSignals has not, and
+// keeps SDL from catching them itself. Called first thing in main, before
+// SDL starts.
 void EndOnTerminationSignals();
-// Holds those signals back in the calling thread (and the threads it
-// starts), where they wait for EndOnTerminationSignals. A program runs it
-// from its .preinit_array, so that none ends it by default before main.
-void HoldTerminationSignals();
 
 int QueuedEventCount();
 // Drops every queued event whose source is source (a stopped timer's tick).

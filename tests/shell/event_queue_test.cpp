@@ -111,17 +111,19 @@ TEST(EventQueue, WaitReturnsOnAPostFromAnotherThreadOrTimesOut) {
   EXPECT_NE(AllocUserEventId("a"), AllocUserEventId("b"));
 }
 
-// Once taken by the queue, a SIGTERM ends the waits with the terminate
-// event, and a process the program starts gets the signals back: held,
-// they would leave it unable to be ended by them.
+// Once taken by the queue (its loop has begun: it has been read), a
+// SIGTERM ends the waits with the terminate event, and the polls once per
+// drain; a process the program starts has the signals free: held, they
+// would leave it unable to be ended by them.
 TEST(EventQueue, ATerminationSignalEndsTheWaitsAndStartedProcessesCanBeEnded) {
   EXPECT_EXIT(
       {
         EndOnTerminationSignals();
-        kill(getpid(), SIGTERM);
         TEvent e;
+        PollEvent(e);
+        kill(getpid(), SIGTERM);
         if (!WaitEventTimeout(e, 30000) || e.id != EVENT_APPTERMINATE) std::_Exit(1);
-        if (!PollEvent(e) || e.id != EVENT_APPTERMINATE) std::_Exit(2);
+        if (PollEvent(e) || !PollEvent(e) || e.id != EVENT_APPTERMINATE) std::_Exit(2);
         const pid_t child = fork();
         if (child == 0) {
           sigset_t held;

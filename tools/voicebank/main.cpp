@@ -36,8 +36,8 @@ void MakeDataFolder() {
   }
 }
 
-// A SIGTERM that comes while the program loads waits for its event queue.
-[[gnu::used, gnu::section(".preinit_array")]] void (*const kHoldSignals)() = HoldTerminationSignals;
+// A SIGTERM that comes while the program loads ends it at once.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kCatchSignals)() = CatchTerminationSignals;
 
 }  // namespace
 

@@ -1,11 +1,12 @@
-// A SIGTERM ends either program with status 0 whenever it comes: before the
-// window system is up, just as the window shows, and while the program
-// waits for input at rest. Several starts run side by side, as on a busy
-// desktop, each sent its signal at a moment of its own.
+// A SIGTERM ends either program with status 0, within seconds, whenever it
+// comes: before the window system is up, just as the window shows, and
+// while the program waits for input at rest. Several starts run side by
+// side, as on a busy desktop, each sent its signal at a moment of its own.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// Within this of its SIGTERM a program has ended, on a loaded machine and
+// with the sanitizers' check at its exit.
+constexpr auto kEndBound = std::chrono::seconds(5);
 
 // When a start is sent its SIGTERM: ms after its first line of output (the
 // program's own code runs, its window system is not up yet), or ms after its
@@ -54,7 +59,7 @@ void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
         ChildRun().Program(starts[i].voiceBank ? VOICEBANK_EXE : PECKLON_EXE).Env("XDG_DATA_HOME", data)));
   const auto begun = Clock::now();
   std::vector<std::optional<Clock::time_point>> due(starts.size());
-  std::vector<bool> sent(starts.size(), false);
+  std::vector<std::optional<Clock::time_point>> sent(starts.size());
   auto ready = [&](size_t i) {
     if (!starts[i].afterShown) return !FileText(dir + "out" + std::to_string(i) + ".txt").empty();
     return FindXWindow(starts[i].voiceBank ? kVoiceBankTitle : kGameTitle, children[i]->pid).shown;
@@ -66,7 +71,7 @@ void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
       if (sent[i] || children[i]->Ended()) continue;
       waiting = true;
       if (!due[i] && ready(i)) due[i] = Clock::now() + milliseconds(starts[i].ms);
-      if (due[i] && Clock::now() >= *due[i]) sent[i] = kill(children[i]->pid, SIGTERM) == 0;
+      if (due[i] && Clock::now() >= *due[i] && kill(children[i]->pid, SIGTERM) == 0) sent[i] = Clock::now();
     }
     std::this_thread::sleep_for(milliseconds(10));
   }
@@ -80,8 +85,9 @@ void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
                     << "\n" << FileText(output);
       continue;
     }
-    if (!child.Wait(std::chrono::seconds(60))) {
-      ADD_FAILURE() << "still running 60 s after its SIGTERM\n" << FileText(output);
+    const auto left = std::chrono::ceil<std::chrono::seconds>(*sent[i] + kEndBound - Clock::now());
+    if (!child.Wait(std::max(left, std::chrono::seconds(0)))) {
+      ADD_FAILURE() << "still running " << kEndBound.count() << " s after its SIGTERM\n" << FileText(output);
       continue;
     }
     EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0)
