@@ -23,6 +23,7 @@
 #include "platform/video/events.h"
 #include "platform/video/video.h"
 #include "tests/support/started_process.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ constexpr auto kSignalBound = 5s;
 [[noreturn]] void EndCase(int status, const std::string& why) {
   std::fprintf(stderr, "%s\n", why.c_str());
   std::_Exit(status);
-}
-
-// Ends the case, saying what never came, once kSignalBound has passed.
-void Watchdog(const char* what) {
-  std::thread([what] {
-    std::this_thread::sleep_for(kSignalBound);
-    EndCase(99, what);
-  }).detach();
 }
 
 // As a program sets itself up: the signals caught (before main), the queue
@@ -85,7 +78,7 @@ TEST_F(TerminationSignals, AWaitWithNoLimitGetsTheEndWithinSeconds) {
         {
           StartAsAProgram(windowEvents);
           SendLater(SIGTERM);
-          Watchdog("no terminate event within 5 s of the SIGTERM");
+          const Watchdog watchdog(kSignalBound, "the terminate event after the SIGTERM");
           if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(1, "the wait gave another event first");
           std::_Exit(0);
         },
@@ -101,7 +94,7 @@ TEST_F(TerminationSignals, APollDrainEndsAndLaterPollsAndWaitsGetTheEndAgain) {
         StartAsAProgram(false);
         TEvent e;
         kill(getpid(), SIGTERM);
-        Watchdog("a wait with no limit never gave the terminate event again");
+        const Watchdog watchdog(kSignalBound, "the terminate event again, from every poll and wait");
         if (!WaitEventTimeout(e, 5000) || e.id != EVENT_APPTERMINATE) EndCase(1, "no terminate event after the signal");
         int drained = 0;
         while (PollEvent(e))
@@ -125,7 +118,7 @@ TEST_F(TerminationSignals, BeforeItsLoopBeginsTheProgramEndsAtOnce) {
           CatchTerminationSignals();
           EndOnTerminationSignals();
           SendLater(signal);
-          Watchdog("still loading 5 s after the signal");
+          const Watchdog watchdog(kSignalBound, "the end of a program still loading, after the signal");
           for (;;) pause();
         },
         testing::ExitedWithCode(0), "");
@@ -147,7 +140,7 @@ TEST_F(TerminationSignals, ASecondSignalEndsAProgramStuckInACall) {
           TEvent e;
           if (!WaitEventTimeout(e, 5000) || e.id != EVENT_APPTERMINATE) EndCase(1, "no terminate event after the signal");
           SendLater(c.second);
-          Watchdog("still running 5 s after the second signal");
+          const Watchdog watchdog(kSignalBound, "the end of a program stuck in a call, after the second signal");
           for (;;) pause();
         },
         testing::KilledBySignal(c.second), "");
