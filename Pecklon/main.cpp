@@ -12,7 +12,7 @@ constexpr const char* kUsage =
     "usage: pecklon\n"
     "Runs the game in a window. Its resources/ folder lies beside the program.\n";
 
-// A SIGTERM that comes while the program loads ends it at once.
+// A SIGTERM or SIGINT that comes while the program loads ends it at once.
 [[gnu::used, gnu::section(".preinit_array")]] void (*const kCatchSignals)() = CatchTerminationSignals;
 
 }  // namespace

@@ -6,6 +6,28 @@
 #include <csignal>
 #include <cstdio>
 
+namespace {
+
+void WriteFailsInstead(int) {}
+
+// A write into a pipe whose reader has gone fails (EPIPE) instead of ending
+// the program. Caught by a handler that does nothing rather than ignored:
+// exec gives a caught signal its default action back, so that a process
+// the program starts (SDL's helpers) begins with SIGPIPE as the program
+// found it. One the program was started with ignored stays so.
+void OutliveBrokenPipes() {
+  struct sigaction inherited {};
+  sigaction(SIGPIPE, nullptr, &inherited);
+  if (inherited.sa_handler == SIG_IGN) return;
+  struct sigaction ignoring {};
+  ignoring.sa_handler = WriteFailsInstead;
+  ignoring.sa_flags = SA_RESTART;
+  sigemptyset(&ignoring.sa_mask);
+  sigaction(SIGPIPE, &ignoring, nullptr);
+}
+
+}  // namespace
+
 void PrepareStandardStreams() {
   for (int fd = 0; fd <= 2; fd++) {
     if (fcntl(fd, F_GETFD) != -1) continue;
@@ -13,7 +35,7 @@ void PrepareStandardStreams() {
     const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
     if (opened != fd && opened >= 0) close(opened);
   }
-  std::signal(SIGPIPE, SIG_IGN);
+  OutliveBrokenPipes();
 }
 
 int ReadCommandLine(int argc, char** argv, const char* usage, std::vector<std::string>* operands) {

@@ -7,9 +7,10 @@
 
 // Opens a closed standard input, output or error on /dev/null, so that no
 // file the program opens later (the X connection above all) takes their
-// numbers and receives its log lines; and ignores SIGPIPE, so that output
+// numbers and receives its log lines; and catches SIGPIPE, so that output
 // into a pipe whose reader has gone fails that write (and is dropped)
-// instead of ending the program.
+// instead of ending the program, while a process it starts begins with
+// SIGPIPE as the program found it.
 void PrepareStandardStreams();
 
 // Reads the options every program takes: -h or --help prints usage to

@@ -1,15 +1,9 @@
 #include "platform/video/events.h"
 
-#include <SDL_hints.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -51,12 +45,6 @@ struct Poster {
 std::mutex g_posterMutex;
 std::vector<Poster> g_posters;
 int g_nextPoster = 1;
-
-// The thread that takes the termination signals from the handler's pipe:
-// defined before the stop below, so that it has been stopped when it is
-// destroyed.
-std::thread g_signalTaker;
-std::atomic<bool> g_signalTakerStops{false};
 
 // Defined after the queue's state and initialised at run time (its own
 // constructor), so it is destroyed before that state: at the program's end
@@ -158,6 +146,16 @@ bool PostEventOnce(const TEvent& event) {
   return true;
 }
 
+void AskToEnd() {
+  {
+    std::lock_guard lock(g_mutex);
+    g_endAsked = true;
+  }
+  Wake();
+}
+
+bool QueueReadYet() { return g_queueRead; }
+
 namespace {
 
 bool Take(TEvent& event, bool polling) {
@@ -204,101 +202,6 @@ TEvent WaitEvent() {
   TEvent e;
   WaitFor(e, -1);
   return e;
-}
-
-namespace {
-
-// The handler's state, set before it is installed. The pid is the process
-// it was installed for: a child forked from it keeps the handler until its
-// exec, and must neither end with status 0 nor write into the parent's pipe.
-pid_t g_catcher = 0;
-int g_signalPipe[2] = {-1, -1};
-std::atomic<int> g_signalCame{0};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
-
-// What a signal does to a program that does not catch it: taken once the
-// handler returns (the signal is held while it runs).
-void EndAsTheSignalDoes(int signal) {
-  struct sigaction byDefault {};
-  byDefault.sa_handler = SIG_DFL;
-  sigaction(signal, &byDefault, nullptr);
-  raise(signal);
-}
-
-// Async-signal-safe work only: the queue's thread does the rest.
-void OnTerminationSignal(int signal) {
-  const int savedErrno = errno;
-  if (getpid() != g_catcher || g_signalCame.exchange(signal) != 0) {
-    // A forked child, or a program already asked to end that has not: a
-    // long load or a call that never returns must not keep it alive.
-    EndAsTheSignalDoes(signal);
-  } else if (!g_queueRead) {
-    // Nothing the program does before its loop needs finishing (a save
-    // goes through a temporary file and a rename), and the loop that
-    // would end it has not begun.
-    _exit(0);
-  } else {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
-  }
-  errno = savedErrno;
-}
-
-void TakeTerminationSignals() {
-  for (;;) {
-    char byte = 0;
-    const ssize_t got = read(g_signalPipe[0], &byte, 1);
-    if (g_signalTakerStops) return;
-    if (got != 1 || g_signalCame == 0) continue;
-    {
-      std::lock_guard lock(g_mutex);
-      g_endAsked = true;
-    }
-    Wake();
-  }
-}
-
-void StopTakingSignals(void*) {
-  g_signalTakerStops = true;
-  const char byte = 0;
-  [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
-  JoinPosterThread(g_signalTaker);
-}
-
-}  // namespace
-
-void CatchTerminationSignals() {
-  if (g_catcher == getpid()) return;
-  if (pipe2(g_signalPipe, O_CLOEXEC) != 0) return;
-  // Above the standard streams: a program started with them closed would
-  // take the pipe for its output.
-  for (int& end : g_signalPipe)
-    if (end <= STDERR_FILENO) {
-      const int above = fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-      close(end);
-      end = above;
-    }
-  if (g_signalPipe[0] < 0 || g_signalPipe[1] < 0) return;
-  fcntl(g_signalPipe[1], F_SETFL, O_NONBLOCK);
-  g_catcher = getpid();
-  struct sigaction catcher {};
-  catcher.sa_handler = OnTerminationSignal;
-  catcher.sa_flags = SA_RESTART;
-  // One handler at a time: the second signal sees the first recorded.
-  sigemptyset(&catcher.sa_mask);
-  sigaddset(&catcher.sa_mask, SIGTERM);
-  sigaddset(&catcher.sa_mask, SIGINT);
-  sigaction(SIGTERM, &catcher, nullptr);
-  sigaction(SIGINT, &catcher, nullptr);
-}
-
-void EndOnTerminationSignals() {
-  if (g_signalTaker.joinable()) return;
-  CatchTerminationSignals();
-  // SDL would otherwise turn the signals into a quit event of its own.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  g_signalTaker = std::thread(TakeTerminationSignals);
-  AddQueuePoster(StopTakingSignals, nullptr);
 }
 
 int QueuedEventCount() {

@@ -70,14 +70,21 @@ TEvent WaitEvent();
 // when it ran out.
 bool WaitEventTimeout(TEvent& event, int ms);
 
-// Catches SIGTERM and SIGINT. Until the program first reads its queue
-// (its loop has begun), either ends it at once with status 0; from then
-// on it ends through the queue (EndOnTerminationSignals). A second one
-// that comes before the program has ended ends it as the signal does by
-// default. Nothing is held or ignored, so every process the program starts
-// begins with the signals as they should be, however it is started: exec
-// gives caught signals back their default action. A program runs it from
-// its .preinit_array, so that none ends it by default before main.
+// Catches SIGTERM and SIGINT, unless the program was started with them
+// ignored (a script's background job, nohup): those stay ignored. Until the
+// program first reads its queue (its loop has begun), either ends it at
+// once, as the signal does; from then on it ends through the queue
+// (EndOnTerminationSignals), and once the program has ended in order, its
+// static objects gone and its output flushed, the signal is raised again
+// with its default action, so that its parent sees it ended by that signal
+// (130 or 143 in a shell). Two of one signal from one sender within a
+// second are one request (`timeout` signals the program, then its process
+// group); another one that comes before the program has ended ends it as
+// the signal does by default. Nothing is held or ignored, so every process
+// the program starts begins with the signals as the program found them,
+// however it is started: exec gives caught signals back their default
+// action. A program runs it from its .preinit_array, so that none ends it
+// by default before main.
 void CatchTerminationSignals();
 // From here on a caught SIGTERM or SIGINT ends the program through the
 // queue: waits return EVENT_APPTERMINATE at once, every time, and polls

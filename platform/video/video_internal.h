@@ -18,6 +18,12 @@ void TranslatePendingEvents();
 bool WaitWindowEvent(int ms);
 // Wakes a WaitWindowEvent on the main thread; safe from any thread.
 void WakeWindowEvents();
+// A termination signal asks the program to end: every wait and poll gives
+// the terminate event from now on (see EndOnTerminationSignals).
+void AskToEnd();
+// True once the program has read its queue: its loop, which sees the
+// terminate event, has begun. Async-signal-safe.
+bool QueueReadYet();
 
 TWindow* WindowFromSDL(unsigned sdlWindowId);
 // Resizes the window's locked canvases to its present size.

@@ -1,8 +1,10 @@
-// SIGTERM and SIGINT as a program meets them: caught, never held, taken
-// through the queue once its loop has begun, and ending it at once before
-// that or when a second one comes. Each case runs in a process of its own,
-// set up as a program's main sets itself up; what that process finds wrong
-// it says on standard error as it ends.
+// SIGTERM and SIGINT as a program meets them: caught unless ignored when it
+// starts, never held, taken through the queue once its loop has begun and
+// raised again once it has ended in order, ending it at once before that or
+// when a second request comes. Each case runs in a process of its own, set
+// up as a program's main sets itself up; what that process finds wrong it
+// says on standard error as it ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,16 +12,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <utility>
 #include <string>
 #include <thread>
 
+#include "platform/system/process.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
 #include "tests/support/started_process.h"
@@ -44,20 +50,24 @@ constexpr auto kSignalBound = 5s;
 // SDL, started, leaves the signals to the program.
 void StartAsAProgram(bool windowEvents) {
   CatchTerminationSignals();
-  struct sigaction caught {}, now {};
-  sigaction(SIGTERM, nullptr, &caught);
+  struct sigaction caught[2] {}, now {};
+  const int signals[] = {SIGTERM, SIGINT};
+  for (int k = 0; k < 2; ++k) sigaction(signals[k], nullptr, &caught[k]);
   EndOnTerminationSignals();
+  PrepareStandardStreams();
   if (windowEvents && !VideoInit()) EndCase(98, "no display for the window system's events");
-  for (const int signal : {SIGTERM, SIGINT})
-    if (sigaction(signal, nullptr, &now), now.sa_handler != caught.sa_handler)
-      EndCase(97, std::string("the handler of ") + strsignal(signal) + " was replaced");
+  for (int k = 0; k < 2; ++k)
+    if (sigaction(signals[k], nullptr, &now), now.sa_handler != caught[k].sa_handler)
+      EndCase(97, std::string("the handler of ") + strsignal(signals[k]) + " was replaced");
   TEvent e;
   PollEvent(e);
 }
 
-void SendLater(int signal) {
-  std::thread([signal] {
-    std::this_thread::sleep_for(100ms);
+std::map<int, std::string> OpenFiles(pid_t pid);
+
+void SendLater(int signal, std::chrono::milliseconds after = 100ms) {
+  std::thread([signal, after] {
+    std::this_thread::sleep_for(after);
     kill(getpid(), signal);
   }).detach();
 }
@@ -108,8 +118,8 @@ TEST_F(TerminationSignals, APollDrainEndsAndLaterPollsAndWaitsGetTheEndAgain) {
       testing::ExitedWithCode(0), "");
 }
 
-// A program still loading (its queue not read yet) ends at once with status
-// 0, however long the load would take.
+// A program still loading (its queue not read yet) ends at once, as the
+// signal ends it, however long the load would take.
 TEST_F(TerminationSignals, BeforeItsLoopBeginsTheProgramEndsAtOnce) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
@@ -121,12 +131,181 @@ TEST_F(TerminationSignals, BeforeItsLoopBeginsTheProgramEndsAtOnce) {
           const Watchdog watchdog(kSignalBound, "the end of a program still loading, after the signal");
           for (;;) pause();
         },
-        testing::ExitedWithCode(0), "");
+        testing::KilledBySignal(signal), "");
   }
 }
 
-// The first signal asks for the end; a second, while the program is stuck
-// in a call that never returns, ends it as that signal does by default.
+// Once the program has ended in order (its exit handlers run), the signal
+// that asked for the end ends it, so that a shell sees it ended by that
+// signal (130 for SIGINT, 143 for SIGTERM) and stops a loop of programs.
+TEST_F(TerminationSignals, AfterItsOrderlyEndTheProgramEndsByTheSignal) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    EXPECT_EXIT(
+        {
+          StartAsAProgram(false);
+          std::atexit([] { std::fputs("ended in order\n", stderr); });
+          kill(getpid(), signal);
+          const Watchdog watchdog(kSignalBound, "the terminate event after the signal");
+          if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(1, "the wait gave another event first");
+          std::exit(0);
+        },
+        testing::KilledBySignal(signal), "ended in order");
+  }
+}
+
+// Sends the program count SIGTERMs from a process of its own; each after
+// the first once the program has taken the one before (two sent at once
+// would be one delivery), apartMs later. The first waits for the same when
+// afterTheFirst.
+pid_t SendFromAnother(int count, int apartMs, bool afterTheFirst, int taken) {
+  const pid_t program = getpid();
+  const pid_t sender = fork();
+  if (sender != 0) return sender;
+  for (int k = 0; k < count; ++k) {
+    char byte;
+    if (k > 0 || afterTheFirst) {
+      if (read(taken, &byte, 1) != 1) _exit(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(apartMs));
+    }
+    kill(program, SIGTERM);
+  }
+  _exit(0);
+}
+
+// The program after one sender's two SIGTERMs, or two senders' one each:
+// its loop ends, and it goes on ending in order unless a second request
+// ends it first.
+[[noreturn]] void EndAfterSignalsFrom(bool oneSender, int apartMs) {
+  StartAsAProgram(false);
+  int taken[2];
+  if (pipe(taken) != 0) EndCase(1, "no pipe");
+  std::vector<pid_t> senders{SendFromAnother(oneSender ? 2 : 1, apartMs, false, taken[0])};
+  if (!oneSender) senders.push_back(SendFromAnother(1, apartMs, true, taken[0]));
+  const Watchdog watchdog(kSignalBound, "the terminate event after the signals");
+  if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(2, "the wait gave another event first");
+  if (write(taken[1], "x", 1) != 1) EndCase(3, "no write");
+  for (const pid_t sender : senders) EndsWithin(sender, kSignalBound);
+  std::this_thread::sleep_for(300ms);
+  std::_Exit(0);
+}
+
+// One sender's two signals at once (`timeout` signals the program, then
+// its process group) are one request, which the program's loop ends in
+// order; a later one, or another sender's, ends a program that has not.
+TEST_F(TerminationSignals, OneSendersTwoSignalsAtOnceAreOneRequest) {
+  const struct {
+    const char* name;
+    bool oneSender;
+    int apartMs;
+  } asOne[] = {{"one sender, at once", true, 0}, {"one sender, 0.5 s apart", true, 500}},
+    asTwo[] = {{"one sender, 1.5 s apart", true, 1500}, {"two senders, at once", false, 0}};
+  for (const auto& c : asOne) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(EndAfterSignalsFrom(c.oneSender, c.apartMs), testing::ExitedWithCode(0), "");
+  }
+  for (const auto& c : asTwo) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(EndAfterSignalsFrom(c.oneSender, c.apartMs), testing::KilledBySignal(SIGTERM), "");
+  }
+}
+
+// A signal ignored when the program starts is not for it (a script's
+// background job ignores SIGINT, nohup SIGHUP): it stays ignored, in the
+// program and in every process it starts.
+[[noreturn]] void IgnoreFromTheStart(int signal) {
+  ::signal(signal, SIG_IGN);
+  StartAsAProgram(false);
+  struct sigaction now {};
+  if (sigaction(signal, nullptr, &now), now.sa_handler != SIG_IGN) EndCase(1, "the signal is caught");
+  kill(getpid(), signal);
+  TEvent e;
+  if (WaitEventTimeout(e, 300) && e.id == EVENT_APPTERMINATE) EndCase(2, "the signal ended the program");
+  const pid_t child = fork();
+  if (child == 0) {
+    struct sigaction inherited {};
+    sigaction(signal, nullptr, &inherited);
+    _exit(inherited.sa_handler == SIG_IGN ? 0 : 1);
+  }
+  int status = 0;
+  if (!EndsWithin(child, kSignalBound, &status) || status != 0) EndCase(3, "a started process does not ignore it");
+  std::_Exit(0);
+}
+
+TEST_F(TerminationSignals, SignalsIgnoredAtTheStartStayIgnored) {
+  for (const int signal : {SIGTERM, SIGINT, SIGPIPE}) {
+    SCOPED_TRACE(strsignal(signal));
+    EXPECT_EXIT(IgnoreFromTheStart(signal), testing::ExitedWithCode(0), "");
+  }
+}
+
+// A signal may be taken by any thread of the program: taken by one that
+// waits in a call, it still ends the program through the queue, and the
+// call goes on rather than failing with EINTR.
+TEST_F(TerminationSignals, ASignalTakenByAnotherThreadEndsThroughTheQueueAndItsCallGoesOn) {
+  EXPECT_EXIT(
+      {
+        StartAsAProgram(false);
+        int ends[2];
+        if (pipe(ends) != 0) EndCase(1, "no pipe");
+        std::promise<ssize_t> got;
+        std::thread reader([&] {
+          char byte = 0;
+          got.set_value(read(ends[0], &byte, 1));
+        });
+        std::this_thread::sleep_for(100ms);  // in its read
+        pthread_kill(reader.native_handle(), SIGTERM);
+        const Watchdog watchdog(kSignalBound, "the terminate event after the other thread's signal");
+        if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(2, "the wait gave another event first");
+        if (write(ends[1], "x", 1) != 1) EndCase(3, "no write");
+        if (got.get_future().get() != 1) EndCase(4, std::string("the read failed: ") + strerror(errno));
+        reader.join();
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// The descriptors this process has open, by number, as /proc names them.
+std::map<int, std::string> OpenFiles(pid_t pid) {
+  std::map<int, std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const int fd = std::atoi(entry.path().filename().c_str());
+    files[fd] = std::filesystem::read_symlink(entry.path(), error).string();
+  }
+  return files;
+}
+
+// The handler leaves errno as it found it, when a call of its own fails
+// too: here its write into a full pipe.
+[[noreturn]] void SignalWhileErrnoIsSet() {
+  const std::map<int, std::string> before = OpenFiles(getpid());
+  CatchTerminationSignals();
+  TEvent e;
+  PollEvent(e);
+  int filled = 0;
+  for (const auto& [fd, name] : OpenFiles(getpid())) {
+    if (before.count(fd) || (fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY) continue;
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    const std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0 || write(fd, block.data(), 1) > 0) {
+    }
+    ++filled;
+  }
+  if (filled != 1) EndCase(1, "no signal pipe to fill");
+  errno = EDOM;
+  raise(SIGTERM);
+  if (errno != EDOM) EndCase(2, std::string("errno after the handler: ") + strerror(errno));
+  std::_Exit(0);
+}
+
+TEST_F(TerminationSignals, TheHandlerLeavesErrnoAsItFoundIt) {
+  EXPECT_EXIT(SignalWhileErrnoIsSet(), testing::ExitedWithCode(0), "");
+}
+
+// The first signal asks for the end; a second request, while the program
+// is stuck in a call that never returns, ends it as that signal does by
+// default.
 TEST_F(TerminationSignals, ASecondSignalEndsAProgramStuckInACall) {
   const struct {
     int first, second;
@@ -139,7 +318,7 @@ TEST_F(TerminationSignals, ASecondSignalEndsAProgramStuckInACall) {
           kill(getpid(), c.first);
           TEvent e;
           if (!WaitEventTimeout(e, 5000) || e.id != EVENT_APPTERMINATE) EndCase(1, "no terminate event after the signal");
-          SendLater(c.second);
+          SendLater(c.second, 1500ms);
           const Watchdog watchdog(kSignalBound, "the end of a program stuck in a call, after the second signal");
           for (;;) pause();
         },
@@ -204,7 +383,7 @@ Started Start(Way way) {
       break;
     case Way::System: {
       int said[2];
-      if (pipe(said) != 0 || dup2(said[1], STDOUT_FILENO) < 0) EndCase(1, "no pipe");
+      if (pipe2(said, O_CLOEXEC) != 0 || dup2(said[1], STDOUT_FILENO) < 0) EndCase(1, "no pipe");
       started.system = std::async(std::launch::async, [] { return std::system("echo $$; exec sleep 60 >&-"); });
       started.pid = pid_t(std::atoi(FirstLine(said[0]).c_str()));
       break;
@@ -213,10 +392,11 @@ Started Start(Way way) {
   return started;
 }
 
-// A hex mask of /proc's status holds neither signal.
+// A hex mask of /proc's status holds none of the signals the program
+// catches.
 bool Free(const std::string& mask) {
   const unsigned long long bits = std::stoull(mask, nullptr, 16);
-  return (bits & (1ull << (SIGTERM - 1) | 1ull << (SIGINT - 1))) == 0;
+  return (bits & (1ull << (SIGTERM - 1) | 1ull << (SIGINT - 1) | 1ull << (SIGPIPE - 1))) == 0;
 }
 
 // The held and ignored signals of the process once it runs sleep; empty
@@ -239,6 +419,7 @@ std::pair<std::string, std::string> SleepsSignals(pid_t pid) {
 // Starts a process the given way from a program, looks at its signals,
 // and sends it a SIGTERM, which must end it.
 [[noreturn]] void StartAndEnd(Way way) {
+  const std::map<int, std::string> inherited = OpenFiles(getpid());
   StartAsAProgram(true);
   Started started = Start(way);
   if (started.pid <= 0) EndCase(1, "the process did not start");
@@ -251,6 +432,12 @@ std::pair<std::string, std::string> SleepsSignals(pid_t pid) {
   if (blocked.empty() || ignored.empty()) fail(1, "the started process never ran sleep");
   if (!Free(blocked) || !Free(ignored))
     fail(2, "started with the signals held (" + blocked + ") or ignored (" + ignored + ")");
+  // What it holds beside its standard streams it has from the test, which
+  // started this process, never from the program.
+  for (const auto& [fd, name] : OpenFiles(started.pid)) {
+    const bool fromTheTest = std::any_of(inherited.begin(), inherited.end(), [&](const auto& f) { return f.second == name; });
+    if (fd > STDERR_FILENO && !fromTheTest) fail(5, "started holding the program's " + name);
+  }
   kill(started.pid, SIGTERM);
   int status = 0;
   const bool ended = started.system.valid()
@@ -263,7 +450,8 @@ std::pair<std::string, std::string> SleepsSignals(pid_t pid) {
 }
 
 // Every process the program starts, however it starts it, begins with the
-// signals neither held nor ignored, and a SIGTERM ends it.
+// signals neither held nor ignored and none of the program's descriptors
+// open, and a SIGTERM ends it.
 TEST_F(TerminationSignals, StartedProcessesBeginWithTheSignalsFree) {
   for (const Way way : {Way::ForkExec, Way::Spawn, Way::VforkExec, Way::System}) {
     SCOPED_TRACE(Named(way));

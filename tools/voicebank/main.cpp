@@ -36,7 +36,7 @@ void MakeDataFolder() {
   }
 }
 
-// A SIGTERM that comes while the program loads ends it at once.
+// A SIGTERM or SIGINT that comes while the program loads ends it at once.
 [[gnu::used, gnu::section(".preinit_array")]] void (*const kCatchSignals)() = CatchTerminationSignals;
 
 }  // namespace
