@@ -1,8 +1,10 @@
 // Timers, the song timer, titles, fonts and the show/park walks.
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -133,32 +135,79 @@ TEST(SongTimer, TheProgramEndsCleanlyWhileItTicks) {
       testing::ExitedWithCode(0), "");
 }
 
-double ProcessCpuMs() {
+// Processor time and voluntary waits (sleeps, blocking calls) of every
+// thread of the process. Neither grows while the process idles, however
+// busy the machine is.
+struct ProcessUse {
+  double cpuMs = 0;
+  long waits = 0;
+};
+
+ProcessUse ProcessUseNow() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return {t.tv_sec * 1000.0 + t.tv_nsec / 1e6, u.ru_nvcsw};
 }
 
+// Takes the song timer's ticks until it has count of them or limitMs pass.
+int TakeTicks(int count, int limitMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+  int taken = 0;
+  TEvent e;
+  while (taken < count) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (!WaitEventTimeout(e, int(std::max<int64_t>(left, 0)))) break;
+    if (e.id == EVENT_CUSTOMEVENT) ++taken;
+  }
+  return taken;
+}
+
+// On a busy machine threads only ever run late, so every bound here leaves
+// room for lateness: waits with long limits, a tick count bounded by the time
+// that really passed, and idle use as processor time and wake-ups, which a
+// sleeping process does not gain however busy the machine is. Everything is
+// measured first and checked once the worker's lines are captured, so that a
+// failure's text is not captured with them.
 TEST(SongTimer, TicksAtOnceThenIdlesWithoutSpinning) {
   FlushEvents();
   RecordingApp app;
   testing::internal::CaptureStdout();
-  app.SetSongTimer(100.0f);
-  std::this_thread::sleep_for(std::chrono::milliseconds(105));
+
+  // A 100 s period: a first tick within 2 s can only be the one at the start.
+  app.SetSongTimer(0.01f);
+  const int atOnce = TakeTicks(1, 2000);
   app.EndSongTimer();
-  const int ticks = QueuedEventCount();
-  EXPECT_GE(ticks, 5);
-  EXPECT_LE(ticks, 13);
-  TEvent e;
-  ASSERT_TRUE(PollEvent(e));
-  EXPECT_EQ(e.id, EVENT_CUSTOMEVENT);
-  FlushEvents();
-  const double before = ProcessCpuMs();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_LT(ProcessCpuMs() - before, 100.0);
-  EXPECT_EQ(QueuedEventCount(), 0);
   app.threadTime.reset();
+  FlushEvents();
+
+  // 10 ms: a worker posts at most one tick a period, however late it runs.
+  const auto start = Clock::now();
+  app.SetSongTimer(100.0f);
+  int ticks = TakeTicks(5, 5000);
+  app.EndSongTimer();
+  const double ranMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  // A tick the worker chose before the end may land a little after it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ticks += QueuedEventCount();
+  FlushEvents();
+
+  // Stopped, the worker sleeps until it is started again.
+  const ProcessUse before = ProcessUseNow();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const ProcessUse after = ProcessUseNow();
+  const int ticksWhenStopped = QueuedEventCount();
+  app.threadTime.reset();
+  FlushEvents();
   testing::internal::GetCapturedStdout();
+
+  EXPECT_EQ(atOnce, 1) << "no tick at the start of a 100 s period";
+  EXPECT_GE(ticks, 5) << "in " << ranMs << " ms";
+  EXPECT_LE(ticks, ranMs / 10 + 2) << "ticks in " << ranMs << " ms of a 10 ms period";
+  EXPECT_EQ(ticksWhenStopped, 0);
+  EXPECT_LT(after.cpuMs - before.cpuMs, 50.0) << "ms of processor time in 500 ms stopped";
+  EXPECT_LE(after.waits - before.waits, 20) << "wake-ups in 500 ms stopped";
 }
 
 TEST(Titles, VersionNameAndDocumentMakeTheTitle) {
