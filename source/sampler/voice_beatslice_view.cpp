@@ -121,6 +121,7 @@ void DrawBeatSlice(Form form, TVoices& bank, const ViewPair& pair, const Geometr
   BeatSliceOver = -1;
   const bool readout = float(timeFrame) >= float(range.start);
   bool cursorDone = false;
+  CursorReadout cursor;
 
   // Mono: one band about the middle; stereo: the left channel about the
   // first quarter, the right about the third.
@@ -186,11 +187,12 @@ void DrawBeatSlice(Form form, TVoices& bank, const ViewPair& pair, const Geometr
       playDrawn = true;
     }
     if (!cursorDone && at >= double(timeFrame)) {
-      if (readout) TimeFrameCursor(bank, col, i, p, value, g.y, g.bottom, true);
+      if (readout) cursor = TimeFrameCursor(bank, col, i, p, value, g.y, g.bottom, true);
       cursorDone = true;
     }
     prevUpper = upper, prevLower = lower;
   });
+  cursor.Draw(FrameGrey(zoomed), g.bottom);
   v.WindowStart = range.start / unit;
   v.WindowEnd = range.end / unit;
 }

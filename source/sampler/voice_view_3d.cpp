@@ -128,7 +128,8 @@ int TVoices::Display3dTrue(int v, int sv, int x, int y, int w, int h, int, int, 
     DenseMessage(x, y);
     return 1;
   }
-  Text("Click and drag with the mouse to change the angle of view, Press Shift+mouse to alter the spacing.", x, y);
+  const auto help = PlaceText(
+      "Click and drag with the mouse to change the angle of view, Press Shift+mouse to alter the spacing.", x, y);
   // A spacing of 70 or more would leave no depth (or mirror it): the depth
   // factor is held at its smallest positive step.
   const double spacing = std::isfinite(voice.Spacing3d) ? std::clamp<double>(voice.Spacing3d, -1e6, 69) : 0;
@@ -158,6 +159,11 @@ int TVoices::Display3dTrue(int v, int sv, int x, int y, int w, int h, int, int, 
       }
       px = sx, py = sy;
     });
+  }
+  // Over the landscape, which may rise through it.
+  if (help) {
+    Grey(160);
+    TextOver(*help, 30, y + h);
   }
   return 0;
 }

@@ -38,6 +38,18 @@ void FadeCross(bool stereo, int c, int l, const Geometry& g) {
   Line(l, g.y + h2, c, g.bottom - 1);
 }
 
+// The cross-fade marker with its label box, green while the point lies
+// inside the loop, red with "Error" when it does not.
+void FadeLabel(bool stereo, const TVoice& v, int fadeCol, int loopCol, const Geometry& g) {
+  const bool inOrder = v.LoopStart <= v.LoopXFade && v.LoopXFade <= v.LoopEnd;
+  inOrder ? Colour(0, 200, 0) : Colour(200, 0, 0);
+  FadeCross(stereo, fadeCol, loopCol, g);
+  Fill(fadeCol, g.y + 1, 50, 40);
+  Grey(255);
+  Text("XFade", fadeCol + 7, g.y + 5);
+  if (!inOrder) Text("Error", fadeCol + 7, g.y + 20);
+}
+
 int DrawEdit(bool stereo, TVoices& bank, TVoice& v, TChannel* channel, const Geometry& g, const Options& o) {
   const int64_t unit = stereo ? 2 : 1;
   const Words words = WordsOf(v);
@@ -54,6 +66,7 @@ int DrawEdit(bool stereo, TVoices& bank, TVoice& v, TChannel* channel, const Geo
   const float step = ColumnStep(double(last - first), g.width);
   const bool cursorShown = o.timeFrame >= first;
   bool cursorDone = false;
+  CursorReadout readout;
 
   int centreL, centreR = 0, separator = 0;
   float k;
@@ -131,14 +144,13 @@ int DrawEdit(bool stereo, TVoices& bank, TVoice& v, TChannel* channel, const Geo
       playDrawn = true;
     }
     if (!cursorDone && lo >= double(o.timeFrame)) {
-      if (cursorShown) TimeFrameCursor(bank, c, i, pd, value, g.y, g.bottom, !stereo && o.zoomed);
+      if (cursorShown) readout = TimeFrameCursor(bank, c, i, pd, value, g.y, g.bottom, !stereo && o.zoomed);
       cursorDone = true;
     }
     prevL = rowL, prevR = rowR;
   });
 
-  if (!o.framed) return 1;
-  if (!o.zoomed) {
+  if (o.framed && !o.zoomed) {
     int64_t s = unit * v.EditWindowStart, e = unit * v.EditWindowEnd;
     if (v.EditWindowEnd < 0) s = 0, e = n;
     // Single precision throughout, as the box has always been placed.
@@ -148,17 +160,12 @@ int DrawEdit(bool stereo, TVoices& bank, TVoice& v, TChannel* channel, const Geo
     WindowOverlay(left, boxWidth, g.y, g.height);
     return 0;
   }
-  if (fadeCol >= 0) {
-    const bool inOrder = v.LoopStart <= v.LoopXFade && v.LoopXFade <= v.LoopEnd;
-    inOrder ? Colour(0, 200, 0) : Colour(200, 0, 0);
-    FadeCross(stereo, fadeCol, loopCol, g);
-    Fill(fadeCol, g.y + 1, 50, 40);
-    Grey(255);
-    Text("XFade", fadeCol + 7, g.y + 5);
-    if (!inOrder) Text("Error", fadeCol + 7, g.y + 20);
+  if (o.framed) {
+    if (fadeCol >= 0) FadeLabel(stereo, v, fadeCol, loopCol, g);
+    RangeLabels(startCol, endCol, g.y, g.bottom - 1);
   }
-  RangeLabels(startCol, endCol, g.y, g.bottom - 1);
-  return 0;
+  readout.Draw(FrameGrey(o.zoomed), g.bottom);
+  return o.framed ? 0 : 1;
 }
 
 }  // namespace

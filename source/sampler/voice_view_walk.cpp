@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,32 +97,43 @@ void Fill(double x, double y, double w, double h) {
   if (w > 0 && h > 0) DrawRect(float(x), float(y), float(w), float(h));
 }
 
-void Text(const char* text, int x, int y) {
-  struct Placed {
-    std::string text;
-    int x, y, w, h;
-  };
+std::optional<Label> PlaceText(const char* text, int x, int y) {
   static unsigned view = 0;
-  static std::vector<Placed> placed;
+  static std::vector<Label> placed;
   if (ViewportSerial() != view) view = ViewportSerial(), placed.clear();
   int vx = 0, vy = 0, vw = 0, vh = 0;
   GetViewport(&vx, &vy, &vw, &vh);
   // No clip rectangle set (no graphics yet): there is no view to keep the
   // text in, nor one whose drawing begins anew.
-  if (vw <= 0 || vh <= 0) {
-    DrawText(text, float(x), float(y));
-    return;
-  }
+  if (vw <= 0 || vh <= 0) return Label{text, x, y, int(TextWidth(text)), int(TextHeight(text))};
   const std::string shown = FitText(text, vx + vw - x);
   const int w = int(TextWidth(shown)), h = int(TextHeight(shown));
-  if (shown.empty() || x < vx || y < vy || y + h > vy + vh) return;
-  for (const Placed& p : placed) {
+  if (shown.empty() || x < vx || y < vy || y + h > vy + vh) return std::nullopt;
+  for (const Label& p : placed) {
     const bool shadow = p.text == shown && std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
-    if (!shadow && x < p.x + p.w && p.x < x + w && y < p.y + p.h && p.y < y + h) return;
+    if (!shadow && x < p.x + p.w && p.x < x + w && y < p.y + p.h && p.y < y + h) return std::nullopt;
   }
   placed.push_back({shown, x, y, w, h});
-  DrawText(shown, float(x), float(y));
+  return placed.back();
 }
+
+void Text(const char* text, int x, int y) {
+  if (const auto label = PlaceText(text, x, y)) DrawText(label->text, float(x), float(y));
+}
+
+void TextOver(const Label& label, int background, int floor) {
+  int r = 0, g = 0, b = 0;
+  GetDrawColor(&r, &g, &b);
+  const float alpha = GetDrawAlpha();
+  Alpha(1.0f);
+  Grey(background);
+  Fill(label.x, label.y, label.w, std::min(label.y + label.h, floor) - label.y);
+  Colour(r, g, b);
+  Alpha(alpha);
+  DrawText(label.text, float(label.x), float(label.y));
+}
+
+int FrameGrey(int zoomed) { return zoomed ? 27 : 81; }
 
 void Background(int x, int y, int width, int height, int zoomed) {
   Grey(zoomed ? 30 : 90);
@@ -187,18 +199,28 @@ int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column) {
   return found;
 }
 
-void TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout) {
+void CursorReadout::Draw(int background, int bottom) const {
   Alpha(1.0f);
   Grey(255);
+  // The view's dark panel ends 3 rows above its bottom, where its outlines run.
+  for (const std::optional<Label>& line : {pos, value})
+    if (line) TextOver(*line, background, bottom - 3);
+}
+
+CursorReadout TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout) {
+  CursorReadout shown;
   if (readout) {
-    Text(("Pos:" + std::to_string(Trunc(pos))).c_str(), c + 5, bottom - 32);
-    Text(("Val:" + std::to_string(value)).c_str(), c + 5, bottom - 16);
+    shown.pos = PlaceText(("Pos:" + std::to_string(Trunc(pos))).c_str(), c + 5, bottom - 32);
+    shown.value = PlaceText(("Val:" + std::to_string(value)).c_str(), c + 5, bottom - 16);
     bank.ActualTimeFrame = Trunc(pos);
     bank.ActualTimeFramePos = i - 1;
   }
+  Alpha(1.0f);
+  Grey(255);
   VLine(c - 1.0, y, bottom);
   Grey(0);
   VLine(c, y, bottom);
+  return shown;
 }
 
 }  // namespace voiceview

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class TChannel;
 class TVoice;
@@ -90,10 +92,27 @@ void Fill(double x, double y, double w, double h);
 // A label or read-out of a view, its top-left corner at (x, y). It keeps
 // the font's line height and is drawn only whole inside the view (the clip
 // rectangle its panel is drawn in), cut with an ellipsis at the view's
-// right edge, and clear of the text already drawn in the view: one that
+// right edge, and clear of the text already placed in the view: one that
 // finds no room is left out. The same text drawn again a pixel off (a
 // label's shadow) counts as that label.
 void Text(const char* text, int x, int y);
+// A text placed in the view as Text places it: its words as cut and its box.
+struct Label {
+  std::string text;
+  int x, y, w, h;
+};
+// Places a text as Text does without drawing it: a read-out that stands on
+// the view's own drawing (a trace, a landscape) takes its place among the
+// labels as it always has, and is drawn once that drawing is done. Nothing
+// when it finds no room.
+std::optional<Label> PlaceText(const char* text, int x, int y);
+// Draws a placed text over a box of the view's background grey, in the
+// colour and alpha in force, hiding the drawing under it. The box stops
+// above row `floor`, where the view's own frame begins.
+void TextOver(const Label& label, int background, int floor);
+// The grey of a framed view inside its outlines: Background's under the
+// dark panel.
+int FrameGrey(int zoomed);
 
 // The frame of a view, at the alpha in force: the background, 30 grey
 // zoomed and 90 grey as an overview.
@@ -121,11 +140,21 @@ void WindowOverlay(double left, double width, int y, int height);
 int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column);
 
 // ---- The time-frame cursor (edit and beat-slice views) ----------------------------
+// The cursor's read-out, "Pos:" and "Val:" beside it, placed as the cursor
+// is drawn and drawn after the view's trace, which would otherwise run
+// through them.
+struct CursorReadout {
+  std::optional<Label> pos, value;
+  // In white over the view's grey, inside the outlines of a view whose
+  // bottom edge (its top plus its height) is `bottom`.
+  void Draw(int background, int bottom) const;
+};
 // At alpha 1.0: a white line at column c - 1 and a black one at c, from row y
-// to `bottom`. With the read-out, "Pos:" and "Val:" stand beside it, 32 and
-// 16 pixels above `bottom`, and the bank keeps the position and the column
-// offset i - 1 in ActualTimeFrame and ActualTimeFramePos.
-void TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout);
+// to `bottom`. With the read-out, "Pos:" and "Val:" are placed beside it,
+// 32 and 16 pixels above `bottom`, and returned to be drawn; the bank keeps
+// the position and the column offset i - 1 in ActualTimeFrame and
+// ActualTimeFramePos.
+CursorReadout TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout);
 
 // ---- The column walk -------------------------------------------------------------
 

@@ -277,6 +277,8 @@ TEST_F(ViewPictures, EveryViewMonoAndStereo) {
     pic.state(*bank, pic.subVoice);
     SetClsColor(34, 36, 42);
     Cls();
+    // Each picture is a view of its own: its labels start anew.
+    SetViewport(0, 0, kW, kH);
     SetDrawAlpha(1.0f);
     pic.draw(*bank, pic.subVoice);
     const TPixmap frame = Capture();
