@@ -94,6 +94,9 @@ struct TManager {
   // what it keeps).
   Window check = 0;
   std::vector<long> supported;  // _NET_SUPPORTED
+  // It lists _NET_MOVERESIZE_WINDOW but did nothing with the program's own
+  // (evilwm takes it from pagers only).
+  bool movesIgnored = false;
   Display* watch = nullptr;
   Atom checkAtom = 0, supportedAtom = 0;
 };
@@ -149,6 +152,7 @@ const TManager& Manager(const TX11& x) {
   TManager& m = g_manager;
   m.known = true;
   m.supported.clear();
+  m.movesIgnored = false;
   m.check = ManagerWindow(x, m.watch);
   if (m.check) {
     m.runs = true;
@@ -240,12 +244,31 @@ bool FramesUnsaid(const TX11& x) {
          (!m.check || ManagerOffers(x, "_NET_WM_STATE_MAXIMIZED_VERT"));
 }
 
+// The border the manager has given the window itself (cwm, dwm), around
+// its client area.
+int ClientBorder(const TX11& x) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(x.display, x.window, &attributes) ? attributes.border_width : 0;
+}
+
+TFrame Around(const TFrame& frame, int border) {
+  return TFrame{frame.left + border, frame.right + border, frame.top + border, frame.bottom + border};
+}
+
 // The frame the manager has said, or, from one that frames windows and
-// says no frame, the one it shows.
+// says no frame, the one it shows. A border on the window itself lies
+// outside its client area whatever else the manager says of its frame.
 TFrame KnownFrame(const TX11& x, bool& said) {
+  const int border = ClientBorder(x);
   const TFrame frame = FrameProperty(x, x.window, said);
-  if (said || !FramesUnsaid(x)) return frame;
-  return ParentFrame(x, said);
+  if (said || !FramesUnsaid(x)) return Around(frame, border);
+  // Measured around the client, its border included.
+  const TFrame parent = ParentFrame(x, said);
+  if (said) return parent;
+  // One that puts the client in no window of its own (cwm) has framed it
+  // once it has given it a border.
+  said = border > 0;
+  return Around({}, border);
 }
 
 // Asks the manager for the frame it will give the window, where it offers
@@ -395,16 +418,23 @@ bool ClientGeometry(SDL_Window* sdl, SDL_Rect& place) {
 void MoveManagedWindow(SDL_Window* sdl, int clientX, int clientY, int width, int height) {
   const TX11 x = X11Of(sdl);
   if (!x) return;
-  if (ManagerOffers(x, "_NET_MOVERESIZE_WINDOW")) {
+  // A window's place is its border's corner (a border the manager gave it).
+  const int border = ClientBorder(x);
+  const int windowX = clientX - border, windowY = clientY - border;
+  if (ManagerOffers(x, "_NET_MOVERESIZE_WINDOW") && !g_manager.movesIgnored) {
     // Gravity, the four values given, and the application as the source.
     constexpr long kFlags = StaticGravity | 0xF00 | 1L << 12;
-    SendToManager(x, x.window, "_NET_MOVERESIZE_WINDOW", {kFlags, clientX, clientY, width, height});
+    SendToManager(x, x.window, "_NET_MOVERESIZE_WINDOW", {kFlags, windowX, windowY, width, height});
   } else {
     // A plain request, which the manager reads by the window's static gravity.
-    XMoveResizeWindow(x.display, x.window, clientX, clientY, unsigned(std::max(width, 1)),
+    XMoveResizeWindow(x.display, x.window, windowX, windowY, unsigned(std::max(width, 1)),
                       unsigned(std::max(height, 1)));
     XFlush(x.display);
   }
+}
+
+void ManagerIgnoredMove(SDL_Window* sdl) {
+  if (const TX11 x = X11Of(sdl); x && ManagerOffers(x, "_NET_MOVERESIZE_WINDOW")) g_manager.movesIgnored = true;
 }
 
 bool FrameEvent(const SDL_SysWMmsg* message) {
@@ -481,6 +511,7 @@ void MarkMainWindow(SDL_Window*) {}
 void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY) { SDL_SetWindowPosition(sdl, clientX, clientY); }
 bool ClientGeometry(SDL_Window*, SDL_Rect&) { return false; }
 void MoveManagedWindow(SDL_Window*, int, int, int, int) {}
+void ManagerIgnoredMove(SDL_Window*) {}
 bool FrameEvent(const SDL_SysWMmsg*) { return false; }
 TWindowState ManagedState(SDL_Window*) { return {}; }
 bool AskFullScreen(SDL_Window*, bool) { return false; }

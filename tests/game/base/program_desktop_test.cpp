@@ -72,6 +72,15 @@ XWindowSeen Settled(Child& child, const char* title, Place asked, bool tiled) {
                      [&](const XWindowSeen& s) { return s.shown && PlacedOn(s, area, asked, tiled); });
 }
 
+// Whether a frame of size along one axis, asked for at asked, starts where
+// FittedStart puts it; cwm moves one larger than the area until its client
+// area starts at the area's start, its border past it (its choice, as
+// IceWM's with its title bar).
+bool StartsFitted(const Desk& desk, int frameStart, int clientStart, int asked, int size, int start, int length) {
+  return frameStart == FittedStart(asked, size, start, length) ||
+         (desk.manager == WindowManager::Cwm && size > length && clientStart == start);
+}
+
 // Asked for at (500, 200) and (40, 40), each window's whole frame lies on
 // the desktop's usable part, moved in from an edge where it would reach
 // past it; voicebank, whose full layout is larger than a laptop's screen,
@@ -79,9 +88,11 @@ XWindowSeen Settled(Child& child, const char* title, Place asked, bool tiled) {
 // layout. Fluxbox says the frame only once the window shows, and twm,
 // ctwm and blackbox say none but show it (the window they put the client
 // in), whether they name themselves or not: the window is placed again
-// then, its title bar on the screen and blackbox's toolbar left clear. Tiling dwm gives each window a tile of its own, which
-// the programs take. Each window is a main window, never a
-// dialog, which twm would show without a title bar.
+// then, its title bar on the screen and blackbox's toolbar left clear.
+// cwm's frame is a border on the window itself, evilwm's a border it says:
+// each counts. Tiling dwm gives each window a tile of its own, which the
+// programs take. Each window is a main window, never a dialog, which twm
+// would show without a title bar.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
   const Desk desks[] = {{1366, 768, WindowManager::Bare},     {1366, 768, WindowManager::Openbox},
                         {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
@@ -89,7 +100,9 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
                         {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm},
                         {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm},
                         {1366, 768, WindowManager::Ctwm},     {1024, 600, WindowManager::Ctwm},
-                        {1366, 768, WindowManager::Blackbox}, {1024, 600, WindowManager::Blackbox}};
+                        {1366, 768, WindowManager::Blackbox}, {1024, 600, WindowManager::Blackbox},
+                        {1366, 768, WindowManager::Cwm},      {1024, 600, WindowManager::Cwm},
+                        {1366, 768, WindowManager::Evilwm},   {1024, 600, WindowManager::Evilwm}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
@@ -114,8 +127,9 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
         if (desk.manager != WindowManager::Bare) {
           EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
         }
-        EXPECT_EQ(seen.frameX, FittedStart(kGameAsked.x, seen.frameWidth, area.x, area.width));
-        EXPECT_EQ(seen.frameY, FittedStart(kGameAsked.y, seen.frameHeight, area.y, area.height));
+        EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kGameAsked.x, seen.frameWidth, area.x, area.width));
+        EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kGameAsked.y, seen.frameHeight, area.y, area.height))
+            << seen;
       }
     }
     {
@@ -130,8 +144,9 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
       }
       EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
       EXPECT_EQ(seen.height, std::clamp(area.height - (seen.frameHeight - seen.height), 690, 860));
-      EXPECT_EQ(seen.frameX, FittedStart(kVoiceBankAsked.x, seen.frameWidth, area.x, area.width));
-      EXPECT_EQ(seen.frameY, FittedStart(kVoiceBankAsked.y, seen.frameHeight, area.y, area.height));
+      EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kVoiceBankAsked.x, seen.frameWidth, area.x, area.width));
+      EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kVoiceBankAsked.y, seen.frameHeight, area.y, area.height))
+          << seen;
     }
   }
 }
