@@ -609,6 +609,27 @@ TestDesktop::~TestDesktop() {
     unsetenv("DISPLAY");
 }
 
+void UnlistXHint(const char* hint) {
+  Display* display = Open();
+  if (!display) return;
+  const Window root = DefaultRootWindow(display);
+  const long atom = long(XInternAtom(display, hint, False));
+  std::vector<long> list = Property(display, root, "_NET_SUPPORTED", XA_ATOM, 4096);
+  std::erase(list, atom);
+  std::vector<Atom> atoms(list.begin(), list.end());
+  XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(atoms.data()), int(atoms.size()));
+  XCloseDisplay(display);
+}
+
+void NameXRootWindow(int times) {
+  Display* display = Open();
+  if (!display) return;
+  for (int i = 0; i < times; ++i) XStoreName(display, DefaultRootWindow(display), std::to_string(i).c_str());
+  XSync(display, False);
+  XCloseDisplay(display);
+}
+
 void NameAGoneManager() {
   Display* display = Open();
   if (!display) return;

@@ -145,6 +145,13 @@ class TestDesktop {
   bool hadDisplay_ = false;
 };
 
+// Takes the hint out of the manager's list of those it keeps on the root
+// window (_NET_SUPPORTED), as a manager that changes what it keeps does.
+void UnlistXHint(const char* hint);
+// Names the root window times times over, as a status bar names it each
+// second, and returns once the server has taken every name.
+void NameXRootWindow(int times);
+
 // Leaves on the root window the name of a manager's window that is gone,
 // as a manager killed without a word does (_NET_SUPPORTING_WM_CHECK).
 void NameAGoneManager();

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +14,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -433,6 +437,129 @@ TEST(ProgramDesktop, AManagerThatComesAfterTheProgramIsLearnt) {
     EXPECT_EQ(InAChild(desktop.Display(), [c] { return LearnsTheManagerThatComes(c.later, c.replacing); }), 0)
         << "no window (-1), no manager (-2), the first window's frame not followed (-3), the second not placed (-4)";
   }
+}
+
+// 0 when a window made under cwm, that lists no maximised state, asked for
+// at (500, 200) at 1024 x 640 on a 1366 x 768 screen, stands where cwm put
+// it while the program reads its events for longer than a placing takes
+// to move it: its frame at the place the program first asked for, reaching
+// past the screen's edges by its border (a tile is the manager's to give);
+// -1: no window; -2: never framed; -3: moved. droppedLater: the state is
+// taken out of the list only once a window has been placed by its frame
+// there (the program has learnt the list before), and the window is made
+// after that. cwm puts no window in a frame of its own: the list's change
+// is the only news the program has of it.
+double LeftAsATilerPutIt(bool droppedLater) {
+  auto framed = [](const XWindowSeen& s) { return s.shown && s.frameHeight > s.height; };
+  auto firstAsked = [](const XWindowSeen& s) {
+    return s.frameX == FittedStart(500, s.width, 0, 1366) && s.frameY == FittedStart(200, s.height, 0, 768);
+  };
+  if (droppedLater) {
+    if (!CreateAppWindow("placed", 500, 200, 1024, 640)) return -1;
+    if (!ReadEventsUntil("placed", [&](const XWindowSeen& s) { return framed(s) && !firstAsked(s); })) return -2;
+    UnlistXHint("_NET_WM_STATE_MAXIMIZED_VERT");
+    ReadEventsFor(std::chrono::milliseconds(100));
+  }
+  if (!CreateAppWindow("tile", 500, 200, 1024, 640)) return -1;
+  if (!ReadEventsUntil("tile", framed)) return -2;
+  ReadEventsFor(std::chrono::milliseconds(1500));
+  return firstAsked(FindXWindow("tile", getpid())) ? 0 : -3;
+}
+
+// A manager that frames windows but keeps no maximised state tiles them
+// (i3, which puts them in frames of its own), and its tile is not fought:
+// shown by cwm, which would move a window as asked, with the state taken
+// out of what it lists before the program starts, or while it runs.
+TEST(ProgramDesktop, AManagerThatFramesButKeepsNoMaximisedStateIsATiler) {
+  for (const bool droppedLater : {false, true}) {
+    SCOPED_TRACE(droppedLater ? "taken out of the list while the program runs" : "not listed");
+    TestDesktop desktop(1366, 768, WindowManager::Cwm);
+    ASSERT_TRUE(desktop.Ready());
+    if (!droppedLater) UnlistXHint("_NET_WM_STATE_MAXIMIZED_VERT");
+    EXPECT_EQ(InAChild(desktop.Display(), [droppedLater] { return LeftAsATilerPutIt(droppedLater); }), 0)
+        << "no window (-1), never framed (-2), moved from where the manager put it (-3)";
+  }
+}
+
+// The bytes that have come to the process's sockets (its X connections
+// among them) and wait to be read.
+long UnreadOnSockets() {
+  long total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::atoi(entry.path().filename().c_str());
+    struct stat status;
+    int unread = 0;
+    if (fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode) && ioctl(fd, FIONREAD, &unread) == 0) total += unread;
+  }
+  return total;
+}
+
+// 0 when a program that waits for its user with no time limit reads every
+// change to the root window's properties as it comes: soon after the root
+// was named 20,000 times (640 kB of events to each connection that hears
+// of them), its connections hold no more than a few events unread, and the
+// server keeps none for it. -1: no window; -2: they stay unread.
+double RootChangesReadWhileIdle() {
+  if (!CreateAppWindow("idle", 40, 40, 400, 300)) return -1;
+  constexpr long kFewEvents = 32 * 32;
+  std::atomic<bool> done{false};
+  std::atomic<double> result{-2};
+  std::thread changes([&] {
+    NameXRootWindow(20000);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (UnreadOnSockets() > kFewEvents && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (UnreadOnSockets() <= kFewEvents) result = 0;
+    done = true;
+    PostEvent(TEvent{});
+  });
+  while (!done) WaitEvent();
+  changes.join();
+  return result;
+}
+
+// A status bar names the root window each second, and a manager notes the
+// focus there at each change: the connection that hears of the manager's
+// changes hears of these too, and reads them while the program waits.
+TEST(ProgramDesktop, TheRootWindowsChangesAreReadWhileTheProgramWaits) {
+  TestDesktop desktop(1366, 768);
+  ASSERT_TRUE(desktop.Ready());
+  EXPECT_EQ(InAChild(desktop.Display(), RootChangesReadWhileIdle), 0)
+      << "no window (-1), the changes left unread (-2)";
+}
+
+// The sockets the process holds, and its threads.
+int SocketsHeld() {
+  int sockets = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    struct stat status;
+    sockets += stat(entry.path().c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+  }
+  return sockets;
+}
+int ThreadsRunning() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return int(std::distance(begin(tasks), end(tasks)));
+}
+
+// 0 when the video's end leaves the process with the sockets and threads
+// it had before a window was made: the connection that watches the manager
+// is closed and its reader gone. -1: no window; -2: a socket left; -3: a
+// thread left.
+double VideoEndLeavesNoConnection() {
+  const int sockets = SocketsHeld(), threads = ThreadsRunning();
+  if (!CreateAppWindow("ends", 40, 40, 400, 300)) return -1;
+  ReadEventsFor(std::chrono::milliseconds(200));
+  VideoShutdown();
+  if (SocketsHeld() != sockets) return -2;
+  return ThreadsRunning() != threads ? -3 : 0;
+}
+
+TEST(ProgramDesktop, TheVideosEndClosesItsConnections) {
+  TestDesktop desktop(1366, 768, WindowManager::Openbox);
+  ASSERT_TRUE(desktop.Ready());
+  EXPECT_EQ(InAChild(desktop.Display(), VideoEndLeavesNoConnection), 0)
+      << "no window (-1), a socket left (-2), a thread left (-3)";
 }
 
 // 0 when full screen goes through a manager that comes after the program
