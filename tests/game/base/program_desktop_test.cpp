@@ -481,17 +481,23 @@ TEST(ProgramDesktop, AManagerThatFramesButKeepsNoMaximisedStateIsATiler) {
   }
 }
 
-// The bytes that have come to the process's sockets (its X connections
-// among them) and wait to be read.
-long UnreadOnSockets() {
-  long total = 0;
+// The process's sockets (its X connections among them): how many it
+// holds, and the bytes that have come to them and wait to be read.
+struct Sockets {
+  int held = 0;
+  long unread = 0;
+};
+Sockets SocketsNow() {
+  Sockets sockets;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     const int fd = std::atoi(entry.path().filename().c_str());
     struct stat status;
     int unread = 0;
-    if (fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode) && ioctl(fd, FIONREAD, &unread) == 0) total += unread;
+    if (fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)) continue;
+    ++sockets.held;
+    if (ioctl(fd, FIONREAD, &unread) == 0) sockets.unread += unread;
   }
-  return total;
+  return sockets;
 }
 
 // 0 when a program that waits for its user with no time limit reads every
@@ -507,9 +513,9 @@ double RootChangesReadWhileIdle() {
   std::thread changes([&] {
     NameXRootWindow(20000);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (UnreadOnSockets() > kFewEvents && std::chrono::steady_clock::now() < end)
+    while (SocketsNow().unread > kFewEvents && std::chrono::steady_clock::now() < end)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (UnreadOnSockets() <= kFewEvents) result = 0;
+    if (SocketsNow().unread <= kFewEvents) result = 0;
     done = true;
     PostEvent(TEvent{});
   });
@@ -528,15 +534,7 @@ TEST(ProgramDesktop, TheRootWindowsChangesAreReadWhileTheProgramWaits) {
       << "no window (-1), the changes left unread (-2)";
 }
 
-// The sockets the process holds, and its threads.
-int SocketsHeld() {
-  int sockets = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    struct stat status;
-    sockets += stat(entry.path().c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
-  }
-  return sockets;
-}
+// The threads the process runs.
 int ThreadsRunning() {
   const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
   return int(std::distance(begin(tasks), end(tasks)));
@@ -547,11 +545,11 @@ int ThreadsRunning() {
 // is closed and its reader gone. -1: no window; -2: a socket left; -3: a
 // thread left.
 double VideoEndLeavesNoConnection() {
-  const int sockets = SocketsHeld(), threads = ThreadsRunning();
+  const int sockets = SocketsNow().held, threads = ThreadsRunning();
   if (!CreateAppWindow("ends", 40, 40, 400, 300)) return -1;
   ReadEventsFor(std::chrono::milliseconds(200));
   VideoShutdown();
-  if (SocketsHeld() != sockets) return -2;
+  if (SocketsNow().held != sockets) return -2;
   return ThreadsRunning() != threads ? -3 : 0;
 }
 
