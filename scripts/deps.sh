@@ -19,7 +19,7 @@ if [ "${1:-}" = test ]; then
     libtinyobjloader-dev sox libsndfile1-dev
     xvfb xauth
     # the window managers the tests start programs under, and XTest for their keys
-    libxtst-dev openbox icewm fluxbox dwm twm i3-wm ctwm blackbox
+    libxtst-dev openbox icewm fluxbox dwm twm i3-wm ctwm blackbox cwm evilwm
   )
 elif [ -n "${1:-}" ]; then
   echo "usage: deps.sh [test]" >&2

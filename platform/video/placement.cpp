@@ -166,6 +166,8 @@ void SettlePlacement(SDL_Window* sdl, TPlacing& p) {
     // where it belongs: a pixel off while it frames, a place of its
     // choosing, the first place kept after a frame said late, or put back
     // there once as it finishes framing.
+    // Unmoved since the last request, the manager did nothing with it.
+    if (p.asks > 0 && p.seenAt <= p.askedAt) ManagerIgnoredMove(sdl);
     p.before = now;
     p.askedAt = clock;
     ++p.asks;

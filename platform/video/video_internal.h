@@ -92,6 +92,9 @@ bool ClientGeometry(SDL_Window* sdl, SDL_Rect& place);
 // Asks the manager to move and size a shown window; returns at once (the
 // window system tells of the change when done).
 void MoveManagedWindow(SDL_Window* sdl, int clientX, int clientY, int width, int height);
+// The manager did nothing with the last move asked of it: moves are asked
+// of it in the plainest way from then on.
+void ManagerIgnoredMove(SDL_Window* sdl);
 // True for the window-system events after which a window's frame or place
 // may have changed.
 bool FrameEvent(const SDL_SysWMmsg* message);

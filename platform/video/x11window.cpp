@@ -17,9 +17,18 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <initializer_list>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/video/video_internal.h"
@@ -78,14 +87,110 @@ int NoteXError(Display*, XErrorEvent*) {
   return 0;
 }
 
-// What the display's manager is, and a connection of its own on which the
-// server tells of any change to that: a manager started after the program,
-// or one that replaces another, names itself anew on the root window
+// A connection of its own on which the server tells of any change to the
+// display's manager: a manager started after the program, or one that
+// replaces another, names itself anew on the root window
 // (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED), one that goes takes its named
 // window with it, and one that frames windows puts the program's in a
 // window of its own as it comes and leaves them on the root as it goes,
-// whether it names itself or not (twm). Learnt again at the next question
-// after such news, which costs no round trip to the server until some
+// whether it names itself or not (twm). Every other change to the root's
+// properties comes too (a status bar's name each second, the focus the
+// manager notes): a thread reads them as they come, for the server keeps
+// what its client has not read for as long as the program runs, and a
+// program waiting for its user reads nothing. The thread and the program
+// take the connection in turn.
+class TManagerWatch {
+ public:
+  ~TManagerWatch() { Close(); }
+
+  // Opens the connection and starts its reader, unless already open.
+  void Open(const char* displayName) {
+    std::lock_guard lock(mutex_);
+    if (display_ || !(display_ = XOpenDisplay(displayName))) return;
+    checkAtom_ = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    supportedAtom_ = XInternAtom(display_, "_NET_SUPPORTED", False);
+    XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
+    XSync(display_, False);
+    stop_ = eventfd(0, EFD_CLOEXEC);
+    if (stop_ >= 0) thread_ = std::thread([this] { Read(); });
+  }
+
+  void Close() {
+    if (thread_.joinable()) {
+      const uint64_t one = 1;
+      [[maybe_unused]] const ssize_t written = write(stop_, &one, sizeof one);
+      thread_.join();
+    }
+    if (stop_ >= 0) close(stop_);
+    stop_ = -1;
+    // A connection the server has dropped is left as it is: Xlib would end
+    // the program over it.
+    if (display_ && !lost_) XCloseDisplay(display_);
+    display_ = nullptr;
+    lost_ = news_ = false;
+    check_ = 0;
+  }
+
+  // Runs f on the connection, if open, and reads what its requests brought.
+  template <typename F>
+  void With(F f) {
+    std::lock_guard lock(mutex_);
+    if (!display_ || lost_) return;
+    f(display_);
+    ReadQueued();
+  }
+
+  // The manager's window, whose end is news.
+  void Follow(Window check) {
+    std::lock_guard lock(mutex_);
+    check_ = check;
+  }
+
+  // Whether news came since the last look.
+  bool TakeNews() {
+    std::lock_guard lock(mutex_);
+    if (display_ && !lost_) ReadQueued();
+    return std::exchange(news_, false);
+  }
+
+ private:
+  void Read() {
+    for (;;) {
+      pollfd ready[2] = {{ConnectionNumber(display_), POLLIN, 0}, {stop_, POLLIN, 0}};
+      if (poll(ready, 2, -1) < 0 && errno != EINTR) return;
+      if (ready[1].revents) return;
+      std::lock_guard lock(mutex_);
+      if (ready[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        lost_ = news_ = true;
+        return;
+      }
+      if (ready[0].revents & POLLIN) ReadQueued();
+    }
+  }
+
+  // Reads every event that has come, without waiting for more.
+  void ReadQueued() {
+    while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      news_ |= e.type == ReparentNotify || (e.type == DestroyNotify && e.xdestroywindow.window == check_) ||
+               (e.type == PropertyNotify && (e.xproperty.atom == checkAtom_ || e.xproperty.atom == supportedAtom_));
+    }
+  }
+
+  std::mutex mutex_;
+  Display* display_ = nullptr;
+  Atom checkAtom_ = 0, supportedAtom_ = 0;
+  Window check_ = 0;
+  bool news_ = false;
+  bool lost_ = false;  // the server dropped the connection
+  int stop_ = -1;      // an eventfd that ends the reader
+  std::thread thread_;
+};
+TManagerWatch g_watch;
+
+// What the display's manager is: learnt again at the next question after
+// news of a change, which costs no round trip to the server until some
 // comes.
 struct TManager {
   bool known = false;
@@ -94,8 +199,9 @@ struct TManager {
   // what it keeps).
   Window check = 0;
   std::vector<long> supported;  // _NET_SUPPORTED
-  Display* watch = nullptr;
-  Atom checkAtom = 0, supportedAtom = 0;
+  // It lists _NET_MOVERESIZE_WINDOW but did nothing with the program's own
+  // (evilwm takes it from pagers only).
+  bool movesIgnored = false;
 };
 TManager g_manager;
 
@@ -103,8 +209,8 @@ TManager g_manager;
 // itself the same way, or 0; a name left behind by a manager that has gone
 // names a window that is gone too, and asking about that one brings an X
 // error, which Xlib's own handler would answer by ending the program. The
-// window named is watched for its end on the connection given.
-Window ManagerWindow(const TX11& x, Display* watch) {
+// window named is watched for its end.
+Window ManagerWindow(const TX11& x) {
   const std::vector<long> check = Property(x, x.Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
   if (check.size() != 1) return 0;
   XSync(x.display, False);
@@ -112,44 +218,25 @@ Window ManagerWindow(const TX11& x, Display* watch) {
   const auto previous = XSetErrorHandler(NoteXError);
   const std::vector<long> self = Property(x, Window(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
   XSync(x.display, False);
-  if (watch) {
+  g_watch.With([&](Display* watch) {
     XSelectInput(watch, Window(check[0]), StructureNotifyMask);
     XSync(watch, False);
-  }
+  });
   XSetErrorHandler(previous);
-  return !g_xErrorSeen && self.size() == 1 && self[0] == check[0] ? Window(check[0]) : 0;
-}
-
-// Opens the connection that hears of the manager's changes, before the
-// manager is asked about: one that comes meanwhile is heard of.
-void WatchManager(TManager& m, const TX11& x) {
-  if (m.watch || !(m.watch = XOpenDisplay(DisplayString(x.display)))) return;
-  m.checkAtom = XInternAtom(m.watch, "_NET_SUPPORTING_WM_CHECK", False);
-  m.supportedAtom = XInternAtom(m.watch, "_NET_SUPPORTED", False);
-  XSelectInput(m.watch, DefaultRootWindow(m.watch), PropertyChangeMask);
-  XSync(m.watch, False);
-}
-
-// Whether the server has told of a manager come, gone or replaced since
-// the last look; reads only what has already come.
-bool ManagerChanged(TManager& m) {
-  bool changed = false;
-  while (m.watch && XEventsQueued(m.watch, QueuedAfterReading) > 0) {
-    XEvent e;
-    XNextEvent(m.watch, &e);
-    changed |= e.type == ReparentNotify || (e.type == DestroyNotify && e.xdestroywindow.window == m.check) ||
-               (e.type == PropertyNotify && (e.xproperty.atom == m.checkAtom || e.xproperty.atom == m.supportedAtom));
-  }
-  return changed;
+  const Window named = !g_xErrorSeen && self.size() == 1 && self[0] == check[0] ? Window(check[0]) : 0;
+  g_watch.Follow(named);
+  return named;
 }
 
 const TManager& Manager(const TX11& x) {
-  if (g_manager.known && !ManagerChanged(g_manager)) return g_manager;
-  WatchManager(g_manager, x);
+  if (g_manager.known && !g_watch.TakeNews()) return g_manager;
+  // Open before the manager is asked about: one that comes meanwhile is
+  // heard of.
+  g_watch.Open(DisplayString(x.display));
   TManager& m = g_manager;
+  m = TManager{};
   m.known = true;
-  m.supported.clear();
-  m.check = ManagerWindow(x, m.watch);
+  m.check = ManagerWindow(x);
   if (m.check) {
     m.runs = true;
     m.supported = Property(x, x.Root(), "_NET_SUPPORTED", XA_ATOM, 4096);
@@ -240,12 +327,31 @@ bool FramesUnsaid(const TX11& x) {
          (!m.check || ManagerOffers(x, "_NET_WM_STATE_MAXIMIZED_VERT"));
 }
 
+// The border the manager has given the window itself (cwm, dwm), around
+// its client area.
+int ClientBorder(const TX11& x) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(x.display, x.window, &attributes) ? attributes.border_width : 0;
+}
+
+TFrame Around(const TFrame& frame, int border) {
+  return TFrame{frame.left + border, frame.right + border, frame.top + border, frame.bottom + border};
+}
+
 // The frame the manager has said, or, from one that frames windows and
-// says no frame, the one it shows.
+// says no frame, the one it shows. A border on the window itself lies
+// outside its client area whatever else the manager says of its frame.
 TFrame KnownFrame(const TX11& x, bool& said) {
+  const int border = ClientBorder(x);
   const TFrame frame = FrameProperty(x, x.window, said);
-  if (said || !FramesUnsaid(x)) return frame;
-  return ParentFrame(x, said);
+  if (said || !FramesUnsaid(x)) return Around(frame, border);
+  // Measured around the client, its border included.
+  const TFrame parent = ParentFrame(x, said);
+  if (said) return parent;
+  // One that puts the client in no window of its own (cwm) has framed it
+  // once it has given it a border.
+  said = border > 0;
+  return Around({}, border);
 }
 
 // Asks the manager for the frame it will give the window, where it offers
@@ -296,7 +402,7 @@ bool ManagerKeepsFrames(SDL_Window* sdl) {
 }
 
 void ForgetManager() {
-  if (g_manager.watch) XCloseDisplay(g_manager.watch);
+  g_watch.Close();
   g_manager = TManager{};
 }
 
@@ -304,9 +410,10 @@ void FollowManagerOver(SDL_Window* sdl) {
   const TX11 x = X11Of(sdl);
   if (!x) return;
   Manager(x);
-  if (!g_manager.watch) return;
-  XSelectInput(g_manager.watch, x.window, StructureNotifyMask);
-  XFlush(g_manager.watch);
+  g_watch.With([&](Display* watch) {
+    XSelectInput(watch, x.window, StructureNotifyMask);
+    XFlush(watch);
+  });
 }
 
 TFrame WindowFrame(SDL_Window* sdl, bool* said) {
@@ -395,16 +502,23 @@ bool ClientGeometry(SDL_Window* sdl, SDL_Rect& place) {
 void MoveManagedWindow(SDL_Window* sdl, int clientX, int clientY, int width, int height) {
   const TX11 x = X11Of(sdl);
   if (!x) return;
-  if (ManagerOffers(x, "_NET_MOVERESIZE_WINDOW")) {
+  // A window's place is its border's corner (a border the manager gave it).
+  const int border = ClientBorder(x);
+  const int windowX = clientX - border, windowY = clientY - border;
+  if (ManagerOffers(x, "_NET_MOVERESIZE_WINDOW") && !g_manager.movesIgnored) {
     // Gravity, the four values given, and the application as the source.
     constexpr long kFlags = StaticGravity | 0xF00 | 1L << 12;
-    SendToManager(x, x.window, "_NET_MOVERESIZE_WINDOW", {kFlags, clientX, clientY, width, height});
+    SendToManager(x, x.window, "_NET_MOVERESIZE_WINDOW", {kFlags, windowX, windowY, width, height});
   } else {
     // A plain request, which the manager reads by the window's static gravity.
-    XMoveResizeWindow(x.display, x.window, clientX, clientY, unsigned(std::max(width, 1)),
+    XMoveResizeWindow(x.display, x.window, windowX, windowY, unsigned(std::max(width, 1)),
                       unsigned(std::max(height, 1)));
     XFlush(x.display);
   }
+}
+
+void ManagerIgnoredMove(SDL_Window* sdl) {
+  if (const TX11 x = X11Of(sdl); x && ManagerOffers(x, "_NET_MOVERESIZE_WINDOW")) g_manager.movesIgnored = true;
 }
 
 bool FrameEvent(const SDL_SysWMmsg* message) {
@@ -481,6 +595,7 @@ void MarkMainWindow(SDL_Window*) {}
 void PlaceUnshownWindow(SDL_Window* sdl, int clientX, int clientY) { SDL_SetWindowPosition(sdl, clientX, clientY); }
 bool ClientGeometry(SDL_Window*, SDL_Rect&) { return false; }
 void MoveManagedWindow(SDL_Window*, int, int, int, int) {}
+void ManagerIgnoredMove(SDL_Window*) {}
 bool FrameEvent(const SDL_SysWMmsg*) { return false; }
 TWindowState ManagedState(SDL_Window*) { return {}; }
 bool AskFullScreen(SDL_Window*, bool) { return false; }

@@ -88,7 +88,7 @@ TEST(TestDesktop, EachManagerKeepsToAHomeOfItsOwn) {
   AccountHome home(account);
   for (WindowManager manager : {WindowManager::Openbox, WindowManager::IceWM, WindowManager::Fluxbox,
                                 WindowManager::Dwm, WindowManager::Twm, WindowManager::I3, WindowManager::Ctwm,
-                                WindowManager::Blackbox}) {
+                                WindowManager::Blackbox, WindowManager::Cwm, WindowManager::Evilwm}) {
     SCOPED_TRACE(ManagerName(manager));
     {
       TestDesktop desktop(640, 480, manager);

@@ -75,7 +75,7 @@ Window Find(Display* display, Window under, const std::string& title, int pid) {
 }
 
 // Where a manager says no frame, the frame it shows: the window on the root
-// that the client lies in, borders included.
+// that the client lies in, or the client itself, borders included.
 void OuterFrame(Display* display, Window window, XWindowSeen& seen) {
   Window top = window, root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
@@ -86,7 +86,7 @@ void OuterFrame(Display* display, Window window, XWindowSeen& seen) {
     top = parent;
   }
   XWindowAttributes outer;
-  if (top == window || !XGetWindowAttributes(display, top, &outer)) return;
+  if (!XGetWindowAttributes(display, top, &outer)) return;
   seen.frameX = outer.x;
   seen.frameY = outer.y;
   seen.frameWidth = outer.width + 2 * outer.border_width;
@@ -279,6 +279,9 @@ pid_t StartManager(WindowManager manager, const std::string& home, bool replacin
     // With no greeting over the screen as it starts.
     case WindowManager::Ctwm: argv = {"ctwm", "--nowelcome"}; break;
     case WindowManager::Blackbox: argv = {"blackbox"}; break;
+    case WindowManager::Cwm: argv = {"cwm"}; break;
+    // Its own font is none that a bare X server has: without one it ends.
+    case WindowManager::Evilwm: argv = {"evilwm", "-fn", "fixed"}; break;
     case WindowManager::I3:
       std::ofstream(i3Settings) << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\nipc-socket " << home << "/ipc\n";
       argv = {"i3", "-c", i3Settings.c_str()};
@@ -345,15 +348,19 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
     seen.shown = attributes.map_state == IsViewable;
     seen.width = attributes.width;
     seen.height = attributes.height;
-    // left, right, top, bottom
+    // left, right, top, bottom, around the client's own border (cwm gives
+    // the client one)
     std::vector<long> frame = Property(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
-    const bool said = frame.size() == 4;
-    if (!said) frame.assign(4, 0);
-    seen.frameX = seen.x - int(frame[0]);
-    seen.frameY = seen.y - int(frame[2]);
-    seen.frameWidth = seen.width + int(frame[0] + frame[1]);
-    seen.frameHeight = seen.height + int(frame[2] + frame[3]);
-    if (!said) OuterFrame(display, window, seen);
+    if (frame.size() == 4) {
+      const int border = attributes.border_width;
+      seen.frameX = seen.x - border - int(frame[0]);
+      seen.frameY = seen.y - border - int(frame[2]);
+      seen.frameWidth = seen.width + 2 * border + int(frame[0] + frame[1]);
+      seen.frameHeight = seen.height + 2 * border + int(frame[2] + frame[3]);
+    } else {
+      seen.frameX = seen.x, seen.frameY = seen.y, seen.frameWidth = seen.width, seen.frameHeight = seen.height;
+      OuterFrame(display, window, seen);
+    }
     const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
     const Atom wide = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
     for (long state : Property(display, window, "_NET_WM_STATE", XA_ATOM, 32)) {
@@ -602,6 +609,27 @@ TestDesktop::~TestDesktop() {
     unsetenv("DISPLAY");
 }
 
+void UnlistXHint(const char* hint) {
+  Display* display = Open();
+  if (!display) return;
+  const Window root = DefaultRootWindow(display);
+  const long atom = long(XInternAtom(display, hint, False));
+  std::vector<long> list = Property(display, root, "_NET_SUPPORTED", XA_ATOM, 4096);
+  std::erase(list, atom);
+  std::vector<Atom> atoms(list.begin(), list.end());
+  XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(atoms.data()), int(atoms.size()));
+  XCloseDisplay(display);
+}
+
+void NameXRootWindow(int times) {
+  Display* display = Open();
+  if (!display) return;
+  for (int i = 0; i < times; ++i) XStoreName(display, DefaultRootWindow(display), std::to_string(i).c_str());
+  XSync(display, False);
+  XCloseDisplay(display);
+}
+
 void NameAGoneManager() {
   Display* display = Open();
   if (!display) return;
@@ -630,6 +658,8 @@ const char* ManagerName(WindowManager manager) {
     case WindowManager::I3: return "i3";
     case WindowManager::Ctwm: return "ctwm";
     case WindowManager::Blackbox: return "blackbox";
+    case WindowManager::Cwm: return "cwm";
+    case WindowManager::Evilwm: return "evilwm";
     case WindowManager::Bare: break;
   }
   return "none";

@@ -22,7 +22,8 @@ struct XWindowSeen {
   int x = 0, y = 0, width = 0, height = 0;  // client area, on the root window
   // The whole frame: the client area with the manager's title bar and
   // borders (_NET_FRAME_EXTENTS, or the manager's window it lies in where
-  // the manager says none); the client area where no manager frames it.
+  // the manager says none), and any border of the client window itself;
+  // the client area where no manager frames it.
   int frameX = 0, frameY = 0, frameWidth = 0, frameHeight = 0;
   bool fullScreen = false, maximized = false;  // its _NET_WM_STATE
   bool shown = false;                          // mapped, on a mapped parent
@@ -120,8 +121,10 @@ XArea XWorkArea();
 // tiles and says no frame at all; twm frames but says nothing (no EWMH); i3
 // tiles too, and gives a window less than its minimum when it splits the
 // screen; ctwm and blackbox name themselves (EWMH) and frame windows, but
-// say no frame either; blackbox keeps a toolbar below the usable area.
-enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3, Ctwm, Blackbox };
+// say no frame either; blackbox keeps a toolbar below the usable area. cwm
+// puts no window in a frame of its own but gives the client itself a
+// border; evilwm's frame is a border alone, which it says.
+enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3, Ctwm, Blackbox, Cwm, Evilwm };
 
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
@@ -141,6 +144,13 @@ class TestDesktop {
   std::string display_, savedDisplay_, problem_, managerHome_;
   bool hadDisplay_ = false;
 };
+
+// Takes the hint out of the manager's list of those it keeps on the root
+// window (_NET_SUPPORTED), as a manager that changes what it keeps does.
+void UnlistXHint(const char* hint);
+// Names the root window times times over, as a status bar names it each
+// second, and returns once the server has taken every name.
+void NameXRootWindow(int times);
 
 // Leaves on the root window the name of a manager's window that is gone,
 // as a manager killed without a word does (_NET_SUPPORTING_WM_CHECK).
@@ -165,5 +175,5 @@ class ManagerOnDisplay {
 };
 
 // The name a test prints for the manager: "none", "openbox", "icewm",
-// "fluxbox", "dwm", "twm", "i3", "ctwm" or "blackbox".
+// "fluxbox", "dwm", "twm", "i3", "ctwm", "blackbox", "cwm" or "evilwm".
 const char* ManagerName(WindowManager manager);

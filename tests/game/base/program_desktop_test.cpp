@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +14,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -72,6 +76,15 @@ XWindowSeen Settled(Child& child, const char* title, Place asked, bool tiled) {
                      [&](const XWindowSeen& s) { return s.shown && PlacedOn(s, area, asked, tiled); });
 }
 
+// Whether a frame of size along one axis, asked for at asked, starts where
+// FittedStart puts it; cwm moves one larger than the area until its client
+// area starts at the area's start, its border past it (its choice, as
+// IceWM's with its title bar).
+bool StartsFitted(const Desk& desk, int frameStart, int clientStart, int asked, int size, int start, int length) {
+  return frameStart == FittedStart(asked, size, start, length) ||
+         (desk.manager == WindowManager::Cwm && size > length && clientStart == start);
+}
+
 // Asked for at (500, 200) and (40, 40), each window's whole frame lies on
 // the desktop's usable part, moved in from an edge where it would reach
 // past it; voicebank, whose full layout is larger than a laptop's screen,
@@ -79,9 +92,11 @@ XWindowSeen Settled(Child& child, const char* title, Place asked, bool tiled) {
 // layout. Fluxbox says the frame only once the window shows, and twm,
 // ctwm and blackbox say none but show it (the window they put the client
 // in), whether they name themselves or not: the window is placed again
-// then, its title bar on the screen and blackbox's toolbar left clear. Tiling dwm gives each window a tile of its own, which
-// the programs take. Each window is a main window, never a
-// dialog, which twm would show without a title bar.
+// then, its title bar on the screen and blackbox's toolbar left clear.
+// cwm's frame is a border on the window itself, evilwm's a border it says:
+// each counts. Tiling dwm gives each window a tile of its own, which the
+// programs take. Each window is a main window, never a dialog, which twm
+// would show without a title bar.
 TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
   const Desk desks[] = {{1366, 768, WindowManager::Bare},     {1366, 768, WindowManager::Openbox},
                         {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
@@ -89,7 +104,9 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
                         {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm},
                         {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm},
                         {1366, 768, WindowManager::Ctwm},     {1024, 600, WindowManager::Ctwm},
-                        {1366, 768, WindowManager::Blackbox}, {1024, 600, WindowManager::Blackbox}};
+                        {1366, 768, WindowManager::Blackbox}, {1024, 600, WindowManager::Blackbox},
+                        {1366, 768, WindowManager::Cwm},      {1024, 600, WindowManager::Cwm},
+                        {1366, 768, WindowManager::Evilwm},   {1024, 600, WindowManager::Evilwm}};
   const std::string dir = TestTempDir();
   for (const Desk& desk : desks) {
     SCOPED_TRACE(Name(desk));
@@ -114,8 +131,9 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
         if (desk.manager != WindowManager::Bare) {
           EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
         }
-        EXPECT_EQ(seen.frameX, FittedStart(kGameAsked.x, seen.frameWidth, area.x, area.width));
-        EXPECT_EQ(seen.frameY, FittedStart(kGameAsked.y, seen.frameHeight, area.y, area.height));
+        EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kGameAsked.x, seen.frameWidth, area.x, area.width));
+        EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kGameAsked.y, seen.frameHeight, area.y, area.height))
+            << seen;
       }
     }
     {
@@ -130,8 +148,9 @@ TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
       }
       EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
       EXPECT_EQ(seen.height, std::clamp(area.height - (seen.frameHeight - seen.height), 690, 860));
-      EXPECT_EQ(seen.frameX, FittedStart(kVoiceBankAsked.x, seen.frameWidth, area.x, area.width));
-      EXPECT_EQ(seen.frameY, FittedStart(kVoiceBankAsked.y, seen.frameHeight, area.y, area.height));
+      EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kVoiceBankAsked.x, seen.frameWidth, area.x, area.width));
+      EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kVoiceBankAsked.y, seen.frameHeight, area.y, area.height))
+          << seen;
     }
   }
 }
@@ -418,6 +437,127 @@ TEST(ProgramDesktop, AManagerThatComesAfterTheProgramIsLearnt) {
     EXPECT_EQ(InAChild(desktop.Display(), [c] { return LearnsTheManagerThatComes(c.later, c.replacing); }), 0)
         << "no window (-1), no manager (-2), the first window's frame not followed (-3), the second not placed (-4)";
   }
+}
+
+// 0 when a window made under cwm, that lists no maximised state, asked for
+// at (500, 200) at 1024 x 640 on a 1366 x 768 screen, stands where cwm put
+// it while the program reads its events for longer than a placing takes
+// to move it: its frame at the place the program first asked for, reaching
+// past the screen's edges by its border (a tile is the manager's to give);
+// -1: no window; -2: never framed; -3: moved. droppedLater: the state is
+// taken out of the list only once a window has been placed by its frame
+// there (the program has learnt the list before), and the window is made
+// after that. cwm puts no window in a frame of its own: the list's change
+// is the only news the program has of it.
+double LeftAsATilerPutIt(bool droppedLater) {
+  auto framed = [](const XWindowSeen& s) { return s.shown && s.frameHeight > s.height; };
+  auto firstAsked = [](const XWindowSeen& s) {
+    return s.frameX == FittedStart(500, s.width, 0, 1366) && s.frameY == FittedStart(200, s.height, 0, 768);
+  };
+  if (droppedLater) {
+    if (!CreateAppWindow("placed", 500, 200, 1024, 640)) return -1;
+    if (!ReadEventsUntil("placed", [&](const XWindowSeen& s) { return framed(s) && !firstAsked(s); })) return -2;
+    UnlistXHint("_NET_WM_STATE_MAXIMIZED_VERT");
+    ReadEventsFor(std::chrono::milliseconds(100));
+  }
+  if (!CreateAppWindow("tile", 500, 200, 1024, 640)) return -1;
+  if (!ReadEventsUntil("tile", framed)) return -2;
+  ReadEventsFor(std::chrono::milliseconds(1500));
+  return firstAsked(FindXWindow("tile", getpid())) ? 0 : -3;
+}
+
+// A manager that frames windows but keeps no maximised state tiles them
+// (i3, which puts them in frames of its own), and its tile is not fought:
+// shown by cwm, which would move a window as asked, with the state taken
+// out of what it lists before the program starts, or while it runs.
+TEST(ProgramDesktop, AManagerThatFramesButKeepsNoMaximisedStateIsATiler) {
+  for (const bool droppedLater : {false, true}) {
+    SCOPED_TRACE(droppedLater ? "taken out of the list while the program runs" : "not listed");
+    TestDesktop desktop(1366, 768, WindowManager::Cwm);
+    ASSERT_TRUE(desktop.Ready());
+    if (!droppedLater) UnlistXHint("_NET_WM_STATE_MAXIMIZED_VERT");
+    EXPECT_EQ(InAChild(desktop.Display(), [droppedLater] { return LeftAsATilerPutIt(droppedLater); }), 0)
+        << "no window (-1), never framed (-2), moved from where the manager put it (-3)";
+  }
+}
+
+// The process's sockets (its X connections among them): how many it
+// holds, and the bytes that have come to them and wait to be read.
+struct Sockets {
+  int held = 0;
+  long unread = 0;
+};
+Sockets SocketsNow() {
+  Sockets sockets;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::atoi(entry.path().filename().c_str());
+    struct stat status;
+    int unread = 0;
+    if (fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)) continue;
+    ++sockets.held;
+    if (ioctl(fd, FIONREAD, &unread) == 0) sockets.unread += unread;
+  }
+  return sockets;
+}
+
+// 0 when a program that waits for its user with no time limit reads every
+// change to the root window's properties as it comes: soon after the root
+// was named 20,000 times (640 kB of events to each connection that hears
+// of them), its connections hold no more than a few events unread, and the
+// server keeps none for it. -1: no window; -2: they stay unread.
+double RootChangesReadWhileIdle() {
+  if (!CreateAppWindow("idle", 40, 40, 400, 300)) return -1;
+  constexpr long kFewEvents = 32 * 32;
+  std::atomic<bool> done{false};
+  std::atomic<double> result{-2};
+  std::thread changes([&] {
+    NameXRootWindow(20000);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (SocketsNow().unread > kFewEvents && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (SocketsNow().unread <= kFewEvents) result = 0;
+    done = true;
+    PostEvent(TEvent{});
+  });
+  while (!done) WaitEvent();
+  changes.join();
+  return result;
+}
+
+// A status bar names the root window each second, and a manager notes the
+// focus there at each change: the connection that hears of the manager's
+// changes hears of these too, and reads them while the program waits.
+TEST(ProgramDesktop, TheRootWindowsChangesAreReadWhileTheProgramWaits) {
+  TestDesktop desktop(1366, 768);
+  ASSERT_TRUE(desktop.Ready());
+  EXPECT_EQ(InAChild(desktop.Display(), RootChangesReadWhileIdle), 0)
+      << "no window (-1), the changes left unread (-2)";
+}
+
+// The threads the process runs.
+int ThreadsRunning() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return int(std::distance(begin(tasks), end(tasks)));
+}
+
+// 0 when the video's end leaves the process with the sockets and threads
+// it had before a window was made: the connection that watches the manager
+// is closed and its reader gone. -1: no window; -2: a socket left; -3: a
+// thread left.
+double VideoEndLeavesNoConnection() {
+  const int sockets = SocketsNow().held, threads = ThreadsRunning();
+  if (!CreateAppWindow("ends", 40, 40, 400, 300)) return -1;
+  ReadEventsFor(std::chrono::milliseconds(200));
+  VideoShutdown();
+  if (SocketsNow().held != sockets) return -2;
+  return ThreadsRunning() != threads ? -3 : 0;
+}
+
+TEST(ProgramDesktop, TheVideosEndClosesItsConnections) {
+  TestDesktop desktop(1366, 768, WindowManager::Openbox);
+  ASSERT_TRUE(desktop.Ready());
+  EXPECT_EQ(InAChild(desktop.Display(), VideoEndLeavesNoConnection), 0)
+      << "no window (-1), a socket left (-2), a thread left (-3)";
 }
 
 // 0 when full screen goes through a manager that comes after the program
