@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <thread>
 
@@ -188,16 +189,12 @@ TEST(SongTimer, TicksAtOnceThenIdlesWithoutSpinning) {
   int ticks = TakeTicks(5, 5000);
   app.EndSongTimer();
   const double ranMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  // A tick the worker chose before the end may land a little after it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ticks += QueuedEventCount();
-  FlushEvents();
 
-  // Stopped, the worker sleeps until it is started again.
+  // Stopped, the worker sleeps until it is started again; a tick it chose
+  // before the end may still land, however late.
   const ProcessUse before = ProcessUseNow();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const int ticksWhenStopped = TakeTicks(std::numeric_limits<int>::max(), 500);
   const ProcessUse after = ProcessUseNow();
-  const int ticksWhenStopped = QueuedEventCount();
   app.threadTime.reset();
   FlushEvents();
   testing::internal::GetCapturedStdout();
@@ -205,7 +202,7 @@ TEST(SongTimer, TicksAtOnceThenIdlesWithoutSpinning) {
   EXPECT_EQ(atOnce, 1) << "no tick at the start of a 100 s period";
   EXPECT_GE(ticks, 5) << "in " << ranMs << " ms";
   EXPECT_LE(ticks, ranMs / 10 + 2) << "ticks in " << ranMs << " ms of a 10 ms period";
-  EXPECT_EQ(ticksWhenStopped, 0);
+  EXPECT_LE(ticksWhenStopped, 1) << "ticks in 500 ms stopped";
   EXPECT_LT(after.cpuMs - before.cpuMs, 50.0) << "ms of processor time in 500 ms stopped";
   EXPECT_LE(after.waits - before.waits, 20) << "wake-ups in 500 ms stopped";
 }

@@ -9,10 +9,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -239,6 +241,19 @@ TEST_F(TerminationSignals, SignalsIgnoredAtTheStartStayIgnored) {
   }
 }
 
+// Whether the thread comes to wait in read within kSignalBound: the call
+// its /proc entry names is read's.
+bool InItsRead(const std::atomic<pid_t>& thread) {
+  const auto deadline = std::chrono::steady_clock::now() + kSignalBound;
+  for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(1ms)) {
+    if (thread == 0) continue;
+    long call = -1;
+    std::ifstream("/proc/self/task/" + std::to_string(thread) + "/syscall") >> call;
+    if (call == SYS_read) return true;
+  }
+  return false;
+}
+
 // A signal may be taken by any thread of the program: taken by one that
 // waits in a call, it still ends the program through the queue, and the
 // call goes on rather than failing with EINTR.
@@ -249,11 +264,13 @@ TEST_F(TerminationSignals, ASignalTakenByAnotherThreadEndsThroughTheQueueAndItsC
         int ends[2];
         if (pipe(ends) != 0) EndCase(1, "no pipe");
         std::promise<ssize_t> got;
+        std::atomic<pid_t> readerId{0};
         std::thread reader([&] {
+          readerId = gettid();
           char byte = 0;
           got.set_value(read(ends[0], &byte, 1));
         });
-        std::this_thread::sleep_for(100ms);  // in its read
+        if (!InItsRead(readerId)) EndCase(5, "the thread never came to its read");
         pthread_kill(reader.native_handle(), SIGTERM);
         const Watchdog watchdog(kSignalBound, "the terminate event after the other thread's signal");
         if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(2, "the wait gave another event first");

@@ -163,11 +163,13 @@ TEST(ProgramSignals, AShellSeesHowTheProgramEnded) {
       while (!shown() && !shell.Ended() && Clock::now() < begun + std::chrono::minutes(2))
         std::this_thread::sleep_for(milliseconds(50));
       if (c.signal) {
-        // Its loop begun: the window shows before the first picture is made.
+        // Mostly with its loop begun (the window shows before the first
+        // picture is made); a signal that comes before ends it the same way.
         std::this_thread::sleep_for(std::chrono::seconds(2));
         kill(-shell.pid, c.signal);
         if (c.signal == SIGINT && !c.shellKilledBy) {
-          // Left running: ended by a SIGTERM of its own.
+          // Still running a second on (how long a wrong end could take to
+          // show has no bound), then ended by a SIGTERM of its own.
           std::this_thread::sleep_for(std::chrono::seconds(1));
           EXPECT_TRUE(FindXWindow(title, program).shown) << "the ignored SIGINT ended the program";
           kill(program, SIGTERM);
