@@ -241,16 +241,19 @@ TEST_F(TerminationSignals, SignalsIgnoredAtTheStartStayIgnored) {
   }
 }
 
-// Whether the thread comes to wait in read within kSignalBound: the call
-// its /proc entry names is read's.
+// The system call a task waits in, as its /proc folder names it (-1 when
+// running or gone).
+long CallOf(const std::string& task) {
+  long call = -1;
+  std::ifstream(task + "syscall") >> call;
+  return call;
+}
+
+// Whether the thread comes to wait in read within kSignalBound.
 bool InItsRead(const std::atomic<pid_t>& thread) {
   const auto deadline = std::chrono::steady_clock::now() + kSignalBound;
-  for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(1ms)) {
-    if (thread == 0) continue;
-    long call = -1;
-    std::ifstream("/proc/self/task/" + std::to_string(thread) + "/syscall") >> call;
-    if (call == SYS_read) return true;
-  }
+  for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(1ms))
+    if (thread != 0 && CallOf("/proc/self/task/" + std::to_string(thread) + "/") == SYS_read) return true;
   return false;
 }
 
@@ -416,14 +419,20 @@ bool Free(const std::string& mask) {
   return (bits & (1ull << (SIGTERM - 1) | 1ull << (SIGINT - 1) | 1ull << (SIGPIPE - 1))) == 0;
 }
 
-// The held and ignored signals of the process once it runs sleep; empty
-// when it never does within kSignalBound.
+// The held and ignored signals of the process once it sleeps in sleep (its
+// loader done with the files it opens); empty when it never does within
+// kSignalBound.
 std::pair<std::string, std::string> SleepsSignals(pid_t pid) {
   const std::string proc = "/proc/" + std::to_string(pid) + "/";
   const auto deadline = std::chrono::steady_clock::now() + kSignalBound;
-  for (std::string comm; comm != "sleep" && std::chrono::steady_clock::now() < deadline;
-       std::this_thread::sleep_for(10ms))
+  auto sleeping = [&proc] {
+    std::string comm;
     std::ifstream(proc + "comm") >> comm;
+    const long call = CallOf(proc);
+    return comm == "sleep" && (call == SYS_clock_nanosleep || call == SYS_nanosleep);
+  };
+  while (!sleeping() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+  if (!sleeping()) return {};
   std::ifstream status(proc + "status");
   std::string line, blocked, ignored;
   while (std::getline(status, line)) {
