@@ -74,13 +74,15 @@ bool WaitEventTimeout(TEvent& event, int ms);
 // ignored (a script's background job, nohup): those stay ignored. Until the
 // program first reads its queue (its loop has begun), either ends it at
 // once, as the signal does; from then on it ends through the queue
-// (EndOnTerminationSignals), and once the program has ended in order, its
-// static objects gone and its output flushed, the signal is raised again
-// with its default action, so that its parent sees it ended by that signal
-// (130 or 143 in a shell). Two of one signal from one sender within a
-// second are one request (`timeout` signals the program, then its process
-// group); another one that comes before the program has ended ends it as
-// the signal does by default. Nothing is held or ignored, so every process
+// (EndOnTerminationSignals), and once the program has ended in order with
+// status 0, its static objects gone and its output flushed, the signal is
+// raised again with its default action, so that its parent sees it ended
+// by that signal (130 or 143 in a shell); a status of its own (a failure)
+// is kept. Two of one signal from one process within a second are one
+// request (`timeout` signals the program, then its process group); each
+// the kernel sends for the terminal (Ctrl+C) is a request of its own.
+// Another request that comes before the program has ended ends it as the
+// signal does by default. Nothing is held or ignored, so every process
 // the program starts begins with the signals as the program found them,
 // however it is started: exec gives caught signals back their default
 // action. A program runs it from its .preinit_array, so that none ends it
@@ -113,8 +115,7 @@ int AllocUserEventId(const std::string& description);
 int AddQueuePoster(void (*stop)(void* context), void* context);
 void RemoveQueuePoster(int handle);
 // For a poster's stop: joins its thread, or lets it go when called on that
-// thread itself (Xlib ends the program from whichever thread finds the
-// display gone).
+// thread itself (a program may call exit on any thread).
 void JoinPosterThread(std::thread& thread);
 
 // Hooks that see every event as it is emitted, before it is queued. They may

@@ -59,17 +59,29 @@ uint64_t Request(int signal, const siginfo_t& info) {
   return uint64_t(ms) << 32 | (uint64_t(uint32_t(info.si_pid)) & 0xFFFFFF) << 8 | uint64_t(signal & 0xFF);
 }
 
+// A signal a process sent (kill, raise, sigqueue) names its sender; one the
+// kernel sends for the terminal (Ctrl+C) names none, and each such is a
+// request of its own: a user's second Ctrl+C is heard.
+bool FromAProcess(const siginfo_t& info) {
+  return info.si_code == SI_USER || info.si_code == SI_TKILL || info.si_code == SI_QUEUE;
+}
+
 bool SameRequest(uint64_t first, uint64_t later) {
   const uint32_t apart = uint32_t(later >> 32) - uint32_t(first >> 32);
   return (first & 0xFFFFFFFF) == (later & 0xFFFFFFFF) && apart < kOneRequestMs;
 }
 
-// What the signal does to a program that does not catch it. In the handler
-// the signal is held until it returns, and then taken.
+// What the signal does to a program that does not catch it, on this
+// thread now, whether or not the thread holds it (a handler holds the
+// signals it takes; SDL's threads hold every termination signal).
 void EndAsTheSignalDoes(int signal) {
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
   sigaction(signal, &byDefault, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
   raise(signal);
 }
 
@@ -88,7 +100,7 @@ void OnTerminationSignal(int signal, siginfo_t* info, void*) {
       // A full pipe already holds what wakes the reader.
       const char byte = 1;
       [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
-    } else if (!SameRequest(first, request)) {
+    } else if (!FromAProcess(*info) || !SameRequest(first, request)) {
       // A program asked to end that has not: a long load or a call that
       // never returns must not keep it alive.
       EndAsTheSignalDoes(signal);
@@ -98,23 +110,26 @@ void OnTerminationSignal(int signal, siginfo_t* info, void*) {
 }
 
 // Once the program has ended in order (its static objects gone, its
-// output flushed), a signal that asked for the end ends it.
-void EndByTheRequest() {
+// output flushed), a signal that asked for the end ends it, unless the
+// program chose a status of its own (a failure, a lost display): that one
+// is kept.
+void EndByTheRequest(int status, void*) {
   const uint64_t request = g_request;
-  if (request == 0 || getpid() != g_catcher) return;
+  if (request == 0 || status != 0 || getpid() != g_catcher) return;
+  // exit would flush it only after this handler.
   std::fflush(nullptr);
 #ifdef PECKLON_LEAK_CHECK
   // The sanitizer's own check would come after this, and never run.
   __lsan_do_leak_check();
 #endif
-  const int signal = int(request & 0xFF);
-  EndAsTheSignalDoes(signal);
-  // Held on this thread (the program's own mask), it is taken here.
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal);
-  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  EndAsTheSignalDoes(int(request & 0xFF));
 }
+
+// Registered before anything else of the program's (before its own early
+// set-up, and whether or not it has one), so that it runs once every
+// static object is gone.
+void RegisterTheEnd() { on_exit(EndByTheRequest, nullptr); }
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kRegisterTheEnd)() = RegisterTheEnd;
 
 // The thread that takes the signals from the handler's pipe. Stopped by the
 // queue's poster stop, or by its own destructor, whichever comes first at
@@ -162,7 +177,6 @@ bool OpenSignalPipe() {
 void CatchTerminationSignals() {
   if (g_catcher == getpid() || !OpenSignalPipe()) return;
   g_catcher = getpid();
-  std::atexit(EndByTheRequest);
   struct sigaction catcher {};
   catcher.sa_sigaction = OnTerminationSignal;
   catcher.sa_flags = SA_SIGINFO | SA_RESTART;

@@ -1,8 +1,11 @@
 // SDL events into the queue.
 #include <SDL.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/input/keycodes.h"
 #include "platform/video/video_internal.h"
@@ -10,8 +13,11 @@
 namespace {
 
 std::atomic<bool> g_eventsOn{false};
-Uint32 g_wakeType = 0;
-std::atomic<bool> g_wakePending{false};
+// What wakes the main thread's wait: an eventfd rather than an SDL event,
+// whose wake-up SDL sends through the X server from the posting thread.
+// Made once and kept for the program's life, so that a thread may write it
+// at any moment.
+std::atomic<int> g_wake{-1};
 
 TWindow* g_pointerWindow = nullptr;
 int g_pointerX = 0, g_pointerY = 0;
@@ -163,9 +169,7 @@ void Translate(const SDL_Event& e) {
     case SDL_MULTIGESTURE: TranslateGesture(e.mgesture); break;
     case SDL_FINGERUP: g_gestureOn = false; break;
     case SDL_SYSWMEVENT: FollowWindowSystem(e.syswm.msg); break;
-    default:
-      if (e.type == g_wakeType) g_wakePending = false;
-      break;
+    default: break;
   }
 }
 
@@ -173,9 +177,11 @@ void Translate(const SDL_Event& e) {
 
 bool WindowEventsActive() { return g_eventsOn; }
 
-void StartWindowEvents() {
-  if (!g_wakeType) g_wakeType = SDL_RegisterEvents(1);
+bool StartWindowEvents() {
+  if (g_wake < 0) g_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (g_wake < 0) return false;
   g_eventsOn = true;
+  return true;
 }
 
 void StopWindowEvents() {
@@ -189,20 +195,17 @@ void TranslatePendingEvents() {
   LookAfterPlacings(false);
 }
 
-bool WaitWindowEvent(int ms) {
-  SDL_Event e;
+void WaitWindowEvent(int ms) {
   // A placing ends on time, whether or not the window system has more to say.
-  ms = PlacingWait(ms);
-  const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
-  if (got) Translate(e);
-  return got != 0;
+  TWindow* w = LastWindow();
+  AwaitWindowSystem(w ? SDLWindowOf(w) : nullptr, g_wake, PlacingWait(ms));
 }
 
 void WakeWindowEvents() {
-  if (!g_eventsOn || g_wakePending.exchange(true)) return;
-  SDL_Event e{};
-  e.type = g_wakeType;
-  SDL_PushEvent(&e);
+  const uint64_t one = 1;
+  if (const int wake = g_wake; wake >= 0) {
+    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+  }
 }
 
 int CurrentModifiers() { return g_eventsOn ? ModsFromSDL(SDL_GetModState()) : 0; }

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/system/runtime.h"
@@ -156,6 +158,8 @@ void FreeUnderlay(TWindow* w) {
 
 bool VideoInit() {
   if (g_active) return true;
+  // Before the first connection: a server may go while SDL sets up.
+  SayLostServers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError());
   if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -169,7 +173,11 @@ bool VideoInit() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  StartWindowEvents();
+  if (!StartWindowEvents()) {
+    const std::string why = std::string("no wake-up for the event loop: ") + std::strerror(errno);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return Fail(why);
+  }
   g_active = true;
   return true;
 }

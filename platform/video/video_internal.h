@@ -9,14 +9,17 @@ struct SDL_SysWMmsg;
 
 // True once the window system's events are being read.
 bool WindowEventsActive();
-void StartWindowEvents();
+// False when the wait's wake-up cannot be made.
+bool StartWindowEvents();
 void StopWindowEvents();
 // Translates every pending window-system event into the queue.
 void TranslatePendingEvents();
-// Blocks up to ms (-1: no limit) for one window-system event and translates
-// it; false when none came.
-bool WaitWindowEvent(int ms);
-// Wakes a WaitWindowEvent on the main thread; safe from any thread.
+// Blocks up to ms (-1: no limit) until the window system has something to
+// say or WakeWindowEvents is called; what came is translated at the next
+// TranslatePendingEvents.
+void WaitWindowEvent(int ms);
+// Wakes a WaitWindowEvent on the main thread; safe from any thread, and
+// never speaks to the X server (only the main thread does).
 void WakeWindowEvents();
 // A termination signal asks the program to end: every wait and poll gives
 // the terminate event from now on (see EndOnTerminationSignals).
@@ -45,6 +48,15 @@ void LookAfterPlacings(bool frameEvent);
 int PlacingWait(int ms);
 // ---- The window manager (x11window.cpp) ----------------------------------
 // Positions given and returned here are the client area's, on the screen.
+// Every call is the main thread's.
+
+// From here on a lost X server is said in one line that names its display
+// before Xlib ends the program (status 1).
+void SayLostServers();
+// Waits up to ms (-1: no limit) until the window's connection (none: no
+// window yet) or the manager watch's has something to read, or wake (an
+// eventfd) is written; reads what came on the watch and the wake.
+void AwaitWindowSystem(SDL_Window* sdl, int wake, int ms);
 
 // The title bar and borders a manager draws around a window.
 struct TFrame {

@@ -18,16 +18,14 @@
 #include <SDL_syswm.h>
 
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -80,6 +78,18 @@ std::vector<long> Property(const TX11& x, Window window, const char* name, Atom 
   return values;
 }
 
+// Xlib's own words for a lost server take two lines where the system gives
+// a reason (a connection reset): one line, naming the display, says it.
+// Xlib then ends the program with status 1, on the thread that met the
+// loss, which is always the main one.
+int SayLostServer(Display* display) {
+  static std::atomic<bool> said{false};
+  if (!said.exchange(true))
+    std::fprintf(stderr, "Lost the display \"%s\": the connection to its X server is broken\n",
+                 DisplayString(display));
+  return 0;
+}
+
 bool g_xErrorSeen = false;
 
 int NoteXError(Display*, XErrorEvent*) {
@@ -95,82 +105,54 @@ int NoteXError(Display*, XErrorEvent*) {
 // window of its own as it comes and leaves them on the root as it goes,
 // whether it names itself or not (twm). Every other change to the root's
 // properties comes too (a status bar's name each second, the focus the
-// manager notes): a thread reads them as they come, for the server keeps
-// what its client has not read for as long as the program runs, and a
-// program waiting for its user reads nothing. The thread and the program
-// take the connection in turn.
+// manager notes): the server keeps what its client has not read for as long
+// as the program runs, so the event loop's wait reads them as they come
+// (AwaitWindowSystem). Like every connection of the program's, it is used
+// on the main thread alone: Xlib ends the program on whichever thread meets
+// a lost server.
 class TManagerWatch {
  public:
-  ~TManagerWatch() { Close(); }
-
-  // Opens the connection and starts its reader, unless already open.
+  // Opens the connection, unless already open.
   void Open(const char* displayName) {
-    std::lock_guard lock(mutex_);
     if (display_ || !(display_ = XOpenDisplay(displayName))) return;
     checkAtom_ = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
     supportedAtom_ = XInternAtom(display_, "_NET_SUPPORTED", False);
     XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
     XSync(display_, False);
-    stop_ = eventfd(0, EFD_CLOEXEC);
-    if (stop_ >= 0) thread_ = std::thread([this] { Read(); });
   }
 
+  // At the video's end. Not at the program's: a server lost on the way out
+  // would have Xlib end the program again within its end.
   void Close() {
-    if (thread_.joinable()) {
-      const uint64_t one = 1;
-      [[maybe_unused]] const ssize_t written = write(stop_, &one, sizeof one);
-      thread_.join();
-    }
-    if (stop_ >= 0) close(stop_);
-    stop_ = -1;
-    // A connection the server has dropped is left as it is: Xlib would end
-    // the program over it.
-    if (display_ && !lost_) XCloseDisplay(display_);
+    if (display_) XCloseDisplay(display_);
     display_ = nullptr;
-    lost_ = news_ = false;
+    news_ = false;
     check_ = 0;
   }
 
   // Runs f on the connection, if open, and reads what its requests brought.
   template <typename F>
   void With(F f) {
-    std::lock_guard lock(mutex_);
-    if (!display_ || lost_) return;
+    if (!display_) return;
     f(display_);
     ReadQueued();
   }
 
   // The manager's window, whose end is news.
-  void Follow(Window check) {
-    std::lock_guard lock(mutex_);
-    check_ = check;
-  }
+  void Follow(Window check) { check_ = check; }
 
   // Whether news came since the last look.
   bool TakeNews() {
-    std::lock_guard lock(mutex_);
-    if (display_ && !lost_) ReadQueued();
+    ReadQueued();
     return std::exchange(news_, false);
   }
 
- private:
-  void Read() {
-    for (;;) {
-      pollfd ready[2] = {{ConnectionNumber(display_), POLLIN, 0}, {stop_, POLLIN, 0}};
-      if (poll(ready, 2, -1) < 0 && errno != EINTR) return;
-      if (ready[1].revents) return;
-      std::lock_guard lock(mutex_);
-      if (ready[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
-        lost_ = news_ = true;
-        return;
-      }
-      if (ready[0].revents & POLLIN) ReadQueued();
-    }
-  }
+  // The connection's descriptor, for the loop to wait on; -1 when closed.
+  int Descriptor() const { return display_ ? ConnectionNumber(display_) : -1; }
 
   // Reads every event that has come, without waiting for more.
   void ReadQueued() {
-    while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+    while (display_ && XEventsQueued(display_, QueuedAfterReading) > 0) {
       XEvent e;
       XNextEvent(display_, &e);
       news_ |= e.type == ReparentNotify || (e.type == DestroyNotify && e.xdestroywindow.window == check_) ||
@@ -178,14 +160,11 @@ class TManagerWatch {
     }
   }
 
-  std::mutex mutex_;
+ private:
   Display* display_ = nullptr;
   Atom checkAtom_ = 0, supportedAtom_ = 0;
   Window check_ = 0;
   bool news_ = false;
-  bool lost_ = false;  // the server dropped the connection
-  int stop_ = -1;      // an eventfd that ends the reader
-  std::thread thread_;
 };
 TManagerWatch g_watch;
 
@@ -391,6 +370,29 @@ bool HasGeometry(const TX11& x, const SDL_Rect& place) {
 
 }  // namespace
 
+void SayLostServers() { XSetIOErrorHandler(SayLostServer); }
+
+void AwaitWindowSystem(SDL_Window* sdl, int wake, int ms) {
+  pollfd ready[3] = {{wake, POLLIN, 0}};
+  nfds_t count = 1;
+  if (const TX11 x = X11Of(sdl)) {
+    // What the program asked for goes out before it sleeps; events read in
+    // already, while an answer was awaited, wait for no one.
+    XFlush(x.display);
+    if (XEventsQueued(x.display, QueuedAlready) > 0) return;
+    ready[count++] = {ConnectionNumber(x.display), POLLIN, 0};
+  }
+  const int watch = g_watch.Descriptor();
+  if (watch >= 0) ready[count++] = {watch, POLLIN, 0};
+  if (poll(ready, count, ms) <= 0) return;
+  if (ready[0].revents) {
+    uint64_t woken;
+    [[maybe_unused]] const ssize_t got = read(wake, &woken, sizeof woken);
+  }
+  // A lost server shows here too (readable, or hung up): the read meets it.
+  if (watch >= 0 && ready[count - 1].revents) g_watch.ReadQueued();
+}
+
 bool WindowManaged(SDL_Window* sdl) {
   const TX11 x = X11Of(sdl);
   return x && ManagerRuns(x);
@@ -580,6 +582,14 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
 
 #else
 
+void SayLostServers() {}
+void AwaitWindowSystem(SDL_Window*, int wake, int ms) {
+  pollfd ready{wake, POLLIN, 0};
+  if (poll(&ready, 1, ms) > 0) {
+    uint64_t woken;
+    [[maybe_unused]] const ssize_t got = read(wake, &woken, sizeof woken);
+  }
+}
 bool WindowManaged(SDL_Window*) { return false; }
 void ForgetManager() {}
 void FollowManagerOver(SDL_Window*) {}

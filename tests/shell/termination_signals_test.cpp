@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +24,10 @@
 #include <fstream>
 #include <future>
 #include <map>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/system/process.h"
 #include "platform/video/events.h"
@@ -156,35 +158,130 @@ TEST_F(TerminationSignals, AfterItsOrderlyEndTheProgramEndsByTheSignal) {
   }
 }
 
-// Sends the program count SIGTERMs from a process of its own; each after
-// the first once the program has taken the one before (two sent at once
-// would be one delivery), apartMs later. The first waits for the same when
-// afterTheFirst.
-pid_t SendFromAnother(int count, int apartMs, bool afterTheFirst, int taken) {
+// A static object of the case's process that says, once armed, when it is
+// gone: the program's static objects are gone before the signal ends it.
+struct SaysWhenGone {
+  bool armed = false;
+  ~SaysWhenGone() {
+    if (armed) std::fputs("static objects gone\n", stderr);
+  }
+} g_saysWhenGone;
+
+// The program's end by the signal comes last, whichever thread ends it:
+// after its static objects are gone and its buffered output is written,
+// on a thread that holds the signal too (SDL's threads hold them all).
+TEST_F(TerminationSignals, TheSignalEndsTheProgramLastWhicheverThreadEndsIt) {
+  for (const bool holdingThread : {false, true}) {
+    SCOPED_TRACE(holdingThread ? "exit on a thread that holds the signal" : "exit on the main thread");
+    EXPECT_EXIT(
+        {
+          g_saysWhenGone.armed = true;
+          // Into the error stream, which the case reads, through a stream of
+          // its own that holds it in its buffer until the end writes it (the
+          // standard output is flushed with C++'s streams, at their end).
+          FILE* log = fdopen(dup(STDERR_FILENO), "w");
+          static char buffer[4096];
+          if (!log || std::setvbuf(log, buffer, _IOFBF, sizeof buffer) != 0) EndCase(1, "no stream");
+          std::fputs("still buffered", log);
+          StartAsAProgram(false);
+          kill(getpid(), SIGTERM);
+          const Watchdog watchdog(kSignalBound, "the terminate event after the signal");
+          if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(2, "the wait gave another event first");
+          if (holdingThread) {
+            std::thread([] {
+              sigset_t all;
+              sigfillset(&all);
+              pthread_sigmask(SIG_BLOCK, &all, nullptr);
+              std::exit(0);
+            }).join();
+          }
+          std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "static objects gone\nstill buffered");
+  }
+}
+
+// A status the program chooses as it ends (a failure) is its own: the
+// signal that asked for the end leaves it so.
+TEST_F(TerminationSignals, AStatusTheProgramChoseIsKept) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    EXPECT_EXIT(
+        {
+          StartAsAProgram(false);
+          kill(getpid(), signal);
+          const Watchdog watchdog(kSignalBound, "the terminate event after the signal");
+          if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(1, "the wait gave another event first");
+          std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+  }
+}
+
+// The terminal's Ctrl+C, as a user presses it: the kernel's SIGINT to the
+// terminal's foreground process group, from no process. Each press is a
+// request of its own: the second ends a program the first has not.
+TEST_F(TerminationSignals, EachCtrlCAtTheTerminalIsARequestOfItsOwn) {
+  EXPECT_EXIT(
+      {
+        // A session of its own, whose terminal is a new pseudo-terminal.
+        if (setsid() < 0) EndCase(1, "no session of its own");
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) EndCase(1, "no terminal");
+        if (open(ptsname(terminal), O_RDWR | O_CLOEXEC) < 0) EndCase(1, "no terminal");
+        StartAsAProgram(false);
+        const auto press = [terminal] {
+          if (write(terminal, "\x03", 1) != 1) EndCase(2, "no Ctrl+C");
+        };
+        press();
+        TEvent e;
+        if (!WaitEventTimeout(e, 5000) || e.id != EVENT_APPTERMINATE) EndCase(3, "no terminate event after Ctrl+C");
+        std::thread([press] {
+          std::this_thread::sleep_for(300ms);
+          press();
+        }).detach();
+        const Watchdog watchdog(kSignalBound, "the end of a stuck program after a second Ctrl+C");
+        for (;;) pause();
+      },
+      testing::KilledBySignal(SIGINT), "");
+}
+
+// Sends the program the signals from a process of its own; each after the
+// first once the program has taken the one before (two sent at once would
+// be one delivery), apartMs later. The first waits for the same when
+// afterTheFirst. It ends with the program, whatever the program's end.
+pid_t SendFromAnother(const std::vector<int>& signals, int apartMs, bool afterTheFirst, const int taken[2]) {
   const pid_t program = getpid();
   const pid_t sender = fork();
   if (sender != 0) return sender;
-  for (int k = 0; k < count; ++k) {
+  close(taken[1]);
+  for (size_t k = 0; k < signals.size(); ++k) {
     char byte;
     if (k > 0 || afterTheFirst) {
-      if (read(taken, &byte, 1) != 1) _exit(1);
+      if (read(taken[0], &byte, 1) != 1) _exit(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(apartMs));
     }
-    kill(program, SIGTERM);
+    kill(program, signals[k]);
   }
   _exit(0);
 }
 
-// The program after one sender's two SIGTERMs, or two senders' one each:
+// The program after one sender's signals, or two senders' SIGTERM each:
 // its loop ends, and it goes on ending in order unless a second request
 // ends it first.
-[[noreturn]] void EndAfterSignalsFrom(bool oneSender, int apartMs) {
+[[noreturn]] void EndAfterSignalsFrom(const std::vector<int>& oneSenders, int apartMs) {
   StartAsAProgram(false);
   int taken[2];
   if (pipe(taken) != 0) EndCase(1, "no pipe");
-  std::vector<pid_t> senders{SendFromAnother(oneSender ? 2 : 1, apartMs, false, taken[0])};
-  if (!oneSender) senders.push_back(SendFromAnother(1, apartMs, true, taken[0]));
-  const Watchdog watchdog(kSignalBound, "the terminate event after the signals");
+  std::vector<pid_t> senders;
+  if (oneSenders.empty()) {
+    senders = {SendFromAnother({SIGTERM}, apartMs, false, taken), SendFromAnother({SIGTERM}, apartMs, true, taken)};
+  } else {
+    senders = {SendFromAnother(oneSenders, apartMs, false, taken)};
+  }
+  const Watchdog watchdog(kSignalBound, "the terminate event after the signals", [&senders] {
+    for (const pid_t sender : senders) kill(sender, SIGKILL);
+  });
   if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(2, "the wait gave another event first");
   if (write(taken[1], "x", 1) != 1) EndCase(3, "no write");
   for (const pid_t sender : senders) EndsWithin(sender, kSignalBound);
@@ -194,21 +291,25 @@ pid_t SendFromAnother(int count, int apartMs, bool afterTheFirst, int taken) {
 
 // One sender's two signals at once (`timeout` signals the program, then
 // its process group) are one request, which the program's loop ends in
-// order; a later one, or another sender's, ends a program that has not.
+// order; a later one, another signal, or another sender's, ends a program
+// that has not.
 TEST_F(TerminationSignals, OneSendersTwoSignalsAtOnceAreOneRequest) {
   const struct {
     const char* name;
-    bool oneSender;
+    std::vector<int> oneSenders;  // empty: two senders, a SIGTERM each
     int apartMs;
-  } asOne[] = {{"one sender, at once", true, 0}, {"one sender, 0.5 s apart", true, 500}},
-    asTwo[] = {{"one sender, 1.5 s apart", true, 1500}, {"two senders, at once", false, 0}};
-  for (const auto& c : asOne) {
+    int killedBy;  // 0: ended in order
+  } cases[] = {{"one sender, at once", {SIGTERM, SIGTERM}, 0, 0},
+               {"one sender, 0.5 s apart", {SIGTERM, SIGTERM}, 500, 0},
+               {"one sender, 1.5 s apart", {SIGTERM, SIGTERM}, 1500, SIGTERM},
+               {"one sender, SIGTERM then SIGINT at once", {SIGTERM, SIGINT}, 0, SIGINT},
+               {"two senders, at once", {}, 0, SIGTERM}};
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EXIT(EndAfterSignalsFrom(c.oneSender, c.apartMs), testing::ExitedWithCode(0), "");
-  }
-  for (const auto& c : asTwo) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EXIT(EndAfterSignalsFrom(c.oneSender, c.apartMs), testing::KilledBySignal(SIGTERM), "");
+    if (c.killedBy)
+      EXPECT_EXIT(EndAfterSignalsFrom(c.oneSenders, c.apartMs), testing::KilledBySignal(c.killedBy), "");
+    else
+      EXPECT_EXIT(EndAfterSignalsFrom(c.oneSenders, c.apartMs), testing::ExitedWithCode(0), "");
   }
 }
 
@@ -447,6 +548,11 @@ std::pair<std::string, std::string> SleepsSignals(pid_t pid) {
 [[noreturn]] void StartAndEnd(Way way) {
   const std::map<int, std::string> inherited = OpenFiles(getpid());
   StartAsAProgram(true);
+  // With its window shown: every connection and descriptor the window
+  // system brings is open.
+  if (!CreateAppWindow("starts", 40, 40, 200, 150)) EndCase(1, "no window");
+  TEvent e;
+  WaitEventTimeout(e, 100);
   Started started = Start(way);
   if (started.pid <= 0) EndCase(1, "the process did not start");
   // It shares the case's error stream, which is read to its end.
@@ -477,7 +583,7 @@ std::pair<std::string, std::string> SleepsSignals(pid_t pid) {
 
 // Every process the program starts, however it starts it, begins with the
 // signals neither held nor ignored and none of the program's descriptors
-// open, and a SIGTERM ends it.
+// open (its window's among them), and a SIGTERM ends it.
 TEST_F(TerminationSignals, StartedProcessesBeginWithTheSignalsFree) {
   for (const Way way : {Way::ForkExec, Way::Spawn, Way::VforkExec, Way::System}) {
     SCOPED_TRACE(Named(way));

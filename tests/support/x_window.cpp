@@ -476,6 +476,31 @@ void XCover::Hide() {
   shown_ = false;
 }
 
+XMoveRequests::XMoveRequests() {
+  Display* display = Open();
+  if (!display) return;
+  display_ = display;
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+}
+
+XMoveRequests::~XMoveRequests() {
+  if (display_) XCloseDisplay(static_cast<Display*>(display_));
+}
+
+int XMoveRequests::Count() {
+  auto* display = static_cast<Display*>(display_);
+  if (!display) return count_;
+  XSync(display, False);
+  const Atom move = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+  while (XPending(display) > 0) {
+    XEvent e;
+    XNextEvent(display, &e);
+    if (e.type == ClientMessage && e.xclient.message_type == move) ++count_;
+  }
+  return count_;
+}
+
 bool RequestXWindowState(const std::string& title, int pid, WindowState state, bool on) {
   return WithWindow(title, pid, [state, on](Display* display, Window window) {
     auto atom = [display](const char* name) { return long(XInternAtom(display, name, False)); };
@@ -559,7 +584,7 @@ XArea XWorkArea() {
   return area;
 }
 
-TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
+TestDesktop::TestDesktop(int width, int height, WindowManager manager, XTransport transport) {
   problem_ = "Xvfb did not start";
   int ends[2];
   if (pipe(ends) != 0) return;
@@ -569,8 +594,9 @@ TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
   if (server_ == 0) {  // allocates nothing before its exec (see Spawn)
     close(ends[0]);
     DetachFromTest();
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-           "-noreset", static_cast<char*>(nullptr));
+    const bool tcp = transport == XTransport::Tcp;
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), tcp ? "-listen" : "-nolisten",
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ends[1]);
@@ -591,13 +617,20 @@ TestDesktop::TestDesktop(int width, int height, WindowManager manager) {
     return;
   }
   problem_.clear();
-  display_ = ":" + number;
+  display_ = (transport == XTransport::Tcp ? "127.0.0.1:" : ":") + number;
   if (const char* saved = std::getenv("DISPLAY")) hadDisplay_ = true, savedDisplay_ = saved;
   setenv("DISPLAY", display_.c_str(), 1);
   if (manager != WindowManager::Bare) problem_ = StartAndAwait(manager, manager_, managerHome_);
 }
 
 testing::AssertionResult TestDesktop::Ready() const { return ReadyUnless(problem_); }
+
+void TestDesktop::Lose(int signal) {
+  if (server_ <= 0) return;
+  kill(server_, signal);
+  EndsWithin(server_, std::chrono::seconds(10));
+  server_ = -1;
+}
 
 TestDesktop::~TestDesktop() {
   StopManager(manager_, managerHome_);

@@ -82,6 +82,24 @@ bool ResizeXWindow(const std::string& title, int pid, int width, int height);
 // the reverse order; the keyboard focus takes them.
 void PressKeysAsAPerson(std::initializer_list<const char*> keys);
 
+// Counts, from its making on, the requests to move or size a window that
+// programs send the window manager as a pager does (_NET_MOVERESIZE_WINDOW,
+// sent to the root window, where any client may hear them); a plain
+// request (a configure request) reaches the manager alone.
+class XMoveRequests {
+ public:
+  XMoveRequests();
+  ~XMoveRequests();
+  XMoveRequests(const XMoveRequests&) = delete;
+  XMoveRequests& operator=(const XMoveRequests&) = delete;
+  // The count so far, the server's news read first.
+  int Count();
+
+ private:
+  void* display_ = nullptr;  // Display*, kept out of the tests' sight
+  int count_ = 0;
+};
+
 // A window of the test's own in one colour (0xRRGGBB) over a rectangle of
 // the screen, shown once the constructor returns. Untitled, the manager
 // leaves it be (override-redirect): it takes no focus. Titled, it is an
@@ -126,18 +144,27 @@ XArea XWorkArea();
 // border; evilwm's frame is a border alone, which it says.
 enum class WindowManager { Bare, Openbox, IceWM, Fluxbox, Dwm, Twm, I3, Ctwm, Blackbox, Cwm, Evilwm };
 
+// How clients reach a test's X server: its local socket, or TCP on the
+// loopback, as through SSH's X forwarding (there a server that goes shows
+// as a connection with something to read, not one hung up).
+enum class XTransport { LocalSocket, Tcp };
+
 // An X server of the test's own with one screen of width x height, and the
 // window manager asked for, running once the constructor returns (Ready(),
 // which otherwise says what did not start). DISPLAY names it, for the test
 // process and the programs it starts, until the desktop goes.
 class TestDesktop {
  public:
-  TestDesktop(int width, int height, WindowManager manager = WindowManager::Bare);
+  TestDesktop(int width, int height, WindowManager manager = WindowManager::Bare,
+              XTransport transport = XTransport::LocalSocket);
   ~TestDesktop();
   TestDesktop(const TestDesktop&) = delete;
   TestDesktop& operator=(const TestDesktop&) = delete;
   testing::AssertionResult Ready() const;
   const std::string& Display() const { return display_; }
+  // Ends the server by the signal, as a crash (SIGKILL) or its own end
+  // (SIGTERM) does, and returns once it is gone.
+  void Lose(int signal);
 
  private:
   pid_t server_ = -1, manager_ = -1;

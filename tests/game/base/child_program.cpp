@@ -52,6 +52,12 @@ bool Child::Wait(std::chrono::seconds limit) {
   return EndsWithin(pid, limit, &status);
 }
 
+std::string HowItEnded(int status) {
+  if (WIFEXITED(status)) return "status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "ended oddly";
+}
+
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

@@ -55,6 +55,9 @@ struct Child {
   int status = 0;
 };
 
+// How a process ended, from its wait status, for a failure's message.
+std::string HowItEnded(int status);
+
 // A file's whole text ("" when there is none).
 std::string FileText(const std::string& path);
 // The lines of text, in order.

@@ -481,6 +481,40 @@ TEST(ProgramDesktop, AManagerThatFramesButKeepsNoMaximisedStateIsATiler) {
   }
 }
 
+// 0 when a window's moves are asked of the manager in its own way again
+// once a manager that ignored that way (evilwm, which takes it from pagers
+// only: the program then asks with plain requests) has been replaced by
+// one that takes it (openbox). -1: no window or no manager; -2: still
+// asked evilwm in the way it ignores; -3: openbox asked in the plain way.
+double MovesAskedTheWayTheManagerNowTakes() {
+  TWindow* window = nullptr;
+  {
+    ManagerOnDisplay evilwm(WindowManager::Evilwm);
+    if (!evilwm.Ready() || !(window = CreateAppWindow("moves", 500, 200, 400, 300))) return -1;
+    // evilwm puts it a pixel off; the program asks for its place until
+    // it sees the request ignored.
+    ReadEventsFor(std::chrono::milliseconds(2000));
+    XMoveRequests requests;
+    SetWindowShape(window, 300, 100, 400, 300);
+    ReadEventsFor(std::chrono::milliseconds(200));
+    if (requests.Count() != 0) return -2;
+  }
+  ManagerOnDisplay openbox(WindowManager::Openbox);
+  if (!openbox.Ready()) return -1;
+  ReadEventsFor(std::chrono::milliseconds(200));
+  XMoveRequests requests;
+  SetWindowShape(window, 200, 150, 400, 300);
+  ReadEventsFor(std::chrono::milliseconds(200));
+  return requests.Count() > 0 ? 0 : -3;
+}
+
+TEST(ProgramDesktop, MovesAreAskedTheWayTheManagerNowTakes) {
+  TestDesktop desktop(1366, 768);
+  ASSERT_TRUE(desktop.Ready());
+  EXPECT_EQ(InAChild(desktop.Display(), MovesAskedTheWayTheManagerNowTakes), 0)
+      << "no window or manager (-1), evilwm still asked its ignored way (-2), openbox asked the plain way (-3)";
+}
+
 // The process's sockets (its X connections among them): how many it
 // holds, and the bytes that have come to them and wait to be read.
 struct Sockets {
@@ -540,24 +574,36 @@ int ThreadsRunning() {
   return int(std::distance(begin(tasks), end(tasks)));
 }
 
-// 0 when the video's end leaves the process with the sockets and threads
-// it had before a window was made: the connection that watches the manager
-// is closed and its reader gone. -1: no window; -2: a socket left; -3: a
-// thread left.
+// The descriptors the process holds.
+int DescriptorsHeld() {
+  const auto open = std::filesystem::directory_iterator("/proc/self/fd");
+  return int(std::distance(begin(open), end(open)));
+}
+
+// 0 when the video's end leaves the process with the descriptors and
+// threads it had before a window was made: the connection that watches the
+// manager is closed, and nothing of the window system stays but what the
+// first start of the video made for the program's life. -1: no window; -2:
+// a socket left; -3: a thread left; -4: another descriptor left.
 double VideoEndLeavesNoConnection() {
-  const int sockets = SocketsNow().held, threads = ThreadsRunning();
-  if (!CreateAppWindow("ends", 40, 40, 400, 300)) return -1;
-  ReadEventsFor(std::chrono::milliseconds(200));
+  if (!VideoInit()) return -1;
   VideoShutdown();
+  const int sockets = SocketsNow().held, threads = ThreadsRunning(), descriptors = DescriptorsHeld();
+  for (int turn = 0; turn < 2; ++turn) {
+    if (!CreateAppWindow("ends", 40, 40, 400, 300)) return -1;
+    ReadEventsFor(std::chrono::milliseconds(200));
+    VideoShutdown();
+  }
   if (SocketsNow().held != sockets) return -2;
-  return ThreadsRunning() != threads ? -3 : 0;
+  if (ThreadsRunning() != threads) return -3;
+  return DescriptorsHeld() != descriptors ? -4 : 0;
 }
 
 TEST(ProgramDesktop, TheVideosEndClosesItsConnections) {
   TestDesktop desktop(1366, 768, WindowManager::Openbox);
   ASSERT_TRUE(desktop.Ready());
   EXPECT_EQ(InAChild(desktop.Display(), VideoEndLeavesNoConnection), 0)
-      << "no window (-1), a socket left (-2), a thread left (-3)";
+      << "no window (-1), a socket left (-2), a thread left (-3), another descriptor left (-4)";
 }
 
 // 0 when full screen goes through a manager that comes after the program

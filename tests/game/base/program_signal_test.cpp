@@ -47,12 +47,6 @@ std::string Describe(const Start& s) {
          std::to_string(s.ms) + " ms";
 }
 
-std::string HowItEnded(int status) {
-  if (WIFEXITED(status)) return "status " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
-  return "ended oddly";
-}
-
 // Starts every program at once and sends each its SIGTERM at its moment.
 void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
   const std::string data = dir + "data";

@@ -1,0 +1,118 @@
+// A lost X server (killed, or ended, as a dropped SSH session loses the
+// display it forwarded) ends either program once, from its main thread:
+// one line on standard error that names the display, and status 1, whatever
+// the program was doing; never a crash, an abort or a hang. Over TCP a
+// server that goes leaves every connection readable, so that each thread
+// that reads one meets the loss at once.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/game/base/child_program.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/x_window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Within this of the loss a program has ended, on a loaded machine and
+// with the sanitizers' check at its exit.
+constexpr auto kLossEndBound = std::chrono::seconds(15);
+
+// When the server goes: while the programs still load (ms after their
+// first line of output, before or after their windows show), just as their
+// windows show, or once they have stood idle a while (voicebank waiting
+// with no limit, the game drawing its menu each tick).
+enum class Moment { Loading, Shown, AtRest };
+
+struct Loss {
+  const char* name;
+  XTransport transport;
+  int serverSignal;
+  Moment moment;
+  // A SIGTERM to each program the moment the server has gone: the status
+  // the loss gives is kept.
+  bool thenTerminated;
+};
+
+// The lines of the text that name the display (":1" names no ":12").
+int LinesNaming(const std::string& text, const std::string& display) {
+  const std::vector<std::string> lines = Lines(text);
+  return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    for (size_t at = line.find(display); at != std::string::npos; at = line.find(display, at + 1))
+      if (at + display.size() == line.size() || !std::isdigit(static_cast<unsigned char>(line[at + display.size()])))
+        return true;
+    return false;
+  }));
+}
+
+TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
+  const Loss losses[] = {
+      {"TCP, killed at rest", XTransport::Tcp, SIGKILL, Moment::AtRest, false},
+      {"TCP, ended as the windows show", XTransport::Tcp, SIGTERM, Moment::Shown, false},
+      {"TCP, killed while loading", XTransport::Tcp, SIGKILL, Moment::Loading, false},
+      {"TCP, killed, the programs then sent SIGTERM", XTransport::Tcp, SIGKILL, Moment::AtRest, true},
+      {"local socket, killed at rest", XTransport::LocalSocket, SIGKILL, Moment::AtRest, false},
+      {"local socket, killed as the windows show", XTransport::LocalSocket, SIGKILL, Moment::Shown, false},
+  };
+  const std::string dir = TestTempDir();
+  std::random_device seed;
+  std::mt19937 random(seed());
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    TestDesktop desktop(1366, 768, WindowManager::Bare, loss.transport);
+    ASSERT_TRUE(desktop.Ready());
+    const char* programs[] = {VOICEBANK_EXE, PECKLON_EXE};
+    const char* titles[] = {kVoiceBankTitle, kGameTitle};
+    std::vector<std::unique_ptr<Child>> children;
+    for (int k = 0; k < 2; ++k)
+      children.push_back(std::make_unique<Child>(dir + "out" + std::to_string(k) + ".txt",
+                                                 ChildRun()
+                                                     .Program(programs[k])
+                                                     .Env("XDG_DATA_HOME", dir + "data")
+                                                     .Errors(dir + "err" + std::to_string(k) + ".txt")));
+    // Both started, then both at the moment asked for.
+    auto reached = [&](int k) {
+      if (loss.moment == Moment::Loading) return !FileText(dir + "out" + std::to_string(k) + ".txt").empty();
+      return FindXWindow(titles[k], children[k]->pid).shown;
+    };
+    const auto begun = Clock::now();
+    while (!(reached(0) && reached(1)) && !children[0]->Ended() && !children[1]->Ended() &&
+           Clock::now() < begun + std::chrono::minutes(2))
+      std::this_thread::sleep_for(milliseconds(10));
+    ASSERT_TRUE(reached(0) && reached(1)) << "the programs never came to the moment\n"
+                                          << FileText(dir + "err0.txt") << FileText(dir + "err1.txt");
+    if (loss.moment == Moment::Loading) std::this_thread::sleep_for(milliseconds(random() % 300));
+    if (loss.moment == Moment::AtRest) std::this_thread::sleep_for(milliseconds(1500));
+    desktop.Lose(loss.serverSignal);
+    if (loss.thenTerminated)
+      for (const auto& child : children) kill(child->pid, SIGTERM);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(programs[k]);
+      Child& child = *children[k];
+      const bool ended = child.Wait(kLossEndBound);
+      const std::string errors = FileText(dir + "err" + std::to_string(k) + ".txt");
+      if (!ended) {
+        ADD_FAILURE() << "still running " << kLossEndBound.count() << " s after the server went\n" << errors;
+        continue;
+      }
+      EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 1) << HowItEnded(child.status) << "\n"
+                                                                             << errors;
+      EXPECT_EQ(LinesNaming(errors, desktop.Display()), 1) << errors;
+    }
+  }
+}
+
+}  // namespace
