@@ -61,36 +61,47 @@ void DrawMarker(int k, int i, Hover hover, const Geometry& g, const Mouse& mouse
     const float perPixel = float(range.end - range.start) / float(std::max(g.width, 1));
     BeatSlicePlayhead = Trunc((float(range.start) + perPixel * float(mx - x)) / float(std::max(BeatSliceRatio, 1)));
   }
+  // The remove box is the slice's control: it always shows, and no label
+  // may stand over it. The tab, its letter (over a shadow a row lower) and
+  // its number beside it, is a label: one without room is left out whole.
+  KeepClear({x + i + 1, y + h - 30, 24, 30});
   const std::string letter = SliceLetter(k);
+  const auto tab = PlaceLabel(
+      {{letter, x + i + 4, y + 7}, {letter, x + i + 4, y + 6}, {SliceNumber(k), x + i + 20, y + 6}},
+      Box{x + i + 1, y, 22, 36});
   if (hover != Hover::None) {
     BeatSliceOver = k;
     Alpha(0.5f);
     Fill(x + i - 1, y, 3, h);
-    if (hover == Hover::Tab || hover == Hover::Cursor) {
-      Fill(x + i + 1, y, 22, 36);
-      Alpha(1.0f);
-    } else {
-      Alpha(0.5f);
-    }
-    Fill(x + i + 1, y, 17, 31);
+    const bool held = hover == Hover::Tab || hover == Hover::Cursor;
+    if (tab && held) Fill(x + i + 1, y, 22, 36);
+    Alpha(held ? 1.0f : 0.5f);
+    if (tab) Fill(x + i + 1, y, 17, 31);
     VLine(x + i, y, y + h);
-    Grey(0);
-    Text(letter.c_str(), x + i + 4, y + 7);
-    Grey(255);
-    Text(letter.c_str(), x + i + 4, y + 6);
+    if (tab) {
+      Grey(0);
+      Write(tab->lines[0]);
+      Grey(255);
+      Write(tab->lines[1]);
+    }
     Alpha(hover == Hover::Remove || hover == Hover::Cursor ? 1.0f : 0.5f);
     Colour(150, 0, 0);
     Fill(x + i + 1, y + h - 30, 24, 30);
   } else {
-    Alpha(0.8f);
-    Fill(x + i + 1, y, 16, 30);
+    if (tab) {
+      Alpha(0.8f);
+      Fill(x + i + 1, y, 16, 30);
+    }
     Alpha(0.5f);
     VLine(x + i, y, y + h);
-    Grey(0);
-    Text(letter.c_str(), x + i + 4, y + 7);
+    if (tab) {
+      Grey(0);
+      Write(tab->lines[0]);
+      Alpha(0.8f);
+      Grey(255);
+      Write(tab->lines[1]);
+    }
     Alpha(0.8f);
-    Grey(255);
-    Text(letter.c_str(), x + i + 4, y + 6);
     Colour(150, 0, 0);
     Fill(x + i + 1, y + h - 30, 22, 30);
     Alpha(0.5f);
@@ -98,7 +109,7 @@ void DrawMarker(int k, int i, Hover hover, const Geometry& g, const Mouse& mouse
   Grey(250);
   MDrawImage(x + i + 4, y + h - 24, 16, 18, "remove.png");
   Alpha(0.5f);
-  Text(SliceNumber(k).c_str(), x + i + 20, y + 6);
+  if (tab) Write(tab->lines[2]);
   BeatSliceStart[k] = i;
   BeatSliceEnd[k] = i + 24;
 }
@@ -192,6 +203,8 @@ void DrawBeatSlice(Form form, TVoices& bank, const ViewPair& pair, const Geometr
     }
     prevUpper = upper, prevLower = lower;
   });
+  // Placed once every remove box is known, the read-out gives way to them.
+  cursor.Place();
   cursor.Draw(FrameGrey(zoomed), g.bottom);
   v.WindowStart = range.start / unit;
   v.WindowEnd = range.end / unit;

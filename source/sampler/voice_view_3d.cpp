@@ -69,9 +69,11 @@ struct Landscape {
   float q;      // positions per pixel along a row
 };
 
+// Its two lines say one thing: they show together or not at all.
 void DenseMessage(int x, int y) {
-  Text("The density of the current Segment Length and Step Size is too high", x, y);
-  Text("Increase Segment Length and/or Segment Step to view in 3d.", x, y + 16);
+  if (const auto message = PlaceLabel({{"The density of the current Segment Length and Step Size is too high", x, y},
+                                       {"Increase Segment Length and/or Segment Step to view in 3d.", x, y + 16}}))
+    Write(*message);
 }
 
 }  // namespace
@@ -128,8 +130,8 @@ int TVoices::Display3dTrue(int v, int sv, int x, int y, int w, int h, int, int, 
     DenseMessage(x, y);
     return 1;
   }
-  const auto help = PlaceText(
-      "Click and drag with the mouse to change the angle of view, Press Shift+mouse to alter the spacing.", x, y);
+  const auto help = PlaceLabel(
+      {{"Click and drag with the mouse to change the angle of view, Press Shift+mouse to alter the spacing.", x, y}});
   // A spacing of 70 or more would leave no depth (or mirror it): the depth
   // factor is held at its smallest positive step.
   const double spacing = std::isfinite(voice.Spacing3d) ? std::clamp<double>(voice.Spacing3d, -1e6, 69) : 0;

@@ -4,6 +4,7 @@
 // routine; the mono form also writes the cursor's read-out and position.
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "source/sampler/voice.h"
 #include "source/sampler/voice_view_walk.h"
@@ -38,16 +39,20 @@ void FadeCross(bool stereo, int c, int l, const Geometry& g) {
   Line(l, g.y + h2, c, g.bottom - 1);
 }
 
-// The cross-fade marker with its label box, green while the point lies
-// inside the loop, red with "Error" when it does not.
-void FadeLabel(bool stereo, const TVoice& v, int fadeCol, int loopCol, const Geometry& g) {
+// The cross-fade marker's colour: green while the point lies inside the
+// loop, red when it does not.
+bool FadeColour(const TVoice& v) {
   const bool inOrder = v.LoopStart <= v.LoopXFade && v.LoopXFade <= v.LoopEnd;
   inOrder ? Colour(0, 200, 0) : Colour(200, 0, 0);
-  FadeCross(stereo, fadeCol, loopCol, g);
-  Fill(fadeCol, g.y + 1, 50, 40);
-  Grey(255);
-  Text("XFade", fadeCol + 7, g.y + 5);
-  if (!inOrder) Text("Error", fadeCol + 7, g.y + 20);
+  return inOrder;
+}
+
+// The cross-fade marker's label box, with "Error" when the point lies
+// outside the loop.
+void FadeLabel(const TVoice& v, int fadeCol, const Geometry& g) {
+  std::vector<LineAt> lines = {{"XFade", fadeCol + 7, g.y + 5}};
+  if (!FadeColour(v)) lines.push_back({"Error", fadeCol + 7, g.y + 20});
+  BoxedLabel({fadeCol, g.y + 1, 50, 40}, lines);
 }
 
 int DrawEdit(bool stereo, TVoices& bank, TVoice& v, TChannel* channel, const Geometry& g, const Options& o) {
@@ -160,9 +165,16 @@ int DrawEdit(bool stereo, TVoices& bank, TVoice& v, TChannel* channel, const Geo
     WindowOverlay(left, boxWidth, g.y, g.height);
     return 0;
   }
+  // The cursor's read-out first: the cross-fade and range labels give way to it.
+  readout.Place();
   if (o.framed) {
-    if (fadeCol >= 0) FadeLabel(stereo, v, fadeCol, loopCol, g);
+    // The marks' lines first, their labels over them.
+    if (fadeCol >= 0) {
+      FadeColour(v);
+      FadeCross(stereo, fadeCol, loopCol, g);
+    }
     RangeLabels(startCol, endCol, g.y, g.bottom - 1);
+    if (fadeCol >= 0) FadeLabel(v, fadeCol, g);
   }
   readout.Draw(FrameGrey(o.zoomed), g.bottom);
   return o.framed ? 0 : 1;

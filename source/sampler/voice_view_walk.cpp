@@ -97,28 +97,91 @@ void Fill(double x, double y, double w, double h) {
   if (w > 0 && h > 0) DrawRect(float(x), float(y), float(w), float(h));
 }
 
-std::optional<Label> PlaceText(const char* text, int x, int y) {
+namespace {
+
+// What the labels of the view being drawn have taken: each room, with the
+// words of a label of one line, whose shadow counts as that label.
+struct Taken {
+  Box room;
+  std::string single;
+};
+
+// The rooms taken in the view: a new clip rectangle begins a new view.
+std::vector<Taken>& TakenInView() {
   static unsigned view = 0;
-  static std::vector<Label> placed;
-  if (ViewportSerial() != view) view = ViewportSerial(), placed.clear();
-  int vx = 0, vy = 0, vw = 0, vh = 0;
-  GetViewport(&vx, &vy, &vw, &vh);
-  // No clip rectangle set (no graphics yet): there is no view to keep the
-  // text in, nor one whose drawing begins anew.
-  if (vw <= 0 || vh <= 0) return Label{text, x, y, int(TextWidth(text)), int(TextHeight(text))};
-  const std::string shown = FitText(text, vx + vw - x);
-  const int w = int(TextWidth(shown)), h = int(TextHeight(shown));
-  if (shown.empty() || x < vx || y < vy || y + h > vy + vh) return std::nullopt;
-  for (const Label& p : placed) {
-    const bool shadow = p.text == shown && std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
-    if (!shadow && x < p.x + p.w && p.x < x + w && y < p.y + p.h && p.y < y + h) return std::nullopt;
+  static std::vector<Taken> taken;
+  if (ViewportSerial() != view) view = ViewportSerial(), taken.clear();
+  return taken;
+}
+
+// The clip rectangle the view is drawn in; nothing while none is set.
+std::optional<Box> ViewBox() {
+  Box v{};
+  GetViewport(&v.x, &v.y, &v.w, &v.h);
+  if (v.w <= 0 || v.h <= 0) return std::nullopt;
+  return v;
+}
+
+bool Inside(const Box& b, const Box& in) {
+  return b.x >= in.x && b.y >= in.y && b.x + b.w <= in.x + in.w && b.y + b.h <= in.y + in.h;
+}
+bool Overlap(const Box& a, const Box& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+Box Joined(const Box& a, const Box& b) {
+  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+}  // namespace
+
+std::optional<Label> PlaceLabel(const std::vector<LineAt>& lines, std::optional<Box> box) {
+  std::vector<Taken>& taken = TakenInView();
+  const std::optional<Box> view = ViewBox();
+  Label label;
+  std::optional<Box> room = box;
+  for (const LineAt& line : lines) {
+    const std::string shown = view ? FitText(line.text, view->x + view->w - line.x) : line.text;
+    const Box b{line.x, line.y, int(TextWidth(shown)), int(TextHeight(shown))};
+    // No font draws no words, and a label without its words is left out.
+    if (view && (shown.empty() || b.h <= 0 || !Inside(b, *view))) return std::nullopt;
+    room = room ? Joined(*room, b) : b;
+    label.lines.push_back({shown, b});
   }
-  placed.push_back({shown, x, y, w, h});
-  return placed.back();
+  if (!room) return std::nullopt;
+  label.room = *room;
+  if (!view) return label;
+  if (box && !Inside(*box, *view)) return std::nullopt;
+  const std::string single = lines.size() == 1 && !box ? label.lines[0].text : std::string();
+  for (const Taken& t : taken) {
+    const bool shadow = !single.empty() && t.single == single && std::abs(t.room.x - label.room.x) <= 1 &&
+                        std::abs(t.room.y - label.room.y) <= 1;
+    if (!shadow && Overlap(t.room, label.room)) return std::nullopt;
+  }
+  taken.push_back({label.room, single});
+  return label;
+}
+
+void KeepClear(const Box& box) {
+  std::vector<Taken>& taken = TakenInView();
+  if (ViewBox()) taken.push_back({box, {}});
+}
+
+void Write(const PlacedLine& line) { DrawText(line.text, float(line.box.x), float(line.box.y)); }
+void Write(const Label& label) {
+  for (const PlacedLine& line : label.lines) Write(line);
 }
 
 void Text(const char* text, int x, int y) {
-  if (const auto label = PlaceText(text, x, y)) DrawText(label->text, float(x), float(y));
+  if (const auto label = PlaceLabel({{text, x, y}})) Write(*label);
+}
+
+void BoxedLabel(const Box& box, const std::vector<LineAt>& lines) {
+  const auto label = PlaceLabel(lines, box);
+  if (!label) return;
+  Fill(box.x, box.y, box.w, box.h);
+  Grey(255);
+  Write(*label);
 }
 
 void TextOver(const Label& label, int background, int floor) {
@@ -127,10 +190,11 @@ void TextOver(const Label& label, int background, int floor) {
   const float alpha = GetDrawAlpha();
   Alpha(1.0f);
   Grey(background);
-  Fill(label.x, label.y, label.w, std::min(label.y + label.h, floor) - label.y);
+  const Box& room = label.room;
+  Fill(room.x, room.y, room.w, std::min(room.y + room.h, floor) - room.y);
   Colour(r, g, b);
   Alpha(alpha);
-  DrawText(label.text, float(label.x), float(label.y));
+  Write(label);
 }
 
 int FrameGrey(int zoomed) { return zoomed ? 27 : 81; }
@@ -151,22 +215,13 @@ void Outlines(int x, int y, int width, int height) {
 }
 
 void RangeLabels(int c, int d, int y, int lineEnd) {
-  if (c >= 0) {
-    Colour(255, 0, 0);
-    VLine(c + 1.0, y + 1.0, lineEnd);
-    Fill(c + 1.0, y + 1.0, 50, 40);
-    Grey(255);
-    Text("Range", c + 7, y + 5);
-    Text("Start", c + 7, y + 20);
-  }
-  if (d >= 0) {
-    Colour(255, 0, 0);
-    VLine(d, y + 1.0, lineEnd);
-    Fill(d - 50.0, y + 1.0, 50, 40);
-    Grey(255);
-    Text("Range", d - 43, y + 5);
-    Text("End", d - 33, y + 20);
-  }
+  // Both lines first: a label stands over the other's line.
+  Colour(255, 0, 0);
+  if (c >= 0) VLine(c + 1.0, y + 1.0, lineEnd);
+  if (d >= 0) VLine(d, y + 1.0, lineEnd);
+  if (c >= 0) BoxedLabel({c + 1, y + 1, 50, 40}, {{"Range", c + 7, y + 5}, {"Start", c + 7, y + 20}});
+  Colour(255, 0, 0);
+  if (d >= 0) BoxedLabel({d - 50, y + 1, 50, 40}, {{"Range", d - 43, y + 5}, {"End", d - 33, y + 20}});
 }
 
 void WindowOverlay(double left, double width, int y, int height) {
@@ -199,19 +254,23 @@ int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column) {
   return found;
 }
 
+void CursorReadout::Place() {
+  if (!lines.empty()) placed = PlaceLabel(lines);
+}
+
 void CursorReadout::Draw(int background, int bottom) const {
+  if (!placed) return;
   Alpha(1.0f);
   Grey(255);
   // The view's dark panel ends 3 rows above its bottom, where its outlines run.
-  for (const std::optional<Label>& line : {pos, value})
-    if (line) TextOver(*line, background, bottom - 3);
+  TextOver(*placed, background, bottom - 3);
 }
 
 CursorReadout TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout) {
   CursorReadout shown;
   if (readout) {
-    shown.pos = PlaceText(("Pos:" + std::to_string(Trunc(pos))).c_str(), c + 5, bottom - 32);
-    shown.value = PlaceText(("Val:" + std::to_string(value)).c_str(), c + 5, bottom - 16);
+    shown.lines = {{"Pos:" + std::to_string(Trunc(pos)), c + 5, bottom - 32},
+                   {"Val:" + std::to_string(value), c + 5, bottom - 16}};
     bank.ActualTimeFrame = Trunc(pos);
     bank.ActualTimeFramePos = i - 1;
   }

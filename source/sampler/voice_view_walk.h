@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TChannel;
 class TVoice;
@@ -89,27 +90,60 @@ void Line(double x0, double y0, double x1, double y1);
 inline void VLine(double cx, double y0, double y1) { Line(cx, y0, cx, y1); }
 // A filled rectangle; nothing for an empty one.
 void Fill(double x, double y, double w, double h);
-// A label or read-out of a view, its top-left corner at (x, y). It keeps
-// the font's line height and is drawn only whole inside the view (the clip
-// rectangle its panel is drawn in), cut with an ellipsis at the view's
-// right edge, and clear of the text already placed in the view: one that
-// finds no room is left out. The same text drawn again a pixel off (a
-// label's shadow) counts as that label.
-void Text(const char* text, int x, int y);
-// A text placed in the view as Text places it: its words as cut and its box.
-struct Label {
-  std::string text;
+
+// ---- Labels ---------------------------------------------------------------------
+// A view's labels and read-outs: lines of text, some on a box of their own
+// (a highlight's range, the cross-fade point, a slice's tab). A label is
+// placed whole or not at all: each line keeps the font's line height and
+// lies inside the view (the clip rectangle its panel is drawn in), cut with
+// an ellipsis at the view's right edge; its box lies inside the view; and
+// the room it takes, box and lines, is clear of every label placed before
+// it in the view and of the marks the view keeps clear (a slice's remove
+// box). One that finds no room is left out, box and all, so that no text
+// is drawn over text and no box stands without its words.
+
+// A rectangle of view pixels: its top-left corner and its size.
+struct Box {
   int x, y, w, h;
 };
-// Places a text as Text does without drawing it: a read-out that stands on
-// the view's own drawing (a trace, a landscape) takes its place among the
-// labels as it always has, and is drawn once that drawing is done. Nothing
-// when it finds no room.
-std::optional<Label> PlaceText(const char* text, int x, int y);
-// Draws a placed text over a box of the view's background grey, in the
-// colour and alpha in force, hiding the drawing under it. The box stops
-// above row `floor`, where the view's own frame begins.
+// A line of a label to place: its words and its top-left corner.
+struct LineAt {
+  std::string text;
+  int x, y;
+};
+// A line as placed: its words as cut and the box they fill.
+struct PlacedLine {
+  std::string text;
+  Box box;
+};
+// A label as placed: its lines, in the order given, and the room it takes.
+struct Label {
+  std::vector<PlacedLine> lines;
+  Box room;
+};
+// Places a label of these lines on `box` (none: on the least box that holds
+// them all, so that lines one under another share one). Nothing when it
+// finds no room. With no clip rectangle set (no graphics yet) there is no
+// view to keep it in: it stands as given. The same single line placed again
+// a pixel off (a label's shadow) counts as that label.
+std::optional<Label> PlaceLabel(const std::vector<LineAt>& lines, std::optional<Box> box = std::nullopt);
+// A mark of the view that no label placed after it may cover.
+void KeepClear(const Box& box);
+// Draws a placed line, or each line of a placed label, in the colour and
+// alpha in force.
+void Write(const PlacedLine& line);
+void Write(const Label& label);
+// A label of one line, placed and drawn in the colour in force.
+void Text(const char* text, int x, int y);
+// A label on a box of the colour in force, its lines in white.
+void BoxedLabel(const Box& box, const std::vector<LineAt>& lines);
+// Draws a placed label over a box of the view's background grey (its room),
+// in the colour and alpha in force, hiding the drawing under it. The box
+// stops above row `floor`, where the view's own frame begins.
 void TextOver(const Label& label, int background, int floor);
+
+// ---- Frames and marks -------------------------------------------------------------
+
 // The grey of a framed view inside its outlines: Background's under the
 // dark panel.
 int FrameGrey(int zoomed);
@@ -122,9 +156,10 @@ void Background(int x, int y, int width, int height, int zoomed);
 // texturing off after the outlines.
 void Outlines(int x, int y, int width, int height);
 
-// The label boxes of a highlight range, red with white texts, for the start
-// column c (line at c + 1, box right of it) and the end column d (line at d,
-// box left of it); -1 (or below) for none. Lines end at `lineEnd`.
+// The lines of a highlight range and their labels over them, red boxes with
+// white texts, for the start column c (line at c + 1, box right of it) and
+// the end column d (line at d, box left of it); -1 (or below) for none.
+// Lines end at `lineEnd`.
 void RangeLabels(int c, int d, int y, int lineEnd);
 
 // The overview's box over the window range or the edit window, `width`
@@ -140,20 +175,23 @@ void WindowOverlay(double left, double width, int y, int height);
 int SegmentGrid(int x, int y, int right, int lineEnd, float gw, int column);
 
 // ---- The time-frame cursor (edit and beat-slice views) ----------------------------
-// The cursor's read-out, "Pos:" and "Val:" beside it, placed as the cursor
-// is drawn and drawn after the view's trace, which would otherwise run
-// through them.
+// The cursor's read-out, "Pos:" over "Val:" beside it: one label, on one box
+// of the view's grey, drawn after the view's trace, which would otherwise
+// run through it.
 struct CursorReadout {
-  std::optional<Label> pos, value;
+  std::vector<LineAt> lines;  // none without the read-out
+  std::optional<Label> placed;
+  // Takes the read-out's place among the view's labels: a view places it
+  // once the marks it keeps clear are known.
+  void Place();
   // In white over the view's grey, inside the outlines of a view whose
-  // bottom edge (its top plus its height) is `bottom`.
+  // bottom edge (its top plus its height) is `bottom`; nothing unless placed.
   void Draw(int background, int bottom) const;
 };
 // At alpha 1.0: a white line at column c - 1 and a black one at c, from row y
-// to `bottom`. With the read-out, "Pos:" and "Val:" are placed beside it,
-// 32 and 16 pixels above `bottom`, and returned to be drawn; the bank keeps
-// the position and the column offset i - 1 in ActualTimeFrame and
-// ActualTimeFramePos.
+// to `bottom`. With the read-out, "Pos:" and "Val:" are returned to stand
+// beside it, 32 and 16 pixels above `bottom`; the bank keeps the position
+// and the column offset i - 1 in ActualTimeFrame and ActualTimeFramePos.
 CursorReadout TimeFrameCursor(TVoices& bank, int c, int i, double pos, int value, int y, int bottom, bool readout);
 
 // ---- The column walk -------------------------------------------------------------

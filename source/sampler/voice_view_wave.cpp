@@ -3,6 +3,7 @@
 // one routine; what tells them apart is the form below.
 #include <algorithm>
 
+#include "platform/draw/draw2d.h"
 #include "source/sampler/voice.h"
 #include "source/sampler/voice_view_walk.h"
 
@@ -153,13 +154,18 @@ int DrawWave(Form form, TVoice& v, TChannel* channel, const Geometry& g, int zoo
   });
 
   if (stereo) {
-    if (zoomed) RangeLabels(startLabel, endLabel, g.y, g.bottom - 2);
+    const float alpha = GetDrawAlpha();
     Alpha(0.4f);
     Grey(0);
     Line(g.x, bands.separator, double(g.x) + g.width, bands.separator);
     Alpha(0.2f);
     Grey(190);
     Line(g.x, bands.separator + 1, double(g.x) + g.width, bands.separator + 1);
+    if (zoomed) {
+      // The range labels stand over the separator, at the walk's alpha.
+      Alpha(alpha);
+      RangeLabels(startLabel, endLabel, g.y, g.bottom - 2);
+    }
   }
   if (zoomed) return 0;
 

@@ -260,6 +260,32 @@ TEST_F(ViewPictures, EveryViewMonoAndStereo) {
                     b.SetLFO(1, sv, 1, 250);
                   },
                   [](TVoices& b, int sv) { return b.DisplayLFO(1, sv, 0, kX, kY, kViewW, kViewH); }, {kLFOCurve}});
+  // The edit and beat-slice views as small as voicebank's in windows of
+  // 640 x 480 and 300 x 260, each in its own clip rectangle as the window
+  // draws them: the labels that find room stand whole and apart.
+  const struct {
+    const char* window;
+    int w, editH, slicesH;
+  } small[] = {{"640x480", 320, 95, 122}, {"300x260", 138, 45, 58}};
+  for (const auto& s : small) {
+    const std::string window = s.window;
+    more.push_back({"edit-" + window + "-mono.png", "Edit view as small as in a window of " + window, 1, same,
+                    [s](TVoices& b, int sv) {
+                      SetViewport(kX, kY, s.w, s.editH);
+                      return b.Display2DEdit(1, sv, kX, kY, s.w, s.editH, kX + s.w, kY + s.editH, 1, kTint[0],
+                                             kTint[1], kTint[2], 30000, 1);
+                    },
+                    {kGrey}});
+    more.push_back({"beatslice-" + window + "-mono.png", "Beat-slice view as small as in a window of " + window, 1,
+                    same,
+                    [s](TVoices& b, int sv) {
+                      SetViewport(kX, kY, s.w, s.slicesH);
+                      b.Display2DBeatSlice(1, sv, kX, kY, s.w, s.slicesH, kX + s.w, kY + s.slicesH, 1, kTint[0],
+                                           kTint[1], kTint[2], 30000, 1);
+                      return 0;
+                    },
+                    {kGrey}});
+  }
   pictures.insert(pictures.end(), more.begin(), more.end());
 
   std::error_code error;
