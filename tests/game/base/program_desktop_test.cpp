@@ -762,6 +762,38 @@ TEST(ProgramDesktop, TheManagersFullScreenOrMaximiseAsTheWindowShowsIsKept) {
   }
 }
 
+// The window as it stands once done holds of it and it is still; a failure
+// names what never came.
+XWindowSeen SeenWhen(const char* title, int pid, const char* what,
+                     const std::function<bool(const XWindowSeen&)>& done) {
+  const XWindowSeen seen = XWindowWhen(title, pid, done);
+  EXPECT_TRUE(done(seen)) << "never came: " << what << "; last seen: " << seen;
+  return seen;
+}
+
+// Ctrl+Super+F as a person presses it. The keys reach the window that has
+// the keyboard focus, which a manager gives in its own time.
+void PressFullScreenKey(const char* title, int pid) {
+  SeenWhen(title, pid, "the keyboard focus", [](const XWindowSeen& s) { return s.focused; });
+  PressKeysAsAPerson({"Control_L", "Super_L", "f"});
+}
+
+// In full screen over the whole of a screen of width x height, and no more.
+auto CoversScreen(int width, int height) {
+  return [width, height](const XWindowSeen& s) {
+    return s.x == 0 && s.y == 0 && s.width == width && s.height == height && s.fullScreen;
+  };
+}
+
+// Out of full screen, framed where then was, as large, and with the
+// minimum size it told of then.
+auto StandsAs(const XWindowSeen& then) {
+  return [then](const XWindowSeen& s) {
+    return FrameOf(s) == FrameOf(then) && s.width == then.width && s.height == then.height && !s.fullScreen &&
+           s.minWidth == then.minWidth && s.minHeight == then.minHeight;
+  };
+}
+
 // Ctrl+Super+F, pressed as a person presses it, covers the screen and
 // brings the window back to the place and size its frame had, round trip
 // after round trip. Under a manager the key also undoes the manager's own
@@ -779,41 +811,24 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
     Child game(dir + "game.txt");
     const XWindowSeen placed = Settled(game, kGameTitle, kGameAsked, desk.manager == WindowManager::Dwm);
     ASSERT_TRUE(placed.found) << FileText(dir + "game.txt");
-    // The window as it stands once done holds of it and it is still; a
-    // failure names what never came.
     auto seenWhen = [&game](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
-      const XWindowSeen seen = XWindowWhen(kGameTitle, game.pid, done);
-      EXPECT_TRUE(done(seen)) << "never came: " << what << "; last seen: " << seen;
-      return seen;
+      return SeenWhen(kGameTitle, game.pid, what, done);
     };
-    // The keys reach the window that has the keyboard focus, which a
-    // manager gives in its own time.
-    auto fullScreenKey = [&] {
-      seenWhen("the keyboard focus", [](const XWindowSeen& s) { return s.focused; });
-      PressKeysAsAPerson({"Control_L", "Super_L", "f"});
-    };
-    auto coversScreen = [&](const XWindowSeen& s) {
-      return s.x == 0 && s.y == 0 && s.width == desk.width && s.height == desk.height && s.fullScreen;
-    };
-    auto standsAs = [](const XWindowSeen& then) {
-      return [then](const XWindowSeen& s) {
-        return FrameOf(s) == FrameOf(then) && s.width == then.width && !s.fullScreen;
-      };
-    };
+    auto fullScreenKey = [&game] { PressFullScreenKey(kGameTitle, game.pid); };
+    const auto coversScreen = CoversScreen(desk.width, desk.height);
     for (int trip = 0; trip < 3; ++trip) {
       SCOPED_TRACE("round trip " + std::to_string(trip));
       fullScreenKey();
       seenWhen("the window covering the screen", coversScreen);
       fullScreenKey();
-      const XWindowSeen back = seenWhen("the window back in its place", standsAs(placed));
-      EXPECT_EQ(back.height, placed.height);
+      seenWhen("the window back in its place", StandsAs(placed));
     }
     if (desk.manager == WindowManager::Bare) continue;
 
     ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::FullScreen, true));
     seenWhen("the manager's own full screen", coversScreen);
     fullScreenKey();
-    seenWhen("the window back in its place out of the manager's full screen", standsAs(placed));
+    seenWhen("the window back in its place out of the manager's full screen", StandsAs(placed));
     if (desk.manager == WindowManager::Dwm) continue;  // it keeps no maximised state
 
     ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::Maximized, true));
