@@ -848,6 +848,58 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
   }
 }
 
+// On a screen smaller than a window's minimum size (a netbook's 1024 x 600,
+// or 800 x 600), full screen covers the screen and no more, whether the
+// key or the manager (a pager's request) begins it: under openbox too,
+// which holds a window to the minimum it is told of in full screen as well.
+// Out of full screen the window stands where it stood, as large, and tells
+// its minimum again. The pages are then laid out for the screen, as for a
+// tiling manager's tile below the minimum.
+TEST(ProgramDesktop, FullScreenCoversAScreenSmallerThanTheWindowsMinimum) {
+  const Desk desks[] = {{1024, 600, WindowManager::Openbox}, {800, 600, WindowManager::Openbox},
+                        {1024, 600, WindowManager::IceWM},   {800, 600, WindowManager::Fluxbox},
+                        {1024, 600, WindowManager::Evilwm},  {800, 600, WindowManager::Bare}};
+  struct Program {
+    const char *path, *title;
+    Place asked;
+    int minWidth, minHeight;
+  };
+  const Program programs[] = {{PECKLON_EXE, kGameTitle, kGameAsked, 1024, 640},
+                              {VOICEBANK_EXE, kVoiceBankTitle, kVoiceBankAsked, 800, 690}};
+  const std::string dir = TestTempDir();
+  for (const Desk& desk : desks) {
+    SCOPED_TRACE(Name(desk));
+    TestDesktop desktop(desk.width, desk.height, desk.manager);
+    ASSERT_TRUE(desktop.Ready());
+    for (const Program& program : programs) {
+      SCOPED_TRACE(program.title);
+      Child child(dir + "out.txt", ChildRun().Program(program.path).Env("XDG_DATA_HOME", dir + "data"));
+      const XWindowSeen placed = Settled(child, program.title, program.asked, false);
+      ASSERT_TRUE(placed.found) << FileText(dir + "out.txt");
+      ASSERT_EQ(std::tuple(placed.minWidth, placed.minHeight), std::tuple(program.minWidth, program.minHeight))
+          << placed;
+      // The first step missed ends the case: each later one would wait its
+      // full time for nothing.
+      auto came = [&](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
+        return done(SeenWhen(program.title, child.pid, what, done));
+      };
+      const auto coversScreen = CoversScreen(desk.width, desk.height);
+      PressFullScreenKey(program.title, child.pid);
+      ASSERT_TRUE(came("the window covering the screen", coversScreen));
+      PressFullScreenKey(program.title, child.pid);
+      ASSERT_TRUE(came("the window back in its place", StandsAs(placed)));
+      // evilwm keeps no full-screen state: the program's own full screen is
+      // the only one there.
+      if (desk.manager == WindowManager::Bare || desk.manager == WindowManager::Evilwm) continue;
+
+      ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, true));
+      ASSERT_TRUE(came("the manager's own full screen covering the screen", coversScreen));
+      ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, false));
+      ASSERT_TRUE(came("the window back in its place out of the manager's full screen", StandsAs(placed)));
+    }
+  }
+}
+
 // A manager killed without a word leaves its window's name on the root
 // window, naming a window that is gone: the programs take the desktop for
 // a bare one and start as on any.
