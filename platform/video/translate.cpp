@@ -77,8 +77,16 @@ void TranslateWindowEvent(const SDL_WindowEvent& we) {
   if (!w) return;
   switch (we.event) {
     case SDL_WINDOWEVENT_CLOSE: Post(EVENT_WINDOWCLOSE, w); break;
-    case SDL_WINDOWEVENT_MOVED: ReportWindowMove(w); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: ReportWindowSize(w); break;
+    // A manager's full screen, begun or ended by whoever asked, moves or
+    // sizes the window.
+    case SDL_WINDOWEVENT_MOVED:
+      FollowFullScreen(w);
+      ReportWindowMove(w);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      FollowFullScreen(w);
+      ReportWindowSize(w);
+      break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_EXPOSED: {

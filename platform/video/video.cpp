@@ -31,6 +31,9 @@ class TWindow {
   // Where the window stood before it went full screen on a bare server (a
   // window manager remembers that itself).
   SDL_Rect windowed{};
+  // The manager is told of no minimum size: the window is in full screen
+  // (FollowFullScreen).
+  bool minimumLifted = false;
   TPlacing placing;
 };
 
@@ -382,19 +385,76 @@ void MaximizeWindow(TWindow* w) {
   if (w) SDL_MaximizeWindow(w->sdl);
 }
 
+namespace {
+
+// The screen the window stands on (the whole desktop where SDL knows no
+// better).
+SDL_Rect ScreenOf(TWindow* w) {
+  SDL_Rect screen{0, 0, DesktopWidth(), DesktopHeight()};
+  SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w->sdl), 0), &screen);
+  return screen;
+}
+
+bool LargerThan(int width, int height, const SDL_Rect& screen) { return width > screen.w || height > screen.h; }
+
+bool MinimumLargerThan(TWindow* w, const SDL_Rect& screen) {
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(w->sdl, &width, &height);
+  return LargerThan(width, height, screen);
+}
+
+// In full screen as a manager that holds a window to its minimum size there
+// too puts one whose minimum is larger than the screen: its client area
+// starts at the screen's corner and reaches past the screen's edges. (Not
+// yet moved there, such a window stands in its frame, clear of the
+// corner.)
+bool HeldToItsMinimum(TWindow* w, const SDL_Rect& screen) {
+  SDL_Rect place;
+  return MinimumLargerThan(w, screen) && ClientGeometry(w->sdl, place) && place.x == screen.x &&
+         place.y == screen.y && LargerThan(place.w, place.h, screen);
+}
+
+void LiftMinimum(TWindow* w) {
+  if (w->minimumLifted) return;
+  w->minimumLifted = true;
+  TellMinimumSize(w->sdl, false);
+}
+
+}  // namespace
+
+void FollowFullScreen(TWindow* w) {
+  const bool fullScreen = ManagedState(w->sdl).fullScreen;
+  const SDL_Rect screen = ScreenOf(w);
+  if (fullScreen && !w->minimumLifted && HeldToItsMinimum(w, screen)) {
+    // Lifted only where the manager held the window to it: one that gives
+    // a full-screen window the screen may bring a window with no minimum
+    // back smaller than it was (jwm).
+    LiftMinimum(w);
+    FitFullScreenAgain(w->sdl, screen);
+  } else if (!fullScreen && w->minimumLifted) {
+    w->minimumLifted = false;
+    TellMinimumSize(w->sdl, true);
+  }
+}
+
 void ToggleFullScreen(TWindow* w) {
   if (!w) return;
   const bool on = !WindowFullScreen(w);
+  // A minimum larger than the screen goes first: a manager that holds a
+  // window to it in full screen may fit the window to its hints only as
+  // the full screen begins (xfwm4).
+  const SDL_Rect screen = ScreenOf(w);
+  if (on && MinimumLargerThan(w, screen)) LiftMinimum(w);
   // A manager remembers where the window stood and brings it back there.
   if (WindowManaged(w->sdl) && AskFullScreen(w->sdl, on)) {
+    // The minimum back once the state has gone (or never came).
+    FollowFullScreen(w);
     ReportWindowSize(w);
     return;
   }
   if (on) {
     SDL_GetWindowPosition(w->sdl, &w->windowed.x, &w->windowed.y);
     SDL_GetWindowSize(w->sdl, &w->windowed.w, &w->windowed.h);
-    SDL_Rect screen{0, 0, DesktopWidth(), DesktopHeight()};
-    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w->sdl), 0), &screen);
     SetBareFullScreen(w->sdl, true, screen);
   } else {
     // A full screen this program did not begin (a manager's, which has
@@ -405,6 +465,7 @@ void ToggleFullScreen(TWindow* w) {
     }
     SetBareFullScreen(w->sdl, false, w->windowed);
   }
+  FollowFullScreen(w);
   ReportWindowSize(w);
 }
 

@@ -118,6 +118,22 @@ bool AskFullScreen(SDL_Window* sdl, bool on);
 // On a bare server: records the full-screen state where a manager would
 // (_NET_WM_STATE) and sets the window's place and size by hand.
 void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place);
+// Tells the manager the window's minimum size (SDL's), or that it has none
+// (WM_NORMAL_HINTS).
+void TellMinimumSize(SDL_Window* sdl, bool told);
+// Once the manager has been told of no minimum, waits a frame at most for
+// it to fit the full-screen window to the screen (openbox does so as the
+// hints change); one that has not (xfwm4 fits a window to its hints only
+// as a full screen begins) is asked to end the full screen and begin it
+// again.
+void FitFullScreenAgain(SDL_Window* sdl, const SDL_Rect& screen);
+// A manager that holds a window to its minimum size does so in full screen
+// too (openbox, xfwm4), and leaves the rest of a window larger than the
+// screen past the screen's edges: the manager is told of no minimum while
+// the window is in full screen, and of its own again once it is out.
+// Looked at whenever the window system moves or sizes the window, for the
+// full screen may be the manager's own (a pager's request).
+void FollowFullScreen(TWindow* window);
 // Modifier bits of the keyboard now.
 int CurrentModifiers();
 // The pointer's last position relative to the canvas (0, 0 when it was

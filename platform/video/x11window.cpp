@@ -580,6 +580,33 @@ void SetBareFullScreen(SDL_Window* sdl, bool on, const SDL_Rect& place) {
   WaitFor(kManagerWait, [&] { return HasGeometry(x, place); });
 }
 
+void TellMinimumSize(SDL_Window* sdl, bool told) {
+  const TX11 x = X11Of(sdl);
+  if (!x) return;
+  // Straight to the window system: SDL, setting a size limit, moves the
+  // window back to where it last saw it, and a window just out of full
+  // screen would go back to the screen's corner.
+  XSizeHints* hints = XAllocSizeHints();
+  long supplied = 0;
+  XGetWMNormalHints(x.display, x.window, hints, &supplied);
+  if (told) {
+    SDL_GetWindowMinimumSize(sdl, &hints->min_width, &hints->min_height);
+    hints->flags |= PMinSize;
+  } else {
+    hints->flags &= ~PMinSize;
+  }
+  XSetWMNormalHints(x.display, x.window, hints);
+  XFree(hints);
+  XFlush(x.display);
+}
+
+void FitFullScreenAgain(SDL_Window* sdl, const SDL_Rect& screen) {
+  const TX11 x = X11Of(sdl);
+  if (!x || WaitFor(kFrameWait, [&] { return HasGeometry(x, screen); })) return;
+  AskFullScreen(sdl, false);
+  AskFullScreen(sdl, true);
+}
+
 #else
 
 void SayLostServers() {}
@@ -610,5 +637,7 @@ bool FrameEvent(const SDL_SysWMmsg*) { return false; }
 TWindowState ManagedState(SDL_Window*) { return {}; }
 bool AskFullScreen(SDL_Window*, bool) { return false; }
 void SetBareFullScreen(SDL_Window*, bool, const SDL_Rect&) {}
+void TellMinimumSize(SDL_Window*, bool) {}
+void FitFullScreenAgain(SDL_Window*, const SDL_Rect&) {}
 
 #endif

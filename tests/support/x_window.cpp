@@ -333,6 +333,7 @@ std::ostream& operator<<(std::ostream& out, const XWindowSeen& s) {
   if (s.maximized) out << "; maximised";
   if (s.focused) out << "; focused";
   if (s.dialog) out << "; a dialog";
+  if (s.minWidth || s.minHeight) out << "; at least " << s.minWidth << " x " << s.minHeight;
   return out;
 }
 
@@ -373,6 +374,10 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
     seen.focused = focus == window;
     Window owner;
     seen.dialog = XGetTransientForHint(display, window, &owner);
+    XSizeHints hints;
+    long supplied = 0;
+    if (XGetWMNormalHints(display, window, &hints, &supplied) && (hints.flags & PMinSize))
+      seen.minWidth = hints.min_width, seen.minHeight = hints.min_height;
   });
   return seen;
 }

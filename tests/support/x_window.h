@@ -29,6 +29,9 @@ struct XWindowSeen {
   bool shown = false;                          // mapped, on a mapped parent
   bool focused = false;                        // the keyboard focus on it
   bool dialog = false;                         // transient for a window (WM_TRANSIENT_FOR)
+  // The minimum size it tells the manager of (WM_NORMAL_HINTS); 0 x 0
+  // when it tells of none.
+  int minWidth = 0, minHeight = 0;
   bool operator==(const XWindowSeen&) const = default;
 };
 // For a failed check's message.

@@ -808,6 +808,38 @@ TEST(ProgramDesktop, TheManagersFullScreenOrMaximiseAsTheWindowShowsIsKept) {
   }
 }
 
+// The window as it stands once done holds of it and it is still; a failure
+// names what never came.
+XWindowSeen SeenWhen(const char* title, int pid, const char* what,
+                     const std::function<bool(const XWindowSeen&)>& done) {
+  const XWindowSeen seen = XWindowWhen(title, pid, done);
+  EXPECT_TRUE(done(seen)) << "never came: " << what << "; last seen: " << seen;
+  return seen;
+}
+
+// Ctrl+Super+F as a person presses it. The keys reach the window that has
+// the keyboard focus, which a manager gives in its own time.
+void PressFullScreenKey(const char* title, int pid) {
+  SeenWhen(title, pid, "the keyboard focus", [](const XWindowSeen& s) { return s.focused; });
+  PressKeysAsAPerson({"Control_L", "Super_L", "f"});
+}
+
+// In full screen over the whole of a screen of width x height, and no more.
+auto CoversScreen(int width, int height) {
+  return [width, height](const XWindowSeen& s) {
+    return s.x == 0 && s.y == 0 && s.width == width && s.height == height && s.fullScreen;
+  };
+}
+
+// Out of full screen, framed where then was, as large, and with the
+// minimum size it told of then.
+auto StandsAs(const XWindowSeen& then) {
+  return [then](const XWindowSeen& s) {
+    return FrameOf(s) == FrameOf(then) && s.width == then.width && s.height == then.height && !s.fullScreen &&
+           s.minWidth == then.minWidth && s.minHeight == then.minHeight;
+  };
+}
+
 // Ctrl+Super+F, pressed as a person presses it, covers the screen and
 // brings the window back to the place and size its frame had, round trip
 // after round trip. Under a manager the key also undoes the manager's own
@@ -825,41 +857,24 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
     Child game(dir + "game.txt");
     const XWindowSeen placed = Settled(game, kGameTitle, kGameAsked, desk.manager == WindowManager::Dwm);
     ASSERT_TRUE(placed.found) << FileText(dir + "game.txt");
-    // The window as it stands once done holds of it and it is still; a
-    // failure names what never came.
     auto seenWhen = [&game](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
-      const XWindowSeen seen = XWindowWhen(kGameTitle, game.pid, done);
-      EXPECT_TRUE(done(seen)) << "never came: " << what << "; last seen: " << seen;
-      return seen;
+      return SeenWhen(kGameTitle, game.pid, what, done);
     };
-    // The keys reach the window that has the keyboard focus, which a
-    // manager gives in its own time.
-    auto fullScreenKey = [&] {
-      seenWhen("the keyboard focus", [](const XWindowSeen& s) { return s.focused; });
-      PressKeysAsAPerson({"Control_L", "Super_L", "f"});
-    };
-    auto coversScreen = [&](const XWindowSeen& s) {
-      return s.x == 0 && s.y == 0 && s.width == desk.width && s.height == desk.height && s.fullScreen;
-    };
-    auto standsAs = [](const XWindowSeen& then) {
-      return [then](const XWindowSeen& s) {
-        return FrameOf(s) == FrameOf(then) && s.width == then.width && !s.fullScreen;
-      };
-    };
+    auto fullScreenKey = [&game] { PressFullScreenKey(kGameTitle, game.pid); };
+    const auto coversScreen = CoversScreen(desk.width, desk.height);
     for (int trip = 0; trip < 3; ++trip) {
       SCOPED_TRACE("round trip " + std::to_string(trip));
       fullScreenKey();
       seenWhen("the window covering the screen", coversScreen);
       fullScreenKey();
-      const XWindowSeen back = seenWhen("the window back in its place", standsAs(placed));
-      EXPECT_EQ(back.height, placed.height);
+      seenWhen("the window back in its place", StandsAs(placed));
     }
     if (desk.manager == WindowManager::Bare) continue;
 
     ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::FullScreen, true));
     seenWhen("the manager's own full screen", coversScreen);
     fullScreenKey();
-    seenWhen("the window back in its place out of the manager's full screen", standsAs(placed));
+    seenWhen("the window back in its place out of the manager's full screen", StandsAs(placed));
     if (desk.manager == WindowManager::Dwm) continue;  // it keeps no maximised state
 
     ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::Maximized, true));
@@ -876,6 +891,58 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
     seenWhen("the window maximised again", [&](const XWindowSeen& s) {
       return FrameOf(s) == FrameOf(maximized) && s.maximized && !s.fullScreen;
     });
+  }
+}
+
+// On a screen smaller than a window's minimum size (a netbook's 1024 x 600,
+// or 800 x 600), full screen covers the screen and no more, whether the
+// key or the manager (a pager's request) begins it: under openbox too,
+// which holds a window to the minimum it is told of in full screen as well.
+// Out of full screen the window stands where it stood, as large, and tells
+// its minimum again. The pages are then laid out for the screen, as for a
+// tiling manager's tile below the minimum.
+TEST(ProgramDesktop, FullScreenCoversAScreenSmallerThanTheWindowsMinimum) {
+  const Desk desks[] = {{1024, 600, WindowManager::Openbox}, {800, 600, WindowManager::Openbox},
+                        {1024, 600, WindowManager::IceWM},   {800, 600, WindowManager::Fluxbox},
+                        {1024, 600, WindowManager::Evilwm},  {800, 600, WindowManager::Bare}};
+  struct Program {
+    const char *path, *title;
+    Place asked;
+    int minWidth, minHeight;
+  };
+  const Program programs[] = {{PECKLON_EXE, kGameTitle, kGameAsked, 1024, 640},
+                              {VOICEBANK_EXE, kVoiceBankTitle, kVoiceBankAsked, 800, 690}};
+  const std::string dir = TestTempDir();
+  for (const Desk& desk : desks) {
+    SCOPED_TRACE(Name(desk));
+    TestDesktop desktop(desk.width, desk.height, desk.manager);
+    ASSERT_TRUE(desktop.Ready());
+    for (const Program& program : programs) {
+      SCOPED_TRACE(program.title);
+      Child child(dir + "out.txt", ChildRun().Program(program.path).Env("XDG_DATA_HOME", dir + "data"));
+      const XWindowSeen placed = Settled(child, program.title, program.asked, false);
+      ASSERT_TRUE(placed.found) << FileText(dir + "out.txt");
+      ASSERT_EQ(std::tuple(placed.minWidth, placed.minHeight), std::tuple(program.minWidth, program.minHeight))
+          << placed;
+      // The first step missed ends the case: each later one would wait its
+      // full time for nothing.
+      auto came = [&](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
+        return done(SeenWhen(program.title, child.pid, what, done));
+      };
+      const auto coversScreen = CoversScreen(desk.width, desk.height);
+      PressFullScreenKey(program.title, child.pid);
+      ASSERT_TRUE(came("the window covering the screen", coversScreen));
+      PressFullScreenKey(program.title, child.pid);
+      ASSERT_TRUE(came("the window back in its place", StandsAs(placed)));
+      // evilwm keeps no full-screen state: the program's own full screen is
+      // the only one there.
+      if (desk.manager == WindowManager::Bare || desk.manager == WindowManager::Evilwm) continue;
+
+      ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, true));
+      ASSERT_TRUE(came("the manager's own full screen covering the screen", coversScreen));
+      ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, false));
+      ASSERT_TRUE(came("the window back in its place out of the manager's full screen", StandsAs(placed)));
+    }
   }
 }
 
