@@ -181,6 +181,7 @@ bool VideoInit() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return Fail(why);
   }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11") OpenManagerWatch();
   g_active = true;
   return true;
 }
@@ -214,6 +215,8 @@ int DesktopHeight() {
 TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height, int minWidth,
                          int minHeight) {
   if (!VideoInit()) return nullptr;
+  // The window's visual and the first window's contexts.
+  const TSettingUpGL settingUp;
   minWidth = std::max(minWidth, 1);
   minHeight = std::max(minHeight, 1);
   width = std::max(width, minWidth);

@@ -53,6 +53,24 @@ int PlacingWait(int ms);
 // From here on a lost X server is said in one line that names its display
 // before Xlib ends the program (status 1).
 void SayLostServers();
+// Opens the connection that hears of the display's manager (see
+// WindowManaged), which also tells TSettingUpGL whether the server is there.
+void OpenManagerWatch();
+// Held while the GL library sets up a window (its visual, its contexts),
+// which reads the server's answers there without looking whether they
+// came: a server lost meanwhile crashes it. While held, a crash of the
+// main thread with the server gone ends the program as a lost server does
+// (its line, status 1); any other crash stays what it is.
+class TSettingUpGL {
+ public:
+  TSettingUpGL();
+  ~TSettingUpGL();
+  TSettingUpGL(const TSettingUpGL&) = delete;
+  TSettingUpGL& operator=(const TSettingUpGL&) = delete;
+
+ private:
+  bool held_ = false;
+};
 // Waits up to ms (-1: no limit) until the window's connection (none: no
 // window yet) or the manager watch's has something to read, or wake (an
 // eventfd) is written; reads what came on the watch and the wake.

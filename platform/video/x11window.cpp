@@ -18,14 +18,19 @@
 #include <SDL_syswm.h>
 
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -78,16 +83,61 @@ std::vector<long> Property(const TX11& x, Window window, const char* name, Atom 
   return values;
 }
 
+std::string LostServerLine(const char* display) {
+  return std::string("Lost the display \"") + display + "\": the connection to its X server is broken\n";
+}
+
 // Xlib's own words for a lost server take two lines where the system gives
 // a reason (a connection reset): one line, naming the display, says it.
 // Xlib then ends the program with status 1, on the thread that met the
 // loss, which is always the main one.
 int SayLostServer(Display* display) {
   static std::atomic<bool> said{false};
-  if (!said.exchange(true))
-    std::fprintf(stderr, "Lost the display \"%s\": the connection to its X server is broken\n",
-                 DisplayString(display));
+  if (!said.exchange(true)) std::fputs(LostServerLine(DisplayString(display)).c_str(), stderr);
   return 0;
+}
+
+// What the crash handler of the GL library's set-up (TSettingUpGL) reads,
+// all made before it is installed.
+struct TSetUpWatch {
+  pid_t mainThread = 0;
+  int probe = -1;  // a connection of the program's own to the server
+  std::string line;
+  struct sigaction previous {};
+} g_setUp;
+
+// A server that goes closes its connections one after another: the one
+// the crash met may be closed a moment before this one.
+constexpr int kClosingMs = 1000;
+
+// Whether the server closes the connection within kClosingMs (what comes
+// on it meanwhile is read and dropped: the program is ending either way).
+// Async-signal-safe.
+bool ServerCloses(int fd) {
+  timespec start{}, now{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (int left = kClosingMs; left > 0;) {
+    pollfd ready{fd, POLLIN | POLLRDHUP, 0};
+    if (poll(&ready, 1, left) > 0) {
+      if (ready.revents & (POLLRDHUP | POLLHUP | POLLERR)) return true;
+      char dropped[4096];
+      const ssize_t got = read(fd, dropped, sizeof dropped);
+      if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return true;
+    }
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    left = kClosingMs - int((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+  }
+  return false;
+}
+
+void OnCrashSettingUp(int signal, siginfo_t*, void*) {
+  if (gettid() == g_setUp.mainThread && ServerCloses(g_setUp.probe)) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, g_setUp.line.data(), g_setUp.line.size());
+    _exit(1);
+  }
+  // Any other crash is whoever's came before (the sanitizer's report, or
+  // the default action): the instruction runs again and meets it.
+  sigaction(signal, &g_setUp.previous, nullptr);
 }
 
 bool g_xErrorSeen = false;
@@ -112,7 +162,8 @@ int NoteXError(Display*, XErrorEvent*) {
 // a lost server.
 class TManagerWatch {
  public:
-  // Opens the connection, unless already open.
+  // Opens the connection, unless already open (null: the display DISPLAY
+  // names, as SDL's).
   void Open(const char* displayName) {
     if (display_ || !(display_ = XOpenDisplay(displayName))) return;
     checkAtom_ = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
@@ -149,6 +200,7 @@ class TManagerWatch {
 
   // The connection's descriptor, for the loop to wait on; -1 when closed.
   int Descriptor() const { return display_ ? ConnectionNumber(display_) : -1; }
+  const char* Name() const { return display_ ? DisplayString(display_) : ""; }
 
   // Reads every event that has come, without waiting for more.
   void ReadQueued() {
@@ -393,6 +445,29 @@ void AwaitWindowSystem(SDL_Window* sdl, int wake, int ms) {
   if (watch >= 0 && ready[count - 1].revents) g_watch.ReadQueued();
 }
 
+void OpenManagerWatch() { g_watch.Open(nullptr); }
+
+TSettingUpGL::TSettingUpGL() {
+  // The watch's connection, open since the video started, tells whether
+  // the server has gone since.
+  const int probe = g_watch.Descriptor();
+  if (probe < 0) return;
+  // Nothing is left to write when the crash's end comes.
+  std::fflush(nullptr);
+  g_setUp.mainThread = gettid();
+  g_setUp.probe = probe;
+  g_setUp.line = LostServerLine(g_watch.Name());
+  struct sigaction crash {};
+  crash.sa_sigaction = OnCrashSettingUp;
+  crash.sa_flags = SA_SIGINFO;
+  sigemptyset(&crash.sa_mask);
+  held_ = sigaction(SIGSEGV, &crash, &g_setUp.previous) == 0;
+}
+
+TSettingUpGL::~TSettingUpGL() {
+  if (held_) sigaction(SIGSEGV, &g_setUp.previous, nullptr);
+}
+
 bool WindowManaged(SDL_Window* sdl) {
   const TX11 x = X11Of(sdl);
   return x && ManagerRuns(x);
@@ -609,6 +684,9 @@ void FitFullScreenAgain(SDL_Window* sdl, const SDL_Rect& screen) {
 
 #else
 
+void OpenManagerWatch() {}
+TSettingUpGL::TSettingUpGL() {}
+TSettingUpGL::~TSettingUpGL() {}
 void SayLostServers() {}
 void AwaitWindowSystem(SDL_Window*, int wake, int ms) {
   pollfd ready{wake, POLLIN, 0};

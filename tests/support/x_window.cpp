@@ -630,9 +630,9 @@ TestDesktop::TestDesktop(int width, int height, WindowManager manager, XTranspor
 
 testing::AssertionResult TestDesktop::Ready() const { return ReadyUnless(problem_); }
 
-void TestDesktop::Lose(int signal) {
+void TestDesktop::Lose() {
   if (server_ <= 0) return;
-  kill(server_, signal);
+  kill(server_, SIGTERM);
   EndsWithin(server_, std::chrono::seconds(10));
   server_ = -1;
 }

@@ -165,9 +165,11 @@ class TestDesktop {
   TestDesktop& operator=(const TestDesktop&) = delete;
   testing::AssertionResult Ready() const;
   const std::string& Display() const { return display_; }
-  // Ends the server by the signal, as a crash (SIGKILL) or its own end
-  // (SIGTERM) does, and returns once it is gone.
-  void Lose(int signal);
+  // Ends the server as it ends when told to (SIGTERM), closing every
+  // connection, and returns once it is gone. (A server killed outright
+  // leaves its lock file behind, and two servers that start at that moment
+  // elsewhere may both take its display.)
+  void Lose();
 
  private:
   pid_t server_ = -1, manager_ = -1;

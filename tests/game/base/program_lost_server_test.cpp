@@ -1,5 +1,5 @@
-// A lost X server (killed, or ended, as a dropped SSH session loses the
-// display it forwarded) ends either program once, from its main thread:
+// A lost X server (ended, or gone with the SSH session that forwarded its
+// display) ends either program once, from its main thread:
 // one line on standard error that names the display, and status 1, whatever
 // the program was doing; never a crash, an abort or a hang. Over TCP a
 // server that goes leaves every connection readable, so that each thread
@@ -13,7 +13,6 @@
 #include <cctype>
 #include <chrono>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,17 +30,17 @@ using std::chrono::milliseconds;
 // with the sanitizers' check at its exit.
 constexpr auto kLossEndBound = std::chrono::seconds(15);
 
-// When the server goes: while the programs still load (ms after their
-// first line of output, before or after their windows show), just as their
-// windows show, or once they have stood idle a while (voicebank waiting
-// with no limit, the game drawing its menu each tick).
-enum class Moment { Loading, Shown, AtRest };
+// When the server goes: a while after the programs' first line of output
+// (while they start, set up GL for their windows and load), a while after
+// their windows show (at once, or once they have stood idle, voicebank
+// waiting with no limit, the game drawing its menu each tick).
+enum class Moment { FirstLine, Shown };
 
 struct Loss {
-  const char* name;
+  std::string name;
   XTransport transport;
-  int serverSignal;
   Moment moment;
+  int afterMs;
   // A SIGTERM to each program the moment the server has gone: the status
   // the loss gives is kept.
   bool thenTerminated;
@@ -59,17 +58,18 @@ int LinesNaming(const std::string& text, const std::string& display) {
 }
 
 TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
-  const Loss losses[] = {
-      {"TCP, killed at rest", XTransport::Tcp, SIGKILL, Moment::AtRest, false},
-      {"TCP, ended as the windows show", XTransport::Tcp, SIGTERM, Moment::Shown, false},
-      {"TCP, killed while loading", XTransport::Tcp, SIGKILL, Moment::Loading, false},
-      {"TCP, killed, the programs then sent SIGTERM", XTransport::Tcp, SIGKILL, Moment::AtRest, true},
-      {"local socket, killed at rest", XTransport::LocalSocket, SIGKILL, Moment::AtRest, false},
-      {"local socket, killed as the windows show", XTransport::LocalSocket, SIGKILL, Moment::Shown, false},
+  std::vector<Loss> losses = {
+      {"TCP, at rest", XTransport::Tcp, Moment::Shown, 1500, false},
+      {"TCP, as the windows show", XTransport::Tcp, Moment::Shown, 0, false},
+      {"TCP, the programs then sent SIGTERM", XTransport::Tcp, Moment::Shown, 1500, true},
+      {"local socket, at rest", XTransport::LocalSocket, Moment::Shown, 1500, false},
+      {"local socket, as the windows show", XTransport::LocalSocket, Moment::Shown, 0, false},
   };
+  // Every moment of the start, a few at each of its steps.
+  for (int ms = 0; ms <= 350; ms += 25)
+    losses.push_back({"TCP, " + std::to_string(ms) + " ms after the first line", XTransport::Tcp, Moment::FirstLine,
+                      ms, false});
   const std::string dir = TestTempDir();
-  std::random_device seed;
-  std::mt19937 random(seed());
   for (const Loss& loss : losses) {
     SCOPED_TRACE(loss.name);
     TestDesktop desktop(1366, 768, WindowManager::Bare, loss.transport);
@@ -85,7 +85,7 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
                                                      .Errors(dir + "err" + std::to_string(k) + ".txt")));
     // Both started, then both at the moment asked for.
     auto reached = [&](int k) {
-      if (loss.moment == Moment::Loading) return !FileText(dir + "out" + std::to_string(k) + ".txt").empty();
+      if (loss.moment == Moment::FirstLine) return !FileText(dir + "out" + std::to_string(k) + ".txt").empty();
       return FindXWindow(titles[k], children[k]->pid).shown;
     };
     const auto begun = Clock::now();
@@ -94,9 +94,8 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
       std::this_thread::sleep_for(milliseconds(10));
     ASSERT_TRUE(reached(0) && reached(1)) << "the programs never came to the moment\n"
                                           << FileText(dir + "err0.txt") << FileText(dir + "err1.txt");
-    if (loss.moment == Moment::Loading) std::this_thread::sleep_for(milliseconds(random() % 300));
-    if (loss.moment == Moment::AtRest) std::this_thread::sleep_for(milliseconds(1500));
-    desktop.Lose(loss.serverSignal);
+    std::this_thread::sleep_for(milliseconds(loss.afterMs));
+    desktop.Lose();
     if (loss.thenTerminated)
       for (const auto& child : children) kill(child->pid, SIGTERM);
     for (int k = 0; k < 2; ++k) {
