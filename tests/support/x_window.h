@@ -70,9 +70,15 @@ bool RequestXWindowState(const std::string& title, int pid, WindowState state, b
 // request out (_NET_WM_STATE), with no other change; false when it is not
 // there.
 bool SayXState(const std::string& title, int pid, WindowState state);
+// Says the window has none of those states, as a manager does once it has
+// taken them away; false when it is not there.
+bool SayNoXState(const std::string& title, int pid);
 // Asks the manager to minimise the window, and to show it again.
 bool IconifyXWindow(const std::string& title, int pid);
 bool ActivateXWindow(const std::string& title, int pid);
+// Unmaps the window, or maps it again, as its program may; on a bare
+// server nobody then sees it, or it shows again. False when it is not there.
+bool MapXWindow(const std::string& title, int pid, bool mapped);
 // Sizes the window as a tiling manager sizes its tile, smaller than the
 // minimum it asked for too (a bare server holds no window to its hints).
 bool ResizeXWindow(const std::string& title, int pid, int width, int height);
