@@ -69,7 +69,7 @@ TEST_F(OutOfSight, TicksGoOnUndrawnAndTheWindowIsDrawnAtOnceWhenShown) {
     const XWindowImage before = GrabXWindow(kGame, pid);
     ASSERT_TRUE(Drawn(before));
     ASSERT_TRUE(way.putAway());
-    ASSERT_TRUE(play_->RunUntil([&] { return WindowOutOfSight(game().AppWindow); }, 30)) << "never out of sight";
+    ASSERT_TRUE(play_->RunUntil([&] { return WindowOutOfSight(game().AppWindow); }, 10)) << "never out of sight";
 
     const float from = game().mapPos;
     const int until = play_->Ticks() + 15;
@@ -86,7 +86,7 @@ TEST_F(OutOfSight, TicksGoOnUndrawnAndTheWindowIsDrawnAtOnceWhenShown) {
           const XWindowImage grab = GrabXWindow(kGame, pid);
           return Drawn(grab) && grab.pixels != before.pixels;
         },
-        30))
+        10))
         << "no fresh picture";
     EXPECT_EQ(play_->Ticks(), ticks);
     game().SetTimer(0, 30);
