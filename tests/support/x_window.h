@@ -59,6 +59,12 @@ struct XWindowImage {
   std::vector<uint32_t> pixels;
 };
 XWindowImage GrabXWindow(const std::string& title, int pid);
+// Most of the picture is not black: an unmapped window shown again is black
+// until its program draws it.
+inline bool XWindowDrawn(const XWindowImage& grab) {
+  const auto black = std::count(grab.pixels.begin(), grab.pixels.end(), 0u);
+  return !grab.pixels.empty() && size_t(black) * 2 < grab.pixels.size();
+}
 
 // Asks the window manager, as a pager or wmctrl does, to add (or remove)
 // the window's full-screen, maximised or minimised (hidden) state; false

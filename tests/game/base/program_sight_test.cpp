@@ -55,13 +55,6 @@ double CoresOver(pid_t pid, double seconds) {
 // nothing else, a few milliseconds a second even with the sanitizers.
 constexpr double kOutOfSightCores = 0.05;
 
-// The picture shows the program's drawing: most of it not black (an
-// unmapped window that shows again is black until it is drawn).
-bool Drawn(const XWindowImage& grab) {
-  const auto black = std::count(grab.pixels.begin(), grab.pixels.end(), 0u);
-  return !grab.pixels.empty() && size_t(black) * 2 < grab.pixels.size();
-}
-
 // The window's picture once done(picture) holds, or the last one grabbed
 // when limit passes.
 XWindowImage PictureWhen(const char* title, pid_t pid, const std::function<bool(const XWindowImage&)>& done,
@@ -114,8 +107,8 @@ class ProgramSight : public testing::TestWithParam<SightCase> {
     SCOPED_TRACE(title);
     Child child(log, run);
     ASSERT_TRUE(WaitForXWindow(child, title).shown) << FileText(log);
-    const XWindowImage before = PictureWhen(title, child.pid, Drawn);
-    ASSERT_TRUE(Drawn(before)) << "never drawn";
+    const XWindowImage before = PictureWhen(title, child.pid, XWindowDrawn);
+    ASSERT_TRUE(XWindowDrawn(before)) << "never drawn";
     const double seen = CoresOver(child.pid, 2);
 
     ASSERT_TRUE(PutAway(GetParam().away, title, child.pid));
@@ -130,10 +123,11 @@ class ProgramSight : public testing::TestWithParam<SightCase> {
 
     const auto asked = Clock::now();
     ASSERT_TRUE(BringBack(GetParam().away, title, child.pid));
-    const XWindowImage after = PictureWhen(title, child.pid, [&](const XWindowImage& grab) {
-      return Drawn(grab) && (!moves || grab.pixels != before.pixels);
-    });
-    EXPECT_TRUE(Drawn(after) && (!moves || after.pixels != before.pixels))
+    const XWindowImage after = PictureWhen(
+        title, child.pid,
+        [&](const XWindowImage& grab) { return XWindowDrawn(grab) && (!moves || grab.pixels != before.pixels); },
+        std::chrono::seconds(10));
+    EXPECT_TRUE(XWindowDrawn(after) && (!moves || after.pixels != before.pixels))
         << "no fresh picture "
         << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count()
         << " ms after the window was shown again";

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -25,13 +24,6 @@ bool RowsFollowTheScroll(TMLightMap& game) {
     for (int c = 0; c < game.width; ++c)
       if (game.Cell(c, r)->height != game.RowLift(r)) return false;
   return true;
-}
-
-// Most of the picture is not black: an unmapped window shown again is
-// black until it is drawn.
-bool Drawn(const XWindowImage& grab) {
-  const auto black = std::count(grab.pixels.begin(), grab.pixels.end(), 0u);
-  return !grab.pixels.empty() && size_t(black) * 2 < grab.pixels.size();
 }
 
 struct Away {
@@ -67,7 +59,7 @@ TEST_F(OutOfSight, TicksGoOnUndrawnAndTheWindowIsDrawnAtOnceWhenShown) {
     SCOPED_TRACE(way.name);
     ASSERT_TRUE(play_->RunTicks(3));
     const XWindowImage before = GrabXWindow(kGame, pid);
-    ASSERT_TRUE(Drawn(before));
+    ASSERT_TRUE(XWindowDrawn(before));
     ASSERT_TRUE(way.putAway());
     ASSERT_TRUE(play_->RunUntil([&] { return WindowOutOfSight(game().AppWindow); }, 10)) << "never out of sight";
 
@@ -84,7 +76,7 @@ TEST_F(OutOfSight, TicksGoOnUndrawnAndTheWindowIsDrawnAtOnceWhenShown) {
     EXPECT_TRUE(play_->RunUntil(
         [&] {
           const XWindowImage grab = GrabXWindow(kGame, pid);
-          return Drawn(grab) && grab.pixels != before.pixels;
+          return XWindowDrawn(grab) && grab.pixels != before.pixels;
         },
         10))
         << "no fresh picture";
