@@ -1,6 +1,8 @@
 // The page dispatch: the map under every page but 13 and 15, then the
 // page's overlay, with the death fade between them on the menu and death
 // pages.
+#include <utility>
+
 #include "Pecklon/lightmap.h"
 
 int TMLightMap::MGLDraw(TMControl* control) {
@@ -38,5 +40,12 @@ int TMLightMap::MGLDraw(TMControl* control) {
     default: break;
   }
   draw->Flush();
+  return 0;
+}
+
+int TMLightMap::MGLDrawUnseen(TMControl* control) {
+  std::swap(draw, unseenDraw);
+  MGLDraw(control);
+  std::swap(draw, unseenDraw);
   return 0;
 }

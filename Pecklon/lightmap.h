@@ -127,7 +127,8 @@ class TMLightMap : public TVarnixData {
   // The tick draws the next frame within a thirtieth of a second; a frame
   // drawn between ticks would move what moves as it is drawn (falling
   // blocks, the sinking chicken, the weather), so an exposed window waits
-  // for it.
+  // for it. (A window shown again after being out of sight is drawn at once
+  // by the shell, one frame more, as a change of focus draws one.)
   int MExposed() override;
   // One hop of the chicken by (dx, dy), then what the tile it lands on holds.
   virtual int CheckNewPos(float dx, float dy);
@@ -173,10 +174,15 @@ class TMLightMap : public TVarnixData {
   // Where the frame draws: the empty form until the program entry gives it
   // the GL form; tests put in the recording form.
   std::unique_ptr<TDrawSeam> draw = std::make_unique<TEmptyDrawSeam>();
+  // The form of the frames nobody sees.
+  std::unique_ptr<TDrawSeam> unseenDraw = std::make_unique<TEmptyDrawSeam>();
   // A new deferred renderer at the canvas size.
   int MGLResize(TMControl* control) override;
   // The page's frame: the map and the page's overlay.
   int MGLDraw(TMControl* control) override;
+  // While nobody sees the window the tick's frame goes on through the empty
+  // form: nothing is drawn, and what moves as it is drawn moves as before.
+  int MGLDrawUnseen(TMControl* control) override;
   int MPreDraw(TMControl* control) override;
   int MCustomDraw(TMControl* control, int live) override;
   // One frame of the world into the G-buffer, composited onto the window.

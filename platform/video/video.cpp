@@ -474,6 +474,13 @@ void ToggleFullScreen(TWindow* w) {
 
 bool WindowFullScreen(TWindow* w) { return w && ManagedState(w->sdl).fullScreen; }
 
+// SDL keeps both marks as the window system's events come: an unmapping
+// marks the window hidden and minimised, a state that says hidden does too,
+// and a mapping or the state cleared takes both away.
+bool WindowOutOfSight(TWindow* w) {
+  return w && (SDL_GetWindowFlags(w->sdl) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 void ReportWindowSize(TWindow* w) {
   const int width = WindowWidth(w), height = WindowHeight(w);
   // The window system tells of some changes and not of others (a size set

@@ -68,6 +68,12 @@ void ToggleFullScreen(TWindow* window);
 // As the window system holds it (_NET_WM_STATE): a full screen the manager
 // was asked for by someone else counts too.
 bool WindowFullScreen(TWindow* window);
+// True while nobody can see the window: minimised (iconic) or unmapped, as
+// the window system last told. Managers differ: most unmap a minimised
+// window, some keep it mapped and only say so in its state
+// (_NET_WM_STATE_HIDDEN); a window may also be unmapped without being
+// minimised (on another desktop). False for no window.
+bool WindowOutOfSight(TWindow* window);
 
 // ---- Canvases -----------------------------------------------------------
 

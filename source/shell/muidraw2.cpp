@@ -24,6 +24,7 @@ int TMUIDraw2::MCustomDraw(TMControl*, int) { return 0; }
 int TMUIDraw2::MPageInit(int) { return 0; }
 int TMUIDraw2::MResize() { return 0; }
 int TMUIDraw2::MPageRedraw(int) { return 0; }
+int TMUIDraw2::MGLDrawUnseen(TMControl*) { return 0; }
 int TMUIDraw2::FontInit(int) { return 0; }
 
 float TMUIDraw2::GetDistance(float x1, float y1, float z1, float x2, float y2, float z2) const {

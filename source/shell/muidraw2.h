@@ -48,6 +48,10 @@ class TMUIDraw2 : public TVarnixControl {
   virtual int MPageInit(int page);
   virtual int MResize();
   virtual int MPageRedraw(int page);
+  // A frame of the GL view while nobody can see the window, in MGLDraw's
+  // place: RedrawGL draws nothing then. A program whose frame also moves its
+  // own state on does that part here.
+  virtual int MGLDrawUnseen(TMControl* control);
 
   // Settings.
   virtual int DontShowCtrlHighlight();
@@ -66,7 +70,9 @@ class TMUIDraw2 : public TVarnixControl {
   virtual int SetMainSubPage(int main, int sub);
   virtual int SetPage(int page);
 
-  // Canvases and redraws.
+  // Canvases and redraws. While nobody can see the window (minimised or
+  // unmapped) a redraw draws nothing, and the page is drawn whole once the
+  // window shows again (PageOwed).
   virtual int DestroyGL();
   virtual int ResetGLWindow();
   virtual int ResetGlGesture();
@@ -116,6 +122,9 @@ class TMUIDraw2 : public TVarnixControl {
 
   // 1 when the window fills the desktop.
   int FullSize() const;
+  // True when a redraw has been left out since the page was last drawn,
+  // the window out of sight.
+  bool PageOwed() const { return pageOwed_; }
   // The distance between two points in space.
   virtual float GetDistance(float x1, float y1, float z1, float x2, float y2, float z2) const;
 
@@ -186,6 +195,7 @@ class TMUIDraw2 : public TVarnixControl {
   std::string IconImageFile;
 
  private:
+  bool pageOwed_ = false;
   // The browser's panels: folder slot, path bars, name, size, count, preview.
   void DrawBrowserPanel(TMControl* c, int drawType);
   void DrawPathWithPlaces(TMControl* c);

@@ -21,6 +21,12 @@ bool TMUIDraw2::GLViewShown() const {
 
 int TMUIDraw2::RedrawPage(int page) {
   if (AppWidth < 30 || AppHeight < 30 || !ValidPage(page)) return 0;
+  // Drawing a window nobody sees costs a software renderer most of a core.
+  if (WindowOutOfSight(AppWindow)) {
+    pageOwed_ = true;
+    return 0;
+  }
+  pageOwed_ = false;
   AppRedrawingUI = 1;
   AppGLDraw = -1;
   const bool onCanvas = SelectCanvas(AppCanvas);
@@ -97,6 +103,10 @@ int TMUIDraw2::RedrawStatus(int) {
 int TMUIDraw2::RedrawGL() {
   if (AppGLDraw < 0 || !GLViewShown()) return 0;
   TMControl* c = Control(AppGLDraw);
+  if (WindowOutOfSight(AppWindow)) {
+    pageOwed_ = true;
+    return MGLDrawUnseen(c);
+  }
   LockCanvasLayout(AppGlCanvas);
   if (!SelectCanvas(AppGlCanvas)) return 0;
   glAlphaFunc(GL_GREATER, 0.0f);

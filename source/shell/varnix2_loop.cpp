@@ -126,8 +126,15 @@ int TVarnix2::DispatchEvent(const TEvent& e) {
         MResize();
         RedrawUI();
         break;
-      // Nothing keeps the window's picture while it is hidden or covered.
-      case EVENT_WINDOWEXPOSE: MExposed(); break;
+      // Nothing keeps the window's picture while it is hidden or covered. A
+      // window shown again after redraws were left out is drawn at once,
+      // whatever the program does with an expose.
+      case EVENT_WINDOWEXPOSE:
+        if (PageOwed())
+          RedrawUI();
+        else
+          MExposed();
+        break;
       case EVENT_APPSUSPEND:
         Print("app suspend");
         AppActive = 0;

@@ -545,6 +545,13 @@ bool SayXState(const std::string& title, int pid, WindowState state) {
   });
 }
 
+bool SayNoXState(const std::string& title, int pid) {
+  return WithWindow(title, pid, [](Display* display, Window window) {
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    nullptr, 0);
+  });
+}
+
 bool IconifyXWindow(const std::string& title, int pid) {
   return WithWindow(title, pid, [](Display* display, Window window) {
     XIconifyWindow(display, window, DefaultScreen(display));
@@ -554,6 +561,15 @@ bool IconifyXWindow(const std::string& title, int pid) {
 bool ActivateXWindow(const std::string& title, int pid) {
   return WithWindow(title, pid, [](Display* display, Window window) {
     SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0);
+  });
+}
+
+bool MapXWindow(const std::string& title, int pid, bool mapped) {
+  return WithWindow(title, pid, [mapped](Display* display, Window window) {
+    if (mapped)
+      XMapWindow(display, window);
+    else
+      XUnmapWindow(display, window);
   });
 }
 

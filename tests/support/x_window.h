@@ -62,6 +62,12 @@ struct XWindowImage {
   std::vector<uint32_t> pixels;
 };
 XWindowImage GrabXWindow(const std::string& title, int pid);
+// Most of the picture is not black: an unmapped window shown again is black
+// until its program draws it.
+inline bool XWindowDrawn(const XWindowImage& grab) {
+  const auto black = std::count(grab.pixels.begin(), grab.pixels.end(), 0u);
+  return !grab.pixels.empty() && size_t(black) * 2 < grab.pixels.size();
+}
 
 // Asks the window manager, as a pager or wmctrl does, to add (or remove)
 // the window's full-screen, maximised or minimised (hidden) state; false
@@ -73,9 +79,15 @@ bool RequestXWindowState(const std::string& title, int pid, WindowState state, b
 // request out (_NET_WM_STATE), with no other change; false when it is not
 // there.
 bool SayXState(const std::string& title, int pid, WindowState state);
+// Says the window has none of those states, as a manager does once it has
+// taken them away; false when it is not there.
+bool SayNoXState(const std::string& title, int pid);
 // Asks the manager to minimise the window, and to show it again.
 bool IconifyXWindow(const std::string& title, int pid);
 bool ActivateXWindow(const std::string& title, int pid);
+// Unmaps the window, or maps it again, as its program may; on a bare
+// server nobody then sees it, or it shows again. False when it is not there.
+bool MapXWindow(const std::string& title, int pid, bool mapped);
 // Sizes the window as a tiling manager sizes its tile, smaller than the
 // minimum it asked for too (a bare server holds no window to its hints).
 bool ResizeXWindow(const std::string& title, int pid, int width, int height);

@@ -1305,8 +1305,48 @@ class ScreenVoiceBankApp : public RealTimeVoiceBankApp {
     }
     return true;
   }
+  // A note sounds, its line moving a frame at a time, and the window goes
+  // out of sight: nothing is drawn, and the loop sleeps until an event
+  // comes, the note sounding on. Shown again, the page is drawn with no
+  // input.
+  void CheckOutOfSight(const std::function<bool()>& putAway, const std::function<bool()>& bringBack) {
+    ASSERT_TRUE(Watch([&] { return PageShows(); }));
+    Queue(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N));
+    const int still = app->draws;
+    ASSERT_TRUE(Watch([&] { return app->draws >= still + 2; })) << "the line never moved";
+    ASSERT_TRUE(putAway());
+    ASSERT_TRUE(Watch([&] { return WindowOutOfSight(app->AppWindow); })) << "never out of sight";
+    const int draws = app->draws;
+    const double cpu = ThreadCpuMs();
+    EXPECT_EQ(RunLoop(500), 1) << "one turn, that the wake at the end ended";
+    EXPECT_EQ(app->draws, draws);
+    EXPECT_LT(ThreadCpuMs() - cpu, 50);
+    EXPECT_NE(ChannelPlaying(app->bank->Channel[1][1]), 0) << "the note stopped";
+    ASSERT_TRUE(bringBack());
+    EXPECT_TRUE(Watch([&] { return app->draws > draws && PageShows(); })) << "not drawn when shown again";
+  }
   static constexpr uint32_t kBackground = 0x22242A;  // SetBG(34, 36, 42)
 };
+
+// On a bare server a window is out of sight when its program unmaps it, or
+// when it is said hidden as a compositing manager keeps a minimised window,
+// mapped.
+TEST_F(ScreenVoiceBankApp, NothingIsDrawnOutOfSight) {
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
+  const int pid = int(getpid());
+  {
+    SCOPED_TRACE("unmapped");
+    CheckOutOfSight([&] { return MapXWindow(title, pid, false); }, [&] { return MapXWindow(title, pid, true); });
+  }
+  Queue(KeyEvent(SDL_KEYUP, SDL_SCANCODE_N));
+  RunLoop(100, [&] { return app->Notes['N'] == 0; });
+  {
+    SCOPED_TRACE("said hidden");
+    CheckOutOfSight([&] { return SayXState(title, pid, WindowState::Hidden); },
+                    [&] { return SayNoXState(title, pid); });
+  }
+}
 
 // A part of the window uncovered is drawn again with no input, and without
 // the focus changing: nothing keeps the window's picture under another.
@@ -1354,6 +1394,14 @@ TEST_F(ManagedVoiceBankApp, RestoredWindowIsDrawnWithoutInput) {
   EXPECT_TRUE(Watch([&] { return PageShows(); })) << "when shown again";
   EXPECT_GT(app->draws, before);
   EXPECT_FALSE(focused()) << "the focus came back, and its drawing may have hidden a missing one";
+}
+
+TEST_F(ManagedVoiceBankApp, NothingIsDrawnMinimised) {
+  ASSERT_TRUE(manager.Ready());
+  ASSERT_EQ(app->LoadFile(dir + "sine.wav"), 1);
+  const std::string title = SDL_GetWindowTitle(SDLWindowOf(app->AppWindow));
+  const int pid = int(getpid());
+  CheckOutOfSight([&] { return IconifyXWindow(title, pid); }, [&] { return ActivateXWindow(title, pid); });
 }
 
 }  // namespace

@@ -139,9 +139,10 @@ class TVoiceBankApp : public TVarnix2 {
   // the page is drawn every frame, so that its play line moves.
   int ProgMain() override;
   // One turn: waits up to waitMs (-1: until one comes) for an event, and no
-  // longer than the frame's rest while a drawing is due or a channel plays;
-  // dispatches it and those behind it, and draws the page when it changed
-  // and a frame has passed since the last drawing.
+  // longer than the frame's rest while a drawing is due or a channel plays
+  // and the window can be seen; dispatches it and those behind it, and
+  // draws the page when it changed and a frame has passed since the last
+  // drawing.
   void RunTurn(int waitMs);
   // While a turn dispatches, a redraw only marks the page as changed.
   int RedrawUI() override;

@@ -4,11 +4,13 @@
 // Here a turn takes every event waiting and draws once at the end. A
 // drawing held back for its frame bounds the next wait, and so does a
 // sounding note, whose play line moves with no input at all; with nothing
-// to draw the loop sleeps until an event comes.
+// to draw the loop sleeps until an event comes. So it does while nobody
+// sees the window: the window system's word that it shows again draws it.
 #include <algorithm>
 
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
+#include "platform/video/video.h"
 #include "tools/voicebank/voicebank.h"
 
 int TVoiceBankApp::ProgMain() {
@@ -31,8 +33,9 @@ void TVoiceBankApp::RunTurn(int waitMs) {
     const int rest = std::max(due - MilliSecs(), 0);
     waitMs = waitMs < 0 ? rest : std::min(waitMs, rest);
   };
-  if (pageChanged_) until(drawnAt_ + kFrameMs);
-  if (drawAgainAt_ >= 0) until(drawAgainAt_);
+  const bool seen = !WindowOutOfSight(AppWindow);
+  if (seen && pageChanged_) until(drawnAt_ + kFrameMs);
+  if (seen && drawAgainAt_ >= 0) until(drawAgainAt_);
   TEvent event;
   const bool got = waitMs < 0 ? (event = WaitEvent(), true) : WaitEventTimeout(event, waitMs);
   holdDraws_ = true;
