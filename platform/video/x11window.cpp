@@ -91,9 +91,11 @@ std::string LostServerLine(const char* display) {
 // a reason (a connection reset): one line, naming the display, says it.
 // Xlib then ends the program with status 1, on the thread that met the
 // loss, which is always the main one.
+// Said once, whichever way the loss is met.
+std::atomic<bool> g_lossSaid{false};
+
 int SayLostServer(Display* display) {
-  static std::atomic<bool> said{false};
-  if (!said.exchange(true)) std::fputs(LostServerLine(DisplayString(display)).c_str(), stderr);
+  if (!g_lossSaid.exchange(true)) std::fputs(LostServerLine(DisplayString(display)).c_str(), stderr);
   return 0;
 }
 
@@ -132,7 +134,9 @@ bool ServerCloses(int fd) {
 
 void OnCrashSettingUp(int signal, siginfo_t*, void*) {
   if (gettid() == g_setUp.mainThread && ServerCloses(g_setUp.probe)) {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, g_setUp.line.data(), g_setUp.line.size());
+    if (!g_lossSaid.exchange(true)) {
+      [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, g_setUp.line.data(), g_setUp.line.size());
+    }
     _exit(1);
   }
   // Any other crash is whoever's came before (the sanitizer's report, or
