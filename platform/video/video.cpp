@@ -164,7 +164,8 @@ bool VideoInit() {
   // Before the first connection: a server may go while SDL sets up.
   SayLostServers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError());
-  if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (ShowsNothing(driver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // The one name a user can mend: the display asked for, or its absence.
     const char* display = SDL_getenv("DISPLAY");
@@ -181,7 +182,7 @@ bool VideoInit() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return Fail(why);
   }
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11") OpenManagerWatch();
+  if (driver && std::string_view(driver) == "x11") OpenManagerWatch();
   g_active = true;
   return true;
 }
@@ -426,8 +427,11 @@ void LiftMinimum(TWindow* w) {
 }  // namespace
 
 void FollowFullScreen(TWindow* w) {
-  const bool fullScreen = ManagedState(w->sdl).fullScreen;
   const SDL_Rect screen = ScreenOf(w);
+  // Nothing to follow for a window the screen holds (most moves, a drag
+  // among them), and no state to ask the server for.
+  if (!w->minimumLifted && !MinimumLargerThan(w, screen)) return;
+  const bool fullScreen = ManagedState(w->sdl).fullScreen;
   if (fullScreen && !w->minimumLifted && HeldToItsMinimum(w, screen)) {
     // Lifted only where the manager held the window to it: one that gives
     // a full-screen window the screen may bring a window with no minimum

@@ -87,13 +87,13 @@ std::string LostServerLine(const char* display) {
   return std::string("Lost the display \"") + display + "\": the connection to its X server is broken\n";
 }
 
+// Said once, whichever way the loss is met.
+std::atomic<bool> g_lossSaid{false};
+
 // Xlib's own words for a lost server take two lines where the system gives
 // a reason (a connection reset): one line, naming the display, says it.
 // Xlib then ends the program with status 1, on the thread that met the
 // loss, which is always the main one.
-// Said once, whichever way the loss is met.
-std::atomic<bool> g_lossSaid{false};
-
 int SayLostServer(Display* display) {
   if (!g_lossSaid.exchange(true)) std::fputs(LostServerLine(DisplayString(display)).c_str(), stderr);
   return 0;
@@ -166,10 +166,10 @@ int NoteXError(Display*, XErrorEvent*) {
 // a lost server.
 class TManagerWatch {
  public:
-  // Opens the connection, unless already open (null: the display DISPLAY
-  // names, as SDL's).
-  void Open(const char* displayName) {
-    if (display_ || !(display_ = XOpenDisplay(displayName))) return;
+  // Opens the connection to the display DISPLAY names (SDL's), unless
+  // already open.
+  void Open() {
+    if (display_ || !(display_ = XOpenDisplay(nullptr))) return;
     checkAtom_ = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
     supportedAtom_ = XInternAtom(display_, "_NET_SUPPORTED", False);
     XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
@@ -264,10 +264,9 @@ Window ManagerWindow(const TX11& x) {
 }
 
 const TManager& Manager(const TX11& x) {
+  // The watch, open since the video started, hears of a manager that comes
+  // while this one is asked about.
   if (g_manager.known && !g_watch.TakeNews()) return g_manager;
-  // Open before the manager is asked about: one that comes meanwhile is
-  // heard of.
-  g_watch.Open(DisplayString(x.display));
   TManager& m = g_manager;
   m = TManager{};
   m.known = true;
@@ -449,7 +448,7 @@ void AwaitWindowSystem(SDL_Window* sdl, int wake, int ms) {
   if (watch >= 0 && ready[count - 1].revents) g_watch.ReadQueued();
 }
 
-void OpenManagerWatch() { g_watch.Open(nullptr); }
+void OpenManagerWatch() { g_watch.Open(); }
 
 TSettingUpGL::TSettingUpGL() {
   // The watch's connection, open since the video started, tells whether

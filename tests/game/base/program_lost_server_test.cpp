@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -31,10 +32,12 @@ using std::chrono::milliseconds;
 constexpr auto kLossEndBound = std::chrono::seconds(15);
 
 // When the server goes: a while after the programs' first line of output
-// (while they start, set up GL for their windows and load), a while after
-// their windows show (at once, or once they have stood idle, voicebank
-// waiting with no limit, the game drawing its menu each tick).
-enum class Moment { FirstLine, Shown };
+// (while they start, set up GL for their windows and load), as their
+// windows show, or once their windows show their pictures (voicebank then
+// waits with no limit, the game draws its menu each tick). Whatever the
+// moment, the end must be the same: the offsets only spread the losses
+// over the start.
+enum class Moment { FirstLine, Shown, Drawn };
 
 struct Loss {
   std::string name;
@@ -59,10 +62,10 @@ int LinesNaming(const std::string& text, const std::string& display) {
 
 TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
   std::vector<Loss> losses = {
-      {"TCP, at rest", XTransport::Tcp, Moment::Shown, 1500, false},
+      {"TCP, at rest", XTransport::Tcp, Moment::Drawn, 0, false},
       {"TCP, as the windows show", XTransport::Tcp, Moment::Shown, 0, false},
-      {"TCP, the programs then sent SIGTERM", XTransport::Tcp, Moment::Shown, 1500, true},
-      {"local socket, at rest", XTransport::LocalSocket, Moment::Shown, 1500, false},
+      {"TCP, the programs then sent SIGTERM", XTransport::Tcp, Moment::Drawn, 0, true},
+      {"local socket, at rest", XTransport::LocalSocket, Moment::Drawn, 0, false},
       {"local socket, as the windows show", XTransport::LocalSocket, Moment::Shown, 0, false},
   };
   // Every moment of the start, a few at each of its steps.
@@ -85,8 +88,17 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
                                                      .Errors(dir + "err" + std::to_string(k) + ".txt")));
     // Both started, then both at the moment asked for.
     auto reached = [&](int k) {
-      if (loss.moment == Moment::FirstLine) return !FileText(dir + "out" + std::to_string(k) + ".txt").empty();
-      return FindXWindow(titles[k], children[k]->pid).shown;
+      switch (loss.moment) {
+        case Moment::FirstLine: return !FileText(dir + "out" + std::to_string(k) + ".txt").empty();
+        case Moment::Shown: return FindXWindow(titles[k], children[k]->pid).shown;
+        case Moment::Drawn: {
+          // A window not yet drawn is of one colour (voicebank's page is
+          // mostly black when drawn).
+          const XWindowImage grab = GrabXWindow(titles[k], children[k]->pid);
+          return std::adjacent_find(grab.pixels.begin(), grab.pixels.end(), std::not_equal_to<>()) != grab.pixels.end();
+        }
+      }
+      return false;
     };
     const auto begun = Clock::now();
     while (!(reached(0) && reached(1)) && !children[0]->Ended() && !children[1]->Ended() &&
@@ -94,7 +106,7 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
       std::this_thread::sleep_for(milliseconds(10));
     ASSERT_TRUE(reached(0) && reached(1)) << "the programs never came to the moment\n"
                                           << FileText(dir + "err0.txt") << FileText(dir + "err1.txt");
-    std::this_thread::sleep_for(milliseconds(loss.afterMs));
+    if (loss.afterMs > 0) std::this_thread::sleep_for(milliseconds(loss.afterMs));
     desktop.Lose();
     if (loss.thenTerminated)
       for (const auto& child : children) kill(child->pid, SIGTERM);
