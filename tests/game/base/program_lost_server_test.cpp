@@ -6,13 +6,15 @@
 // that reads one meets the loss at once.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,11 +35,12 @@ constexpr auto kLossEndBound = std::chrono::seconds(15);
 
 // When the server goes: a while after the programs' first line of output
 // (while they start, set up GL for their windows and load), as their
-// windows show, or once their windows show their pictures (voicebank then
-// waits with no limit, the game draws its menu each tick). Whatever the
+// windows show, or at rest: their pictures drawn and their main threads
+// seen asleep in their waits (voicebank's with no limit, the game's until
+// its next tick), where other threads' posts wake them. Whatever the
 // moment, the end must be the same: the offsets only spread the losses
 // over the start.
-enum class Moment { FirstLine, Shown, Drawn };
+enum class Moment { FirstLine, Shown, AtRest };
 
 struct Loss {
   std::string name;
@@ -60,12 +63,26 @@ int LinesNaming(const std::string& text, const std::string& display) {
   }));
 }
 
+// A window not yet drawn is of one colour (voicebank's page, drawn, is
+// mostly black).
+bool Drawn(const char* title, pid_t pid) {
+  const XWindowImage grab = GrabXWindow(title, int(pid));
+  return std::adjacent_find(grab.pixels.begin(), grab.pixels.end(), std::not_equal_to<>()) != grab.pixels.end();
+}
+
+// The process's main thread waits in a poll now, as its /proc folder says.
+bool AsleepInItsWait(pid_t pid) {
+  long call = -1;
+  std::ifstream("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall") >> call;
+  return call == SYS_poll || call == SYS_ppoll || call == SYS_select || call == SYS_pselect6;
+}
+
 TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
   std::vector<Loss> losses = {
-      {"TCP, at rest", XTransport::Tcp, Moment::Drawn, 0, false},
+      {"TCP, at rest", XTransport::Tcp, Moment::AtRest, 0, false},
       {"TCP, as the windows show", XTransport::Tcp, Moment::Shown, 0, false},
-      {"TCP, the programs then sent SIGTERM", XTransport::Tcp, Moment::Drawn, 0, true},
-      {"local socket, at rest", XTransport::LocalSocket, Moment::Drawn, 0, false},
+      {"TCP, the programs then sent SIGTERM", XTransport::Tcp, Moment::AtRest, 0, true},
+      {"local socket, at rest", XTransport::LocalSocket, Moment::AtRest, 0, false},
       {"local socket, as the windows show", XTransport::LocalSocket, Moment::Shown, 0, false},
   };
   // Every moment of the start, a few at each of its steps.
@@ -91,21 +108,20 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
       switch (loss.moment) {
         case Moment::FirstLine: return !FileText(dir + "out" + std::to_string(k) + ".txt").empty();
         case Moment::Shown: return FindXWindow(titles[k], children[k]->pid).shown;
-        case Moment::Drawn: {
-          // A window not yet drawn is of one colour (voicebank's page is
-          // mostly black when drawn).
-          const XWindowImage grab = GrabXWindow(titles[k], children[k]->pid);
-          return std::adjacent_find(grab.pixels.begin(), grab.pixels.end(), std::not_equal_to<>()) != grab.pixels.end();
-        }
+        case Moment::AtRest: return Drawn(titles[k], children[k]->pid) && AsleepInItsWait(children[k]->pid);
       }
       return false;
     };
+    // Each seen there once (a wait is left and taken again at each tick).
+    bool came[2] = {false, false};
     const auto begun = Clock::now();
-    while (!(reached(0) && reached(1)) && !children[0]->Ended() && !children[1]->Ended() &&
-           Clock::now() < begun + std::chrono::minutes(2))
-      std::this_thread::sleep_for(milliseconds(10));
-    ASSERT_TRUE(reached(0) && reached(1)) << "the programs never came to the moment\n"
-                                          << FileText(dir + "err0.txt") << FileText(dir + "err1.txt");
+    while (!(came[0] && came[1]) && !children[0]->Ended() && !children[1]->Ended() &&
+           Clock::now() < begun + std::chrono::minutes(2)) {
+      for (int k = 0; k < 2; ++k) came[k] = came[k] || reached(k);
+      if (!(came[0] && came[1])) std::this_thread::sleep_for(milliseconds(5));
+    }
+    ASSERT_TRUE(came[0] && came[1]) << "the programs never came to the moment\n"
+                                    << FileText(dir + "err0.txt") << FileText(dir + "err1.txt");
     if (loss.afterMs > 0) std::this_thread::sleep_for(milliseconds(loss.afterMs));
     desktop.Lose();
     if (loss.thenTerminated)
