@@ -81,7 +81,11 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
   std::vector<Loss> losses = {
       {"TCP, at rest", XTransport::Tcp, Moment::AtRest, 0, false},
       {"TCP, as the windows show", XTransport::Tcp, Moment::Shown, 0, false},
+      // Other threads speak up then (the signal's taker wakes the loop): a
+      // race each time, run a few times over.
       {"TCP, the programs then sent SIGTERM", XTransport::Tcp, Moment::AtRest, 0, true},
+      {"TCP, the programs then sent SIGTERM, again", XTransport::Tcp, Moment::AtRest, 0, true},
+      {"local socket, the programs then sent SIGTERM", XTransport::LocalSocket, Moment::AtRest, 0, true},
       {"local socket, at rest", XTransport::LocalSocket, Moment::AtRest, 0, false},
       {"local socket, as the windows show", XTransport::LocalSocket, Moment::Shown, 0, false},
   };
