@@ -216,15 +216,18 @@ int DesktopHeight() {
 TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int height, int minWidth,
                          int minHeight) {
   if (!VideoInit()) return nullptr;
-  // The window's visual and the first window's contexts.
-  const TSettingUpGL settingUp;
   minWidth = std::max(minWidth, 1);
   minHeight = std::max(minHeight, 1);
   width = std::max(width, minWidth);
   height = std::max(height, minHeight);
   // Made hidden, so that it shows first where it is to stay.
-  SDL_Window* sdl = SDL_CreateWindow(title.c_str(), x, y, width, height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  SDL_Window* sdl = nullptr;
+  {
+    // The GL library chooses the window's visual.
+    const TSettingUpGL settingUp;
+    sdl = SDL_CreateWindow(title.c_str(), x, y, width, height,
+                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  }
   if (!sdl) {
     Fail(SDL_GetError());
     return nullptr;
@@ -235,7 +238,13 @@ TWindow* CreateAppWindow(const std::string& title, int x, int y, int width, int 
   // as it sets a size limit.
   SDL_SetWindowMinimumSize(sdl, minWidth, minHeight);
   RequestWindowFrame(sdl);
-  if (!g_pageContext && !CreateContexts(sdl)) {
+  bool contexts = g_pageContext != nullptr;
+  if (!contexts) {
+    // And makes the first window's contexts.
+    const TSettingUpGL settingUp;
+    contexts = CreateContexts(sdl);
+  }
+  if (!contexts) {
     SDL_DestroyWindow(sdl);
     return nullptr;
   }

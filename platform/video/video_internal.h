@@ -54,13 +54,14 @@ int PlacingWait(int ms);
 // before Xlib ends the program (status 1).
 void SayLostServers();
 // Opens the connection that hears of the display's manager (see
-// WindowManaged), which also tells TSettingUpGL whether the server is there.
+// WindowManaged), through which TSettingUpGL finds the program's others.
 void OpenManagerWatch();
 // Held while the GL library sets up a window (its visual, its contexts),
 // which reads the server's answers there without looking whether they
-// came: a server lost meanwhile crashes it. While held, a crash of the
-// main thread with the server gone ends the program as a lost server does
-// (its line, status 1); any other crash stays what it is.
+// came: a server lost meanwhile crashes it. While held, a fault of the main
+// thread once the server has closed the program's connections ends the
+// program as a lost server does (its line, status 1); any other SIGSEGV,
+// a sent one too, is what it would be without it.
 class TSettingUpGL {
  public:
   TSettingUpGL();

@@ -17,18 +17,22 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <dirent.h>
 #include <poll.h>
-#include <time.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -101,47 +105,72 @@ int SayLostServer(Display* display) {
 
 // What the crash handler of the GL library's set-up (TSettingUpGL) reads,
 // all made before it is installed.
+constexpr int kMostConnections = 16;
 struct TSetUpWatch {
   pid_t mainThread = 0;
-  int probe = -1;  // a connection of the program's own to the server
+  // The program's connections to the server (SDL's, the watch's).
+  int connections[kMostConnections] = {};
+  int count = 0;
   std::string line;
   struct sigaction previous {};
 } g_setUp;
 
-// A server that goes closes its connections one after another: the one
-// the crash met may be closed a moment before this one.
-constexpr int kClosingMs = 1000;
+// Whether the two sockets are connected to one address.
+bool SamePeer(int a, int b) {
+  sockaddr_storage first{}, second{};
+  socklen_t firstSize = sizeof first, secondSize = sizeof second;
+  return getpeername(a, reinterpret_cast<sockaddr*>(&first), &firstSize) == 0 &&
+         getpeername(b, reinterpret_cast<sockaddr*>(&second), &secondSize) == 0 && firstSize == secondSize &&
+         std::memcmp(&first, &second, firstSize) == 0;
+}
 
-// Whether the server closes the connection within kClosingMs (what comes
-// on it meanwhile is read and dropped: the program is ending either way).
-// Async-signal-safe.
-bool ServerCloses(int fd) {
-  timespec start{}, now{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  for (int left = kClosingMs; left > 0;) {
-    pollfd ready{fd, POLLIN | POLLRDHUP, 0};
-    if (poll(&ready, 1, left) > 0) {
-      if (ready.revents & (POLLRDHUP | POLLHUP | POLLERR)) return true;
-      char dropped[4096];
-      const ssize_t got = read(fd, dropped, sizeof dropped);
-      if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return true;
-    }
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    left = kClosingMs - int((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+// The descriptors of every connection the program holds to the server that
+// probe is connected to.
+int ConnectionsLike(int probe, int* connections, int most) {
+  int count = 0;
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) {
+    connections[count++] = probe;
+    return count;
+  }
+  while (const dirent* entry = readdir(fds)) {
+    const int fd = std::atoi(entry->d_name);
+    struct stat about {};
+    if (entry->d_name[0] < '0' || entry->d_name[0] > '9' || fd == dirfd(fds) || fstat(fd, &about) != 0 ||
+        !S_ISSOCK(about.st_mode) || count == most)
+      continue;
+    if (fd == probe || SamePeer(fd, probe)) connections[count++] = fd;
+  }
+  closedir(fds);
+  return count;
+}
+
+// Whether the server has closed one of the program's connections, which it
+// does only as it goes: the one the GL library crashed on is closed by
+// then. Async-signal-safe.
+bool ServerGone() {
+  for (int k = 0; k < g_setUp.count; ++k) {
+    pollfd ready{g_setUp.connections[k], POLLIN | POLLRDHUP, 0};
+    if (poll(&ready, 1, 0) > 0 && (ready.revents & (POLLRDHUP | POLLHUP | POLLERR))) return true;
   }
   return false;
 }
 
-void OnCrashSettingUp(int signal, siginfo_t*, void*) {
-  if (gettid() == g_setUp.mainThread && ServerCloses(g_setUp.probe)) {
+void OnCrashSettingUp(int signal, siginfo_t* info, void*) {
+  // A fault of the main thread's own (si_code above 0; a signal sent with
+  // kill or raise has none) with the server gone: an answer never came.
+  if (info->si_code > 0 && gettid() == g_setUp.mainThread && ServerGone()) {
     if (!g_lossSaid.exchange(true)) {
       [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, g_setUp.line.data(), g_setUp.line.size());
     }
     _exit(1);
   }
-  // Any other crash is whoever's came before (the sanitizer's report, or
-  // the default action): the instruction runs again and meets it.
+  // Anything else is whoever's came before (the sanitizer's report, or
+  // the default action): a fault meets it as the instruction runs again; a
+  // signal sent, which would not come again, is sent once more to this
+  // thread, as it came, and taken as the handler returns.
   sigaction(signal, &g_setUp.previous, nullptr);
+  if (info->si_code <= 0) syscall(SYS_rt_tgsigqueueinfo, getpid(), gettid(), signal, info);
 }
 
 bool g_xErrorSeen = false;
@@ -451,14 +480,14 @@ void AwaitWindowSystem(SDL_Window* sdl, int wake, int ms) {
 void OpenManagerWatch() { g_watch.Open(); }
 
 TSettingUpGL::TSettingUpGL() {
-  // The watch's connection, open since the video started, tells whether
-  // the server has gone since.
+  // The watch's connection, open since the video started, finds the
+  // program's others to the same server.
   const int probe = g_watch.Descriptor();
   if (probe < 0) return;
   // Nothing is left to write when the crash's end comes.
   std::fflush(nullptr);
   g_setUp.mainThread = gettid();
-  g_setUp.probe = probe;
+  g_setUp.count = ConnectionsLike(probe, g_setUp.connections, kMostConnections);
   g_setUp.line = LostServerLine(g_watch.Name());
   struct sigaction crash {};
   crash.sa_sigaction = OnCrashSettingUp;
