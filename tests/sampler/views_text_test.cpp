@@ -2,7 +2,8 @@
 // over its own drawing, on a box of the view's grey that hides the trace or
 // landscape where they stand; and in views as small as voicebank's in small
 // windows, every label stands whole and apart, box and words together, or
-// is left out, and never over a slice's remove box.
+// is left out, and never over a slice's remove box. The placement itself is
+// tried at its exact pixel edges: the view's four, and labels that touch.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "platform/draw/draw2d.h"
 #include "platform/video/events.h"
 #include "source/sampler/beatslice.h"
+#include "source/sampler/voice_view_walk.h"
 #include "tests/sampler/view_fixture.h"
 
 namespace {
@@ -273,6 +275,136 @@ TEST_F(ViewText, RemoveBoxesStayInSightBesideTheReadOut) {
         }
       }
     }
+}
+
+// ---- The placement at its pixel edges ----------------------------------------------
+
+namespace vv = voiceview;
+
+// The view the placement cases are drawn in: 200 x 100 at (20, 30).
+constexpr vv::Box kView{20, 30, 200, 100};
+
+enum class Placed { Whole, Cut, Out };
+
+// A label's lines and its box stand inside the view up to its last pixel
+// on every side, and a pixel past the left, top or bottom edge leave the
+// whole label out (past the right edge a line is cut short instead).
+TEST_F(ViewText, LabelsStandInsideTheViewToItsLastPixel) {
+  const std::string words = "Range End";
+  const int w = int(TextWidth(words)), h = int(TextHeight(words));
+  ASSERT_GT(w, int(TextWidth("..."))) << "no room to cut the words";
+  const int left = kView.x, top = kView.y, right = kView.x + kView.w, bottom = kView.y + kView.h;
+  // The lines of a boxed label, well inside the view; the boxes are 50 x 40.
+  const std::vector<vv::LineAt> inner = {{words, left + 10, top + 10}};
+  const struct {
+    const char* name;
+    std::vector<vv::LineAt> lines;
+    std::optional<vv::Box> box;
+    Placed expected;
+  } cases[] = {
+      {"a line at the top-left corner", {{words, left, top}}, {}, Placed::Whole},
+      {"a line ending on the right edge", {{words, right - w, top}}, {}, Placed::Whole},
+      {"a line standing on the bottom edge", {{words, left, bottom - h}}, {}, Placed::Whole},
+      {"a line one past the left edge", {{words, left - 1, top}}, {}, Placed::Out},
+      {"a line one past the top edge", {{words, left, top - 1}}, {}, Placed::Out},
+      {"a line one past the bottom edge", {{words, left, bottom - h + 1}}, {}, Placed::Out},
+      {"a second line one past the bottom edge", {{words, left, top}, {words, left, bottom - h + 1}}, {}, Placed::Out},
+      {"a line one past the right edge", {{words, right - w + 1, top}}, {}, Placed::Cut},
+      {"a box filling the view", inner, kView, Placed::Whole},
+      {"a box one past the left edge", inner, vv::Box{left - 1, top, 50, 40}, Placed::Out},
+      {"a box one past the top edge", inner, vv::Box{left, top - 1, 50, 40}, Placed::Out},
+      {"a box one past the right edge", inner, vv::Box{right - 49, top, 50, 40}, Placed::Out},
+      {"a box one past the bottom edge", inner, vv::Box{left, bottom - 39, 50, 40}, Placed::Out},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetViewport(kView.x, kView.y, kView.w, kView.h);
+    const auto label = vv::PlaceLabel(c.lines, c.box);
+    if (c.expected == Placed::Out) {
+      EXPECT_FALSE(label) << "placed";
+      continue;
+    }
+    ASSERT_TRUE(label) << "left out";
+    for (const vv::PlacedLine& line : label->lines) {
+      if (c.expected == Placed::Whole) {
+        EXPECT_EQ(line.text, words);
+      } else {
+        EXPECT_TRUE(line.text != words && line.text.ends_with("...")) << line.text;
+        EXPECT_LE(line.box.x + line.box.w, right);
+      }
+    }
+  }
+}
+
+// Labels whose rooms only touch, at a side or a corner, both stand; one a
+// pixel over a label placed before it, or over a mark kept clear, is left
+// out.
+TEST_F(ViewText, TouchingLabelsStandOverlappingOnesAreLeftOut) {
+  constexpr vv::Box first{100, 70, 60, 30};
+  const auto place = [](const vv::Box& b) { return vv::PlaceLabel({{"A", b.x + 2, b.y + 2}}, b); };
+  ASSERT_LE(int(TextHeight("A")), first.h - 2) << "the words reach out of their box";
+  const struct {
+    const char* name;
+    bool mark;  // the first a mark kept clear rather than a label
+    vv::Box box;
+    bool placed;
+  } cases[] = {
+      {"touching on the right", false, {160, 70, 60, 30}, true},
+      {"touching on the left", false, {40, 70, 60, 30}, true},
+      {"touching below", false, {100, 100, 60, 30}, true},
+      {"touching above", false, {100, 40, 60, 30}, true},
+      {"touching at a corner", false, {160, 100, 60, 30}, true},
+      {"a pixel over on the right", false, {159, 70, 60, 30}, false},
+      {"a pixel over on the left", false, {41, 70, 60, 30}, false},
+      {"a pixel over below", false, {100, 99, 60, 30}, false},
+      {"a pixel over above", false, {100, 41, 60, 30}, false},
+      {"touching a mark on the right", true, {160, 70, 60, 30}, true},
+      {"touching a mark below", true, {100, 100, 60, 30}, true},
+      {"a pixel over a mark on the right", true, {159, 70, 60, 30}, false},
+      {"a pixel over a mark below", true, {100, 99, 60, 30}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetViewport(kView.x, kView.y, kView.w, kView.h);
+    if (c.mark) {
+      vv::KeepClear(first);
+    } else {
+      ASSERT_TRUE(place(first));
+    }
+    EXPECT_EQ(bool(place(c.box)), c.placed);
+  }
+}
+
+// The same edges as an edit view meets them, one column a frame (2002
+// pixels over 2000 frames): the end's box, left of its line, stands against
+// the start's box when they touch and gives way to it a column closer; the
+// start's box, right of its line, stands with its right edge on the view's
+// and is left out a column further right.
+TEST_F(ViewText, RangeLabelsMeetAtTheirEdgesInAnEditView) {
+  constexpr int x = 2, y = 150, w = 2002, h = 180;
+  TVoice& v = Put(1, 1, Sine());
+  v.EditWindowStart = 0, v.EditWindowEnd = 2000;
+  SetMousePosition(-100, -100);
+  const struct {
+    const char* name;
+    int start, end;
+    bool startShown, endShown;
+  } cases[] = {
+      {"boxes touching", 500, 601, true, true},
+      {"boxes a pixel over", 500, 600, true, false},
+      {"the start's box on the right edge", 1950, 2100, true, false},
+      {"the start's box a pixel past it", 1951, 2100, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    v.HighlightStart = c.start, v.HighlightEnd = c.end;
+    rec.calls.clear();
+    SetViewport(x, y, w, h);
+    bank.Display2DEdit(1, 1, x, y, w, h, x + w, y + h, 1, 90, 150, 240, -1, 1);
+    EXPECT_EQ(TextCall("Start") != nullptr, c.startShown);
+    EXPECT_EQ(TextCall("End") != nullptr, c.endShown);
+    EXPECT_EQ(RectsIn(255, 0, 0).size(), size_t(c.startShown) + size_t(c.endShown)) << "boxes and words apart";
+  }
 }
 
 }  // namespace
