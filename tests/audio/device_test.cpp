@@ -32,15 +32,22 @@ bool WaitFor(int ms, F done) {
   return done();
 }
 
+// What has played is measured against the time since the start, which a
+// busy machine holding this thread off lengthens with it.
 TEST(AudioDevice, DummyDeviceRendersInRealTime) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(SetAudioDriver("ZuroVezav"), 1);
   auto sound = Numbered(22050);  // half a second
   TChannelPtr channel = AllocChannel();
+  const int start = MilliSecs();
   ASSERT_EQ(sound->Play(channel), channel);
   EXPECT_TRUE(WaitFor(2000, [&] { return channel->GetPosition() > 0; }));
   const int early = channel->GetPosition();
-  EXPECT_LT(early, 22050);
+  const int since = MilliSecs() - start + 1;
+  // The device takes 1024 frames at a time, each once the last has had its
+  // time (SDL's dummy waits 23 ms for 23.2 ms of sound): two buffers at most
+  // ahead of the time.
+  EXPECT_LE(early, since * 44.1 * 1.01 + 2 * 1024) << "frames played " << since << " ms after the start";
   EXPECT_TRUE(WaitFor(3000, [&] { return channel->Playing() == 0; }));
   EXPECT_EQ(channel->GetPosition(), 22050);
   EXPECT_GE(channel->GetPlayTime(), 400);

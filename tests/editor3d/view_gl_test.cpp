@@ -172,6 +172,7 @@ void ExpectNear(const Floats& got, const Floats& want, float tol = 1e-5f) {
 // ---- The uniform set --------------------------------------------------------
 
 TEST_F(ViewGL, LitUniformSetFromTheLightModelAndTheOrbit) {
+  FakeClock clock(12000);  // standing still: the time the frame gives the shader is known, however long it takes
   UseUniformProgram();
   const int colour = ModelData.AddColori(255, 51, 0, 255);
   const int hidden = Light({9, 9, 9}, {0, 0, 0}, colour);
@@ -189,7 +190,7 @@ TEST_F(ViewGL, LitUniformSetFromTheLightModelAndTheOrbit) {
   ExpectNear(Uniform("lightPos"), {1, 2, -3, 1});
   ExpectNear(Uniform("lightPosRot"), {1, 2, -3, 1});
   ExpectNear(Uniform("lightLookat"), {4, 5, -6, 1});
-  EXPECT_NEAR(Uniform1("time"), MilliSecs() * 0.0001f, 0.01f);
+  EXPECT_FLOAT_EQ(Uniform1("time"), 1.2f);
   // The eye as this frame's orbit left it, times 5 / zoom.
   ExpectNear(Uniform("cameraPos"),
              {Camera->EyePosX * 2.5f, Camera->EyePosY * 2.5f, Camera->EyePosZ * 2.5f, 1}, 1e-4f);

@@ -6,10 +6,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/video/events.h"
 #include "platform/video/timer.h"
+#include "support/thread_state.h"
+#include "support/watchdog.h"
+#include "tests/shell/tick_spacing.h"
 
 namespace {
 
@@ -145,35 +150,65 @@ bool FirstTick(TTimer* timer) {
   return TimerTicks(timer) > 0;
 }
 
-// The timer's ticks that reach a consumer sleeping 5 ms after each event
-// over two seconds.
-int TicksInTwoSeconds(TTimer* timer) {
-  int got = 0;
-  const auto end = std::chrono::steady_clock::now() + 2s;
-  TEvent e;
-  while (WaitEventTimeout(e, int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    end - std::chrono::steady_clock::now()).count()))) {
-    if (e.id == EVENT_TIMERTICK && e.source == timer) ++got;
-    std::this_thread::sleep_for(5ms);  // a slow consumer must not slow the timer
+// When each tick was posted, as the emit hook sees it on the timer's own
+// thread, and that thread.
+struct Posts {
+  std::mutex mutex;
+  std::vector<std::chrono::steady_clock::time_point> times;
+  pid_t thread = 0;
+  size_t Count() {
+    std::lock_guard lock(mutex);
+    return times.size();
   }
-  return got;
+  pid_t Thread() {
+    std::lock_guard lock(mutex);
+    return thread;
+  }
+};
+
+void RecordPost(const TEvent& e, void* context) {
+  if (e.id != EVENT_TIMERTICK) return;
+  const auto now = std::chrono::steady_clock::now();
+  auto* posts = static_cast<Posts*>(context);
+  std::lock_guard lock(posts->mutex);
+  posts->times.push_back(now);
+  posts->thread = ThisThreadId();
 }
 
+// Judged by the spacing of its ticks (see Spacing), which a busy machine
+// cannot make look like drift, and by its thread's sleeps: one a tick as it
+// waits for the next deadline, give or take a lock it waited for, where a
+// thread that spins until a deadline has none and one that polls has many.
 TEST(Timers, KeepTheirRateWithoutDrift) {
   FlushEvents();
+  Watchdog watchdog(60s, "61 ticks of a 30 Hz timer");
+  Posts posts;
+  const int hook = AddEmitHook(RecordPost, &posts);
   TTimer* timer = CreateTimer(30.0f);
   ASSERT_NE(timer, nullptr);
-  // A timer that drifts loses ticks in every window. One whose thread the
-  // machine held off for a whole period skips that deadline, as it should
-  // (no bursts after a stall): a short window is measured again, twice at
-  // most, before it counts as a fault. More ticks than deadlines never pass.
-  int got = 0;
-  for (int window = 0; window < 3 && got < 59; ++window) {
-    got = TicksInTwoSeconds(timer);
-    ASSERT_LE(got, 61);
-  }
-  EXPECT_GE(got, 59);
+  TEvent e;
+  auto takeTicksUntil = [&](size_t posted) {
+    while (posts.Count() < posted)
+      if (WaitEventTimeout(e, 100) && e.id == EVENT_TIMERTICK)
+        std::this_thread::sleep_for(5ms);  // a slow consumer must not slow the timer
+  };
+  takeTicksUntil(1);
+  const pid_t thread = posts.Thread();
+  const size_t firstTicks = posts.Count();
+  const long firstSleeps = ThreadSleeps(thread);
+  takeTicksUntil(61);
+  const long sleeps = ThreadSleeps(thread) - firstSleeps;
+  const long ticks = long(posts.Count() - firstTicks);
   FreeTimer(timer);
+  RemoveEmitHook(hook);
+  FlushEvents();
+
+  const TickSpacing s = Spacing(posts.times, 30);
+  EXPECT_LE(s.ticks - 1, s.periods + 1) << "more ticks than deadlines";
+  EXPECT_GT(s.early, 0) << "no tick came within a period of the one before: the timer drifts or runs slow";
+  EXPECT_GT(s.late, 0) << "no tick came later than a period after the one before: the timer runs fast";
+  EXPECT_GE(sleeps, ticks / 2) << "the timer's thread slept " << sleeps << " times in " << ticks << " ticks";
+  EXPECT_LE(sleeps, 4 * ticks + 10) << "the timer's thread slept " << sleeps << " times in " << ticks << " ticks";
 }
 
 TEST(Timers, NeverMoreThanOneTickWaitsAndStoppingTakesItBack) {
@@ -209,9 +244,11 @@ TEST(Timers, ExtremeRatesTickAndStopSafely) {
       EXPECT_EQ(TimerTicks(timer), 0);
     }
     EXPECT_LE(QueuedEventCount(), 1);
-    const auto t0 = std::chrono::steady_clock::now();
-    FreeTimer(timer);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
+    {
+      // A stop that waited for the timer's next deadline would wait for ever.
+      Watchdog watchdog(20s, "the timer's stop");
+      FreeTimer(timer);
+    }
     EXPECT_EQ(QueuedEventCount(), 0);
   }
 }

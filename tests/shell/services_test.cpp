@@ -1,17 +1,16 @@
 // Timers, the song timer, titles, fonts and the show/park walks.
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <thread>
+#include <vector>
 
 #include "platform/draw/draw2d.h"
 #include "platform/draw/imagefont.h"
@@ -23,40 +22,60 @@
 #include "source/draw2d/mimage.h"
 #include "source/shell/appfuncs.h"
 #include "support/temp_dir.h"
+#include "support/thread_state.h"
+#include "support/watchdog.h"
 #include "tests/shell/shell_fixtures.h"
+#include "tests/shell/tick_spacing.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Counts ticks per timer and quits after a time.
+// Counts ticks per timer and keeps when timer 0's came; quits once every
+// awaited timer has ticked enough times, or after ten seconds (the counts
+// then fall short).
 class TickApp : public RecordingApp {
  public:
   int ticks[4] = {};
+  std::vector<Clock::time_point> times;
+  std::vector<int> awaited = {0};
+  int enough = 0;
   Clock::time_point start = Clock::now();
-  int runMs = 1000;
   int MTimer(int timer) override {
     ++ticks[timer];
-    if (Clock::now() - start >= std::chrono::milliseconds(runMs)) PostEvent(Event(EVENT_APPTERMINATE));
+    if (timer == 0) times.push_back(Clock::now());
+    const bool done = std::all_of(awaited.begin(), awaited.end(), [this](int t) { return ticks[t] >= enough; });
+    if (done || Clock::now() - start > std::chrono::seconds(10)) PostEvent(Event(EVENT_APPTERMINATE));
     return 0;
   }
 };
 
+// Thirty-one ticks, spaced as a 30 Hz timer's (see Spacing).
 TEST(EventTimers, ThirtyHertzGivesAboutThirtyTicksASecond) {
   FlushEvents();
+  Watchdog watchdog(std::chrono::seconds(60), "the ticks of a 30 Hz timer");
   TickApp app;
+  app.enough = 31;
   app.SetTimer(0, 30);
   app.start = Clock::now();
   app.ProgMain();
-  EXPECT_GE(app.ticks[0], 28);
-  EXPECT_LE(app.ticks[0], 31);
   FlushEvents();
+  const TickSpacing s = Spacing(app.times, 30);
+  ASSERT_GE(s.ticks, 31);
+  // The ticks are timed as taken: one taken a moment after the next was posted
+  // may come a little less than a period before the last deadline's.
+  EXPECT_LE(s.ticks - 1, s.periods + 2) << "more ticks than deadlines";
+  EXPECT_GT(s.early, 0) << "no tick within a period of the one before: slower than 30 Hz";
+  EXPECT_GT(s.late, 0) << "no tick later than a period after the one before: faster than 30 Hz";
+  EXPECT_EQ(app.ticks[1] + app.ticks[2] + app.ticks[3], 0);
 }
 
 TEST(EventTimers, TwoTimersOfOneRateAreToldApart) {
   FlushEvents();
+  Watchdog watchdog(std::chrono::seconds(60), "the ticks of two 50 Hz timers");
   TickApp app;
-  app.runMs = 300;
+  app.awaited = {0, 2};
+  app.enough = 10;
   app.SetTimer(0, 50);
   app.SetTimer(2, 50);
   app.start = Clock::now();
@@ -136,22 +155,6 @@ TEST(SongTimer, TheProgramEndsCleanlyWhileItTicks) {
       testing::ExitedWithCode(0), "");
 }
 
-// Processor time and voluntary waits (sleeps, blocking calls) of every
-// thread of the process. Neither grows while the process idles, however
-// busy the machine is.
-struct ProcessUse {
-  double cpuMs = 0;
-  long waits = 0;
-};
-
-ProcessUse ProcessUseNow() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return {t.tv_sec * 1000.0 + t.tv_nsec / 1e6, u.ru_nvcsw};
-}
-
 // Takes the song timer's ticks until it has count of them or limitMs pass.
 int TakeTicks(int count, int limitMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
@@ -165,46 +168,85 @@ int TakeTicks(int count, int limitMs) {
   return taken;
 }
 
+// Takes every event queued now, up to a mark posted behind them.
+void TakeQueued() {
+  static const int kMark = AllocUserEventId("the test's mark");
+  PostEvent(Event(kMark));
+  TEvent e;
+  while (WaitEventTimeout(e, 60000) && e.id != kMark) {
+  }
+}
+
+// The thread started since the threads were before.
+pid_t StartedThread(const std::vector<pid_t>& before) {
+  for (pid_t id : ThreadIds())
+    if (std::find(before.begin(), before.end(), id) == before.end()) return id;
+  return 0;
+}
+
+// Whether the thread is seen asleep within limitMs.
+bool SeenAsleep(pid_t thread, int limitMs) {
+  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
+  while (ThreadState(thread) != 'S') {
+    if (Clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 // On a busy machine threads only ever run late, so every bound here leaves
 // room for lateness: waits with long limits, a tick count bounded by the time
-// that really passed, and idle use as processor time and wake-ups, which a
-// sleeping process does not gain however busy the machine is. Everything is
-// measured first and checked once the worker's lines are captured, so that a
-// failure's text is not captured with them.
+// that really passed, the ticks after the end told apart from those queued
+// before it by a mark posted behind them, and idling judged by the worker's
+// own sleeps and state, which a sleeping thread keeps however busy the
+// machine is. Everything is measured while the worker's lines are captured
+// and checked after, so that a failure's text is not captured with them.
 TEST(SongTimer, TicksAtOnceThenIdlesWithoutSpinning) {
   FlushEvents();
+  // A worker that spins with its lock held would keep the end waiting.
+  Watchdog watchdog(std::chrono::seconds(60), "the song timer's end");
   RecordingApp app;
   testing::internal::CaptureStdout();
 
-  // A 100 s period: a first tick within 2 s can only be the one at the start.
+  // A 100 s period: a first tick within 5 s can only be the one at the start.
   app.SetSongTimer(0.01f);
-  const int atOnce = TakeTicks(1, 2000);
+  const int atOnce = TakeTicks(1, 5000);
   app.EndSongTimer();
   app.threadTime.reset();
   FlushEvents();
 
   // 10 ms: a worker posts at most one tick a period, however late it runs.
+  const std::vector<pid_t> threads = ThreadIds();
   const auto start = Clock::now();
   app.SetSongTimer(100.0f);
-  int ticks = TakeTicks(5, 5000);
+  const pid_t worker = StartedThread(threads);
+  const int ticks = TakeTicks(5, 5000);
   app.EndSongTimer();
   const double ranMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 
-  // Stopped, the worker sleeps until it is started again; a tick it chose
-  // before the end may still land, however late.
-  const ProcessUse before = ProcessUseNow();
+  // Stopped, the worker sleeps until it is started again: past the mark only
+  // a tick it chose before the end may land, and it goes to sleep only a few
+  // times more (that tick's post waiting for a lock, the rest of its period,
+  // the wait for a start), where one that ticked on or polled would sleep
+  // every period or more often.
+  TakeQueued();
+  const long sleepsBefore = ThreadSleeps(worker);
   const int ticksWhenStopped = TakeTicks(std::numeric_limits<int>::max(), 500);
-  const ProcessUse after = ProcessUseNow();
-  app.threadTime.reset();
-  FlushEvents();
+  const bool asleep = SeenAsleep(worker, 5000);
+  const long sleeps = ThreadSleeps(worker) - sleepsBefore;
   testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(atOnce, 1) << "no tick at the start of a 100 s period";
   EXPECT_GE(ticks, 5) << "in " << ranMs << " ms";
   EXPECT_LE(ticks, ranMs / 10 + 2) << "ticks in " << ranMs << " ms of a 10 ms period";
+  EXPECT_NE(worker, 0) << "no worker thread seen";
   EXPECT_LE(ticksWhenStopped, 1) << "ticks in 500 ms stopped";
-  EXPECT_LT(after.cpuMs - before.cpuMs, 50.0) << "ms of processor time in 500 ms stopped";
-  EXPECT_LE(after.waits - before.waits, 20) << "wake-ups in 500 ms stopped";
+  EXPECT_TRUE(asleep) << "the stopped worker never slept";
+  EXPECT_LE(sleeps, 5) << "wake-ups of the stopped worker in 500 ms";
+  testing::internal::CaptureStdout();
+  app.threadTime.reset();
+  testing::internal::GetCapturedStdout();
+  FlushEvents();
 }
 
 TEST(Titles, VersionNameAndDocumentMakeTheTitle) {

@@ -245,6 +245,9 @@ class VoiceBankApp : public ::testing::Test {
     std::condition_variable over;
     bool stop = false;
     woken = false;
+    // Set before the alarm's: a wake that came before the end would leave a
+    // turn waiting for ever.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     std::thread alarm([&] {
       std::unique_lock lock(mutex);
       if (over.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stop; })) return;
@@ -254,7 +257,6 @@ class VoiceBankApp : public ::testing::Test {
       wake.source = &wakeSource;
       PostEvent(wake);
     });
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     int turns = 0;
     while (!done() && std::chrono::steady_clock::now() < end) {
       app->RunTurn(-1);
@@ -1250,19 +1252,20 @@ TEST_F(RealTimeVoiceBankApp, PlayLineMovesWhileANoteSounds) {
   EXPECT_FALSE(woken) << "the loop slept while the note sounded";
   EXPECT_EQ(app->draws, first + 2);
   EXPECT_GE(MilliSecs() - start, TVoiceBankApp::kFrameMs) << "at most one a frame";
-  // The line follows the note as the output takes it on.
-  auto lineDrawnWithin = [&](int ms) {
+  // The line follows the note as the output takes it on, in the next drawing
+  // however long a busy machine makes it wait.
+  auto nextLine = [&] {
     app->capture = true;
     app->frame = TPixmap(1, 1, PixelFormat::RGBA8);
-    RunLoop(ms);
+    RunLoop(kPatienceMs, [&] { return app->frame.width == app->AppWidth; });
     app->capture = false;
     const bool drawn = app->frame.width == app->AppWidth;
-    EXPECT_TRUE(drawn) << "a drawing within " << ms << " ms";
+    EXPECT_TRUE(drawn) << "no drawing";
     return drawn ? PlayLineIn(app->frame, main) : PlayLine{};
   };
-  const PlayLine early = lineDrawnWithin(100);
+  const PlayLine early = nextLine();
   Pull(8820);
-  const PlayLine later = lineDrawnWithin(100);
+  const PlayLine later = nextLine();
   EXPECT_GT(early.pixels, 0);
   EXPECT_GT(later.x, early.x + main.nWidth / 10);
 
@@ -1273,7 +1276,7 @@ TEST_F(RealTimeVoiceBankApp, PlayLineMovesWhileANoteSounds) {
   Pull(2205);
   ASSERT_EQ(ChannelPlaying(app->bank->Channel[1][1]), 0) << "the note ended";
   const int ended = app->draws;
-  EXPECT_EQ(lineDrawnWithin(300).pixels, 0) << "the line goes";
+  EXPECT_EQ(nextLine().pixels, 0) << "the line goes";
   EXPECT_EQ(app->draws, ended + 1) << "with one drawing more";
   atRest("after the note");
 }
