@@ -382,6 +382,31 @@ XWindowSeen FindXWindow(const std::string& title, int pid) {
   return seen;
 }
 
+namespace {
+
+// True once the window manager has dealt with everything that came to it
+// before the call (a manager deals with its news in order), false when end
+// passes first: it is asked to move a window of the test's own that never
+// shows, which a manager carries out as asked, and a bare server at once.
+bool ManagerCaughtUp(std::chrono::steady_clock::time_point end) {
+  Display* display = Open();
+  if (!display) return false;
+  const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XMoveWindow(display, probe, 1, 0);
+  bool moved = false;
+  for (;;) {
+    XWindowAttributes now;
+    moved = XGetWindowAttributes(display, probe, &now) && now.x == 1;
+    if (moved || std::chrono::steady_clock::now() >= end) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  XDestroyWindow(display, probe);
+  XCloseDisplay(display);
+  return moved;
+}
+
+}  // namespace
+
 XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
                         std::chrono::milliseconds limit, std::chrono::milliseconds still) {
   using Clock = std::chrono::steady_clock;
@@ -391,7 +416,16 @@ XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<b
   for (;;) {
     const auto now = Clock::now();
     if (!(seen == standing)) standing = seen, since = now;
-    if ((done(seen) && now - since >= still) || now >= end) return seen;
+    if (now >= end || (done(seen) && still.count() == 0)) return seen;
+    if (done(seen) && now - since >= still) {
+      // Still once the manager has caught up as well: a step of its own
+      // that a crowded machine held it off from taking would show by now.
+      if (!ManagerCaughtUp(end)) return seen;
+      const XWindowSeen after = FindXWindow(title, pid);
+      if (after == seen) return seen;
+      seen = after;
+      continue;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     seen = FindXWindow(title, pid);
   }

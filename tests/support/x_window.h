@@ -42,7 +42,9 @@ std::ostream& operator<<(std::ostream& out, const XWindowSeen& seen);
 XWindowSeen FindXWindow(const std::string& title, int pid);
 // The window once done holds of it and it has stood still for still (a
 // manager carries a request out in steps, and says the state it gives
-// before it has moved the frame), or as it last stood when limit passes.
+// before it has moved the frame), and still once the manager has dealt
+// with everything that came to it by then, or as it last stood when limit
+// passes.
 XWindowSeen XWindowWhen(const std::string& title, int pid, const std::function<bool(const XWindowSeen&)>& done,
                         std::chrono::milliseconds limit = std::chrono::seconds(30),
                         std::chrono::milliseconds still = std::chrono::milliseconds(300));
