@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -56,6 +58,20 @@ std::string HowItEnded(int status) {
   if (WIFEXITED(status)) return "status " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
   return "ended oddly";
+}
+
+bool WaitsWithNoLimit(pid_t pid) {
+  // The call it sleeps in and its arguments: "7 0x... 0x3 0xffffffff ...",
+  // or "running".
+  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string fds, count, limit;
+  if (!(call >> number >> fds >> count >> limit)) return false;
+  const unsigned long long value = std::stoull(limit, nullptr, 16);
+#ifdef SYS_poll
+  if (number == SYS_poll) return uint32_t(value) == uint32_t(-1);
+#endif
+  return number == SYS_ppoll && value == 0;
 }
 
 std::string FileText(const std::string& path) {

@@ -58,6 +58,11 @@ struct Child {
 // How a process ended, from its wait status, for a failure's message.
 std::string HowItEnded(int status);
 
+// True while the process's main thread sleeps in a poll with no time
+// limit: a program at rest, which nothing but an event or a wake-up of its
+// own moves on.
+bool WaitsWithNoLimit(pid_t pid);
+
 // A file's whole text ("" when there is none).
 std::string FileText(const std::string& path);
 // The lines of text, in order.

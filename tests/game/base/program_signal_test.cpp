@@ -1,15 +1,16 @@
-// A SIGTERM ends either program within seconds, whenever it comes: before
-// the window system is up, just as the window shows, and while the program
-// waits for input at rest; and the program is seen ended by that signal.
-// Several starts run side by side, as on a busy desktop, each sent its
-// signal at a moment of its own. From a shell, as scripts start them, the
-// programs end as a shell expects of a program that ends in order.
+// A SIGTERM ends either program whenever it comes: before the window
+// system is up, just as the window shows, and while the program waits for
+// input at rest; and the program is seen ended by that signal. One that
+// comes before the window is made ends the program there and then: its
+// window never shows. Several starts run side by side, as on a busy
+// desktop, each sent its signal at a moment of its own. From a shell, as
+// scripts start them, the programs end as a shell expects of a program
+// that ends in order.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -29,51 +30,114 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Within this of its SIGTERM a program has ended, on a loaded machine and
-// with the sanitizers' check at its exit.
-constexpr auto kEndBound = std::chrono::seconds(5);
+// Whether a program ends at all once signalled. Its end in order, the
+// sanitizers' check at its exit included, took under a second with eight
+// programs side by side and three busy loops beside them on their two
+// cores: a program still running after this has missed its signal, which
+// nothing else would make good (voicebank at rest waits for an event with
+// no limit).
+constexpr auto kEndWatch = std::chrono::seconds(60);
 
 // When a start is sent its SIGTERM: ms after its first line of output (the
-// program's own code runs, its window system is not up yet), or ms after its
-// window is first seen shown.
+// program's own code runs, its window system is not up yet), after its
+// window is first seen shown, or after every other start has ended and its
+// window shows, once it then waits with no limit: at rest with the display
+// to itself, where no other window's coming or going gives it an event that
+// would wake it anyway.
+enum class From { FirstLine, Shown, Alone };
+
 struct Start {
   bool voiceBank;
-  bool afterShown;
+  From from;
   int ms;
 };
 
 std::string Describe(const Start& s) {
-  return std::string(s.voiceBank ? "voicebank" : "the game") + (s.afterShown ? ", shown + " : ", first line + ") +
-         std::to_string(s.ms) + " ms";
+  const char* from = s.from == From::FirstLine ? ", first line + "
+                     : s.from == From::Shown   ? ", shown + "
+                                               : ", alone + ";
+  return std::string(s.voiceBank ? "voicebank" : "the game") + from + std::to_string(s.ms) + " ms";
+}
+
+// Stops the program where it is (false when it has ended instead, the
+// child then holding how).
+bool Stop(Child& child) {
+  int status = 0;
+  kill(child.pid, SIGSTOP);
+  if (waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status)) return true;
+  child.ended = true;
+  child.status = status;
+  return false;
 }
 
 // Starts every program at once and sends each its SIGTERM at its moment.
+// A start sent its signal on its first line is stopped first, and looked
+// at while it cannot move on: if its window is not made yet, that signal
+// came in its start-up, and the window must never show. Whether the end
+// came at once is told by what the program did after the signal, not by
+// the time it took, which a crowded machine stretches at will.
 void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
   const std::string data = dir + "data";
+  const size_t count = starts.size();
   std::vector<std::unique_ptr<Child>> children;
-  for (size_t i = 0; i < starts.size(); ++i)
+  for (size_t i = 0; i < count; ++i)
     children.push_back(std::make_unique<Child>(
         dir + "out" + std::to_string(i) + ".txt",
         ChildRun().Program(starts[i].voiceBank ? VOICEBANK_EXE : PECKLON_EXE).Env("XDG_DATA_HOME", data)));
   const auto begun = Clock::now();
-  std::vector<std::optional<Clock::time_point>> due(starts.size());
-  std::vector<std::optional<Clock::time_point>> sent(starts.size());
-  auto ready = [&](size_t i) {
-    if (!starts[i].afterShown) return !FileText(dir + "out" + std::to_string(i) + ".txt").empty();
-    return FindXWindow(starts[i].voiceBank ? kVoiceBankTitle : kGameTitle, children[i]->pid).shown;
+  // A start's own moment (its first line, its window shown) has come; its
+  // signal is due; sent.
+  std::vector<bool> own(count, false);
+  std::vector<std::optional<Clock::time_point>> due(count), sent(count);
+  // Signalled before its window was made; then seen showing it.
+  std::vector<bool> beforeWindow(count, false), showedAfter(count, false);
+  auto title = [&](size_t i) { return starts[i].voiceBank ? kVoiceBankTitle : kGameTitle; };
+  // Ended, or given up on: its moment never came in time, or it never
+  // ended.
+  auto done = [&](size_t i, Clock::time_point now) {
+    if (children[i]->Ended()) return true;
+    return sent[i] ? now >= *sent[i] + kEndWatch : !own[i] && now >= begun + std::chrono::minutes(2);
   };
-  // A window that never shows within two minutes fails its start below.
-  for (bool waiting = true; waiting && Clock::now() < begun + std::chrono::minutes(2);) {
+  auto send = [&](size_t i) {
+    Child& child = *children[i];
+    if (starts[i].from == From::FirstLine) {
+      if (!Stop(child)) return;
+      beforeWindow[i] = !FindXWindow(title(i), child.pid).found;
+    }
+    if (kill(child.pid, SIGTERM) == 0) sent[i] = Clock::now();
+    kill(child.pid, SIGCONT);
+  };
+  // A window that never shows within two minutes fails its start below; a
+  // program signalled is watched until it ends, or kEndWatch has passed.
+  for (bool waiting = true; waiting;) {
     waiting = false;
-    for (size_t i = 0; i < starts.size(); ++i) {
-      if (sent[i] || children[i]->Ended()) continue;
+    const auto now = Clock::now();
+    for (size_t i = 0; i < count; ++i) {
+      Child& child = *children[i];
+      if (done(i, now)) continue;
       waiting = true;
-      if (!due[i] && ready(i)) due[i] = Clock::now() + milliseconds(starts[i].ms);
-      if (due[i] && Clock::now() >= *due[i] && kill(children[i]->pid, SIGTERM) == 0) sent[i] = Clock::now();
+      if (sent[i]) {
+        if (beforeWindow[i] && !showedAfter[i]) showedAfter[i] = FindXWindow(title(i), child.pid).shown;
+        continue;
+      }
+      if (!own[i])
+        own[i] = starts[i].from == From::FirstLine ? !FileText(dir + "out" + std::to_string(i) + ".txt").empty()
+                                                   : FindXWindow(title(i), child.pid).shown;
+      // Ended with their windows gone from the server (their going, under
+      // the pointer too, is an event to the window below), or given up on.
+      bool others = true;
+      for (size_t j = 0; j < count && others; ++j)
+        others = j == i || (children[j]->Ended() ? !FindXWindow(title(j), children[j]->pid).found : done(j, now));
+      if (!due[i] && own[i] && (starts[i].from != From::Alone || others)) due[i] = now + milliseconds(starts[i].ms);
+      if (!due[i] || now < *due[i]) continue;
+      // One that never comes to rest (a later version may keep a timer) is
+      // signalled all the same.
+      if (starts[i].from != From::Alone || WaitsWithNoLimit(child.pid) || now >= *due[i] + std::chrono::seconds(30))
+        send(i);
     }
     std::this_thread::sleep_for(milliseconds(10));
   }
-  for (size_t i = 0; i < starts.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     SCOPED_TRACE(Describe(starts[i]));
     Child& child = *children[i];
     const std::string output = dir + "out" + std::to_string(i) + ".txt";
@@ -83,9 +147,9 @@ void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
                     << "\n" << FileText(output);
       continue;
     }
-    const auto left = std::chrono::ceil<std::chrono::seconds>(*sent[i] + kEndBound - Clock::now());
-    if (!child.Wait(std::max(left, std::chrono::seconds(0)))) {
-      ADD_FAILURE() << "still running " << kEndBound.count() << " s after its SIGTERM\n" << FileText(output);
+    EXPECT_FALSE(showedAfter[i]) << "its start-up went on after the signal: its window showed\n" << FileText(output);
+    if (!child.Ended()) {
+      ADD_FAILURE() << "still running " << kEndWatch.count() << " s after its SIGTERM\n" << FileText(output);
       continue;
     }
     EXPECT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == SIGTERM)
@@ -99,16 +163,19 @@ TEST(ProgramSignals, ATerminationSignalEndsEitherProgramAsTheSignalDoes) {
   std::mt19937 random(seed());
   auto upTo = [&random](int ms) { return std::uniform_int_distribution<int>(0, ms)(random); };
   // Each round: both programs as they start (before the window system is
-  // up), as their windows show, a moment after, and at rest.
+  // up), as their windows show, a moment after, and at rest: the game a
+  // moment on, voicebank, which waits for its next event with no limit,
+  // with the display to itself.
   for (int round = 0; round < 2; ++round) {
     std::vector<Start> starts;
     for (const bool voiceBank : {true, false}) {
-      starts.push_back({voiceBank, false, upTo(100)});
-      starts.push_back({voiceBank, true, 0});
-      starts.push_back({voiceBank, true, upTo(400)});
-      starts.push_back({voiceBank, true, 1500});
+      starts.push_back({voiceBank, From::FirstLine, upTo(100)});
+      starts.push_back({voiceBank, From::Shown, 0});
+      starts.push_back({voiceBank, From::Shown, upTo(400)});
+      starts.push_back(voiceBank ? Start{true, From::Alone, 500} : Start{false, From::Shown, 1500});
     }
     RunSideBySide(starts, dir);
+    if (HasFailure()) return;
   }
 }
 
