@@ -24,12 +24,15 @@
 #include "platform/system/runtime.h"
 #include "platform/video/events.h"
 #include "platform/video/video.h"
+#include "platform/video/video_internal.h"
 #include "tests/game/base/child_program.h"
 #include "tests/support/started_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_window.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct Desk {
   int width, height;
@@ -337,31 +340,100 @@ TEST(ProgramDesktop, AWindowFramedAsItShowsIsPlacedBeforeItsEventsAreRead) {
 }
 
 // True once this process's window titled title is as done holds of it,
-// while the program reads its events meanwhile; false after 30 s.
-bool ReadEventsUntil(const char* title, const std::function<bool(const XWindowSeen&)>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+// while the program reads its events meanwhile; false after 30 s. since,
+// when given, is set to when the last look that found it otherwise began:
+// it came to be so no sooner.
+bool ReadEventsUntil(const std::string& title, const std::function<bool(const XWindowSeen&)>& done,
+                     Clock::time_point* since = nullptr) {
+  const auto end = Clock::now() + std::chrono::seconds(30);
   TEvent e;
-  XWindowSeen seen = FindXWindow(title, getpid());
-  while (!done(seen) && std::chrono::steady_clock::now() < end) {
+  for (;;) {
+    const auto look = Clock::now();
+    if (done(FindXWindow(title, getpid()))) return true;
+    if (since) *since = look;
+    if (look >= end) return false;
     WaitEventTimeout(e, 20);
-    seen = FindXWindow(title, getpid());
   }
-  return done(seen);
 }
 
 // Reads the program's events for a while.
 void ReadEventsFor(std::chrono::milliseconds time) {
   TEvent e;
-  for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;)
-    WaitEventTimeout(e, 20);
+  for (const auto end = Clock::now() + time; Clock::now() < end;) WaitEventTimeout(e, 20);
+}
+
+// The program follows what the window system has told it by now: a round
+// trip on its own connection puts every event the server has sent it in
+// its queue, and one look at the queue follows them. Gives when that look
+// ended, by which the program had done with them.
+Clock::time_point FollowNewsNow(TWindow* window) {
+  SDL_Rect place;
+  ClientGeometry(SDLWindowOf(window), place);
+  TEvent e;
+  WaitEventTimeout(e, 0);
+  return Clock::now();
+}
+
+// The program still looks after a new window's place.
+bool Placing() { return SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) == SDL_ENABLE; }
+
+// Once a window has stood where it belongs this long, the program takes a
+// move for the user's, and a new frame no longer moves it.
+constexpr auto kUsersAfter = std::chrono::seconds(1);
+
+// A try whose outcome hangs on the program's seeing something within a time
+// of its own gives this when a crowded machine held the program off past
+// that time: the program then rightly does otherwise, and the try tells
+// nothing. It is made again with a new window.
+constexpr double kHeldOff = -100;
+
+// A window of this process made for one try, and freed after it.
+struct TryWindow {
+  TryWindow(const std::string& title, int width, int height) : window(CreateAppWindow(title, 40, 40, width, height)) {}
+  ~TryWindow() {
+    if (window) FreeAppWindow(window);
+  }
+  TWindow* window;
+};
+
+// Runs a try (given its number) until one tells, up to four; each makes a
+// window of its own. A window made and freed first makes the GL contexts
+// (a while on a software renderer), so that each try's window shows at
+// once, and when it came to stand placed is known closely.
+double UntilATryTells(const std::function<double(int)>& once) {
+  if (!TryWindow("contexts", 200, 100).window) return -1;
+  double result = kHeldOff;
+  for (int turn = 0; turn < 4 && result == kHeldOff; ++turn) result = once(turn);
+  return result;
+}
+
+// Says a frame with a top of top late, to a window that stands placed by
+// the frame first said, and came to no sooner than placedAfter: once the
+// program has seen it standing there, by the manager's word of the move or
+// by its own look a quarter of a second after its last request (which came
+// before), and a moment more. 0 when the program, having followed the
+// frame, still looks after the window's place: it has asked for the place
+// the frame calls for. -2 when its placing was over, before the frame or on
+// it, within the second after which a move is the user's.
+double SayFrameLate(TWindow* window, const std::string& title, Clock::time_point placedAfter, int top) {
+  FollowNewsNow(window);
+  ReadEventsFor(std::chrono::milliseconds(300));
+  auto overEarly = [&](Clock::time_point over) { return over - placedAfter < kUsersAfter ? -2 : kHeldOff; };
+  if (!Placing()) return overEarly(Clock::now());
+  SayXFrame(title, getpid(), 0, 0, top, 0);
+  const auto had = FollowNewsNow(window);
+  return Placing() ? 0 : overEarly(had);
 }
 
 // 0 once a window placed by the frame twm shows (the window it puts the
 // client in), and said another frame a moment later while the program
 // reads its events, stands placed by the frame said; -1 when it never
 // stood placed, -2 when the frame said late was not followed.
-double PlacedAgainByAFrameSaidLate() {
-  if (!CreateAppWindow("late", 40, 40, 800, 600)) return -1;
+double PlacedAgainByAFrameSaidLate(int turn) {
+  const std::string title = "late " + std::to_string(turn);
+  auto placedAfter = Clock::now();
+  const TryWindow made(title, 800, 600);
+  if (!made.window) return -1;
   const XArea area = XWorkArea();
   auto placedBy = [&](int top) {
     return [&, top](const XWindowSeen& s) {
@@ -369,16 +441,11 @@ double PlacedAgainByAFrameSaidLate() {
              s.y == FittedStart(40, s.height + top, area.y, area.height) + top;
     };
   };
-  if (!ReadEventsUntil("late", [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; }))
-    return -1;
-  // Long enough for the program to have seen it stand there, even by
-  // looking again on its own a quarter of a second after its last request
-  // with no event to tell it; short of the second after which a move is
-  // the user's.
-  ReadEventsFor(std::chrono::milliseconds(550));
+  auto placedByTwm = [](const XWindowSeen& s) { return s.frameHeight > s.height && s.frameY == 40; };
+  if (!ReadEventsUntil(title, placedByTwm, &placedAfter)) return -1;
   constexpr int kLateTop = 60;
-  SayXFrame("late", getpid(), 0, 0, kLateTop, 0);
-  return ReadEventsUntil("late", placedBy(kLateTop)) ? 0 : -2;
+  if (const double said = SayFrameLate(made.window, title, placedAfter, kLateTop); said != 0) return said;
+  return ReadEventsUntil(title, placedBy(kLateTop)) ? 0 : -2;
 }
 
 // A frame said after the window first stood placed (fluxbox says its own
@@ -386,7 +453,8 @@ double PlacedAgainByAFrameSaidLate() {
 TEST(ProgramDesktop, AFrameSaidLatePlacesTheWindowAgain) {
   TestDesktop desktop(1366, 768, WindowManager::Twm);
   ASSERT_TRUE(desktop.Ready());
-  const double result = InAChild(desktop.Display(), PlacedAgainByAFrameSaidLate);
+  const double result = InAChild(desktop.Display(), [] { return UntilATryTells(PlacedAgainByAFrameSaidLate); });
+  EXPECT_NE(result, kHeldOff) << "the program was held off past its second in every try";
   EXPECT_NE(result, -1) << "the window never stood placed by twm's frame";
   EXPECT_EQ(result, 0) << "the frame said late was not followed";
 }
@@ -650,30 +718,39 @@ TEST(ProgramDesktop, FullScreenFollowsAManagerThatComesAndGoes) {
 // the program would have pulled it back.
 enum class FirstStep { BordersGone, Grown, Moved, ToTheScreen, ToTheUsableArea };
 
+// Once a window the manager has moved after carrying a request out has
+// stood this long, the program asks for its place back.
+constexpr auto kMovedStill = std::chrono::milliseconds(250);
+
 // 0 when a window of this size asked for at (40, 40), that twm framed, and
 // placed again by a frame said late where askedAgain, keeps what the first
 // step made of it while the program reads its events past the time its
 // place is looked after; -1 when it never stood placed, -2 when the step
 // never showed, -3 when the window was pulled back.
-double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain, int width, int height) {
-  if (!CreateAppWindow("step", 40, 40, width, height)) return -1;
+double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain, int width, int height, int turn) {
+  const std::string title = "step " + std::to_string(turn);
+  auto placedAfter = Clock::now();
+  const TryWindow made(title, width, height);
+  if (!made.window) return -1;
   // twm keeps no panel: its usable area is the whole screen.
   const XArea area = XWorkArea();
-  if (!ReadEventsUntil("step", [&](const XWindowSeen& s) {
-        return s.frameHeight > s.height && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
-               s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
-      }))
+  if (!ReadEventsUntil(
+          title,
+          [&](const XWindowSeen& s) {
+            return s.frameHeight > s.height && s.frameX == FittedStart(40, s.frameWidth, area.x, area.width) &&
+                   s.frameY == FittedStart(40, s.frameHeight, area.y, area.height);
+          },
+          &placedAfter))
     return -1;
   if (askedAgain) {
-    // Seen standing by the program, short of the second after which any
-    // move is the user's (as above); then placed again, as fluxbox's frame
-    // said late has it placed: the program has asked for its place.
-    ReadEventsFor(std::chrono::milliseconds(550));
+    // Placed again, as fluxbox's frame said late has it placed: the
+    // program has asked for its place.
     constexpr int kLateTop = 60;
-    SayXFrame("step", getpid(), 0, 0, kLateTop, 0);
-    if (!ReadEventsUntil("step", [](const XWindowSeen& s) { return s.y == 40 + kLateTop; })) return -1;
+    if (const double said = SayFrameLate(made.window, title, placedAfter, kLateTop); said != 0)
+      return said == kHeldOff ? said : -1;
+    if (!ReadEventsUntil(title, [](const XWindowSeen& s) { return s.y == 40 + kLateTop; })) return -1;
   }
-  const XWindowSeen placed = FindXWindow("step", getpid());
+  const XWindowSeen placed = FindXWindow(title, getpid());
   // Where the step puts the client area, for the steps that size it.
   XArea to = area;
   if (step == FirstStep::ToTheUsableArea) {
@@ -685,51 +762,54 @@ double KeptFromTheManagersFirstStep(FirstStep step, bool askedAgain, int width, 
   std::function<bool(const XWindowSeen&)> stepped;
   switch (step) {
     case FirstStep::BordersGone:
-      SayXFrame("step", getpid(), 0, 0, 0, 0);
+      SayXFrame(title, getpid(), 0, 0, 0, 0);
       stepped = [&](const XWindowSeen& s) {
         return s.x == placed.x && s.y == placed.y && s.width == placed.width && s.height == placed.height &&
                s.frameHeight == s.height;
       };
       break;
     case FirstStep::Grown:
-      ResizeXWindow("step", getpid(), placed.width, kGrownHeight);
+      ResizeXWindow(title, getpid(), placed.width, kGrownHeight);
       stepped = [&](const XWindowSeen& s) {
         return s.x == placed.x && s.y == placed.y && s.width == placed.width && s.height == kGrownHeight;
       };
       break;
     case FirstStep::Moved:
-      MoveXWindow("step", getpid(), placed.x, kMovedY);
+      MoveXWindow(title, getpid(), placed.x, kMovedY);
       stepped = [&](const XWindowSeen& s) {
         return s.x == placed.x && s.y < placed.y && s.width == placed.width && s.height == placed.height;
       };
       break;
     case FirstStep::ToTheScreen:
     case FirstStep::ToTheUsableArea:
-      ResizeXWindow("step", getpid(), to.width, to.height);
-      MoveXWindow("step", getpid(), to.x, to.y);
+      ResizeXWindow(title, getpid(), to.width, to.height);
+      MoveXWindow(title, getpid(), to.x, to.y);
       stepped = [&](const XWindowSeen& s) {
         return s.x == to.x && s.y == to.y && s.width == to.width && s.height == to.height;
       };
       break;
   }
-  // The program reads nothing meanwhile: it meets the step whole, well
-  // within the second after which any move is the user's.
+  // The program reads nothing meanwhile: it meets the step whole.
   const XWindowSeen first =
-      XWindowWhen("step", getpid(), stepped, std::chrono::seconds(5), std::chrono::milliseconds(0));
+      XWindowWhen(title, getpid(), stepped, std::chrono::seconds(30), std::chrono::milliseconds(0));
   if (!stepped(first)) return -2;
   if (step == FirstStep::Moved) {
-    // The program sees the move, and the state comes after it.
-    ReadEventsFor(std::chrono::milliseconds(60));
-    SayXState("step", getpid(), WindowState::Maximized);
+    // The program sees the move, and the state comes after it, within the
+    // time the window stands still before the program asks for its place
+    // back: the program saw the move no sooner than it began to look, and
+    // looks again, with the state said, only once this look has ended.
+    const auto looked = Clock::now();
+    if (FollowNewsNow(made.window) - looked >= kMovedStill) return kHeldOff;
+    SayXState(title, getpid(), WindowState::Maximized);
   } else if (step == FirstStep::ToTheScreen || step == FirstStep::ToTheUsableArea) {
     // Said once the program, had it taken the step for a move of the
     // manager's own, would have asked for its place back (as soon as the
     // window stood still a quarter of a second).
     ReadEventsFor(std::chrono::milliseconds(500));
-    SayXState("step", getpid(), step == FirstStep::ToTheScreen ? WindowState::FullScreen : WindowState::Maximized);
+    SayXState(title, getpid(), step == FirstStep::ToTheScreen ? WindowState::FullScreen : WindowState::Maximized);
   }
   ReadEventsFor(std::chrono::seconds(2));
-  const XWindowSeen last = FindXWindow("step", getpid());
+  const XWindowSeen last = FindXWindow(title, getpid());
   const bool kept =
       last.x == first.x && last.y == first.y && last.width == first.width && last.height == first.height;
   return kept ? 0 : -3;
@@ -761,9 +841,14 @@ TEST(ProgramDesktop, TheFirstStepOfAManagersFullScreenOrMaximiseIsKept) {
     TestDesktop desktop(c.screenWidth, c.screenHeight, WindowManager::Twm);
     ASSERT_TRUE(desktop.Ready());
     EXPECT_EQ(InAChild(desktop.Display(),
-                       [c] { return KeptFromTheManagersFirstStep(c.step, c.askedAgain, c.width, c.height); }),
+                       [c] {
+                         return UntilATryTells([c](int turn) {
+                           return KeptFromTheManagersFirstStep(c.step, c.askedAgain, c.width, c.height, turn);
+                         });
+                       }),
               0)
-        << "never stood placed (-1), the step never showed (-2), pulled back (-3)";
+        << "never stood placed (-1), the step never showed (-2), pulled back (-3), held off in every try (" << kHeldOff
+        << ")";
   }
 }
 
