@@ -256,19 +256,21 @@ int SystemEventsQueued(void* count, SDL_Event* e) {
 // waits for its events with no end in sight and nothing else happens
 // (watched from another thread, which wakes the wait once it has ended);
 // then the window system's events (its own title and place changed) reach
-// the queue no more. -1: the placing never ended; -2: the window system's
+// the queue no more. Counted once the window is made, with its frame as
+// the manager gives it as it shows: the making (the GL contexts, slow on a
+// software renderer and slower on a crowded machine) is no part of the
+// placing's time. -1: the placing never ended; -2: the window system's
 // events still came after it had; -3: none came while it lasted (nothing
 // to stop).
 double SecondsToEndThePlacing() {
   int queued = 0;
   SDL_AddEventWatch(SystemEventsQueued, &queued);
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
   int width = 0, height = 0;
   TWindow* window = UsableWindowSize(width, height)
                         ? CreateAppWindow("placing", 40, 40, std::min(width, 800), std::min(height, 600))
                         : nullptr;
   if (!window) return -1;
+  const auto start = Clock::now();
   std::atomic<bool> ended{false};
   std::atomic<double> taken{-1};
   std::thread watch([&] {
@@ -295,7 +297,12 @@ double SecondsToEndThePlacing() {
 
 // A new window's place is looked after until it has stood where it belongs
 // a moment (10 s at most): that ends on time though the window system has
-// nothing more to say.
+// nothing more to say. It ends a second after the window stood placed:
+// about a second after its making, on a quiet machine as with three busy
+// loops beside it on its two cores (a second and a fifth at most). The
+// bound allows the whole 10 s, and two more for a manager slow to frame the
+// window and the program's wake-ups, which a crowded machine delays by
+// milliseconds.
 TEST(ProgramDesktop, ANewWindowsPlacingEndsOnTimeAndTheWindowSystemsEventsStop) {
   for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Fluxbox, WindowManager::Twm}) {
     SCOPED_TRACE(ManagerName(manager));
