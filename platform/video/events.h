@@ -81,8 +81,11 @@ bool WaitEventTimeout(TEvent& event, int ms);
 // is kept. Two of one signal from one process within a second are one
 // request (`timeout` signals the program, then its process group); each
 // the kernel sends for the terminal (Ctrl+C) is a request of its own.
-// Another request that comes before the program has ended ends it as the
-// signal does by default. Nothing is held or ignored, so every process
+// A request that comes once the program's end has begun (its main thread
+// has called exit or returned from main, or it has lost its display)
+// leaves the end as it is: a status of its own stays. Another request that
+// comes before the program has ended ends it as the signal does by
+// default, or with the status of a lost display. Nothing is held or ignored, so every process
 // the program starts begins with the signals as the program found them,
 // however it is started: exec gives caught signals back their default
 // action. A program runs it from its .preinit_array, so that none ends it

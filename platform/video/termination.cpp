@@ -85,26 +85,50 @@ void EndAsTheSignalDoes(int signal) {
   raise(signal);
 }
 
+// The program's end has begun: its main thread has called exit (or
+// returned from main), or it has met an end that chose its status. From
+// then on a request neither ends it by the signal nor changes its status:
+// the end under way decides (EndByTheRequest).
+std::atomic<bool> g_ending{false};
+// The status an end the program met chose, -1 while none did; a second
+// request ends the program at once with it.
+std::atomic<int> g_chosenStatus{-1};
+
+// A thread's own objects go first as it calls exit, before anything
+// registered with atexit: this one's end marks the main thread's.
+struct TEndWatch {
+  void Arm() {}
+  ~TEndWatch() { g_ending = true; }
+};
+thread_local TEndWatch t_endWatch;
+
 // Async-signal-safe work only: the thread that reads the pipe does the rest.
 void OnTerminationSignal(int signal, siginfo_t* info, void*) {
   const int savedErrno = errno;
-  if (getpid() != g_catcher || !QueueReadYet()) {
-    // A forked child; or a program still starting, which has nothing to
-    // finish (a save goes through a temporary file and a rename) and no
-    // loop yet that would end it.
+  const uint64_t request = Request(signal, *info);
+  uint64_t first = 0;
+  if (getpid() != g_catcher) {
+    // A forked child, which must not take the parent's way to end.
     EndAsTheSignalDoes(signal);
-  } else {
-    const uint64_t request = Request(signal, *info);
-    uint64_t first = 0;
-    if (g_request.compare_exchange_strong(first, request)) {
+  } else if (g_request.compare_exchange_strong(first, request)) {
+    if (g_ending) {
+      // Its end decides: a chosen status stays, and an end with status 0
+      // is ended by the signal.
+    } else if (!QueueReadYet()) {
+      // A program still starting, which has nothing to finish (a save
+      // goes through a temporary file and a rename) and no loop yet that
+      // would end it.
+      EndAsTheSignalDoes(signal);
+    } else {
       // A full pipe already holds what wakes the reader.
       const char byte = 1;
       [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
-    } else if (!FromAProcess(*info) || !SameRequest(first, request)) {
-      // A program asked to end that has not: a long load or a call that
-      // never returns must not keep it alive.
-      EndAsTheSignalDoes(signal);
     }
+  } else if (!FromAProcess(*info) || !SameRequest(first, request)) {
+    // A program asked to end that has not: a long load, a call that never
+    // returns or an end that hangs must not keep it alive.
+    if (const int status = g_chosenStatus; status >= 0) _exit(status);
+    EndAsTheSignalDoes(signal);
   }
   errno = savedErrno;
 }
@@ -174,9 +198,16 @@ bool OpenSignalPipe() {
 
 }  // namespace
 
+void EndingWithStatus(int status) {
+  g_chosenStatus = status;
+  g_ending = true;
+}
+
 void CatchTerminationSignals() {
   if (g_catcher == getpid() || !OpenSignalPipe()) return;
   g_catcher = getpid();
+  // On the main thread, which runs this before main.
+  t_endWatch.Arm();
   struct sigaction catcher {};
   catcher.sa_sigaction = OnTerminationSignal;
   catcher.sa_flags = SA_SIGINFO | SA_RESTART;

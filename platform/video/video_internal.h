@@ -24,6 +24,11 @@ void WakeWindowEvents();
 // A termination signal asks the program to end: every wait and poll gives
 // the terminate event from now on (see EndOnTerminationSignals).
 void AskToEnd();
+// The program has met an end that chose its status (a lost display), and
+// ends with it now: a termination signal that comes after changes nothing,
+// and a second request ends the program at once with that status.
+// Async-signal-safe.
+void EndingWithStatus(int status);
 // True once the program has read its queue: its loop, which sees the
 // terminate event, has begun. Async-signal-safe.
 bool QueueReadYet();

@@ -99,6 +99,7 @@ std::atomic<bool> g_lossSaid{false};
 // Xlib then ends the program with status 1, on the thread that met the
 // loss, which is always the main one.
 int SayLostServer(Display* display) {
+  EndingWithStatus(1);
   if (!g_lossSaid.exchange(true)) std::fputs(LostServerLine(DisplayString(display)).c_str(), stderr);
   return 0;
 }

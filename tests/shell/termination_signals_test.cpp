@@ -246,22 +246,58 @@ TEST_F(TerminationSignals, EachCtrlCAtTheTerminalIsARequestOfItsOwn) {
       testing::KilledBySignal(SIGINT), "");
 }
 
-// Sends the program the signals from a process of its own; each after the
+// How a sender signals the program: as kill, a shell and `timeout` do
+// (SI_USER), with sigqueue (SI_QUEUE), or to its main thread alone (tgkill,
+// as raise does: SI_TKILL).
+enum class Sent { ByKill, ByQueue, ToTheMainThread };
+
+void Send(Sent how, pid_t program, int signal) {
+  switch (how) {
+    case Sent::ByKill: kill(program, signal); break;
+    case Sent::ByQueue: sigqueue(program, signal, sigval{}); break;
+    case Sent::ToTheMainThread: syscall(SYS_tgkill, program, program, signal); break;
+  }
+}
+
+// Whether the signal still waits to be delivered to the program (to the
+// process, or to its main thread), as its /proc status says. Plain calls
+// only: the sender is forked from a process with threads.
+bool Undelivered(pid_t program, int signal) {
+  char path[64], text[8192];
+  std::snprintf(path, sizeof path, "/proc/%d/status", int(program));
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  size_t size = 0;
+  for (ssize_t got; size < sizeof text - 1 && (got = read(fd, text + size, sizeof text - 1 - size)) > 0;)
+    size += size_t(got);
+  close(fd);
+  text[size] = 0;
+  for (const char* field : {"SigPnd:", "ShdPnd:"})
+    if (const char* at = std::strstr(text, field); at && (std::strtoull(at + 7, nullptr, 16) >> (signal - 1) & 1))
+      return true;
+  return false;
+}
+
+// Sends the program the signals from a process of its own, each after the
 // first once the program has taken the one before (two sent at once would
-// be one delivery), apartMs later. The first waits for the same when
-// afterTheFirst. It ends with the program, whatever the program's end.
-pid_t SendFromAnother(const std::vector<int>& signals, int apartMs, bool afterTheFirst, const int taken[2]) {
+// be one delivery), apartMs later: the second once the program's loop has
+// the end (its write into taken), any later one once the one before has
+// been delivered. The first waits for the same when afterTheFirst. It ends
+// with the program, whatever the program's end.
+pid_t SendFromAnother(const std::vector<int>& signals, int apartMs, Sent how, bool afterTheFirst, const int taken[2]) {
   const pid_t program = getpid();
   const pid_t sender = fork();
   if (sender != 0) return sender;
   close(taken[1]);
   for (size_t k = 0; k < signals.size(); ++k) {
     char byte;
-    if (k > 0 || afterTheFirst) {
+    if (k == 1 || (k == 0 && afterTheFirst)) {
       if (read(taken[0], &byte, 1) != 1) _exit(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(apartMs));
+    } else if (k > 1) {
+      while (Undelivered(program, signals[k - 1])) std::this_thread::sleep_for(1ms);
     }
-    kill(program, signals[k]);
+    if (k > 0 || afterTheFirst) std::this_thread::sleep_for(std::chrono::milliseconds(apartMs));
+    Send(how, program, signals[k]);
   }
   _exit(0);
 }
@@ -269,47 +305,55 @@ pid_t SendFromAnother(const std::vector<int>& signals, int apartMs, bool afterTh
 // The program after one sender's signals, or two senders' SIGTERM each:
 // its loop ends, and it goes on ending in order unless a second request
 // ends it first.
-[[noreturn]] void EndAfterSignalsFrom(const std::vector<int>& oneSenders, int apartMs) {
+[[noreturn]] void EndAfterSignalsFrom(const std::vector<int>& oneSenders, int apartMs, Sent how) {
   StartAsAProgram(false);
   int taken[2];
   if (pipe(taken) != 0) EndCase(1, "no pipe");
   std::vector<pid_t> senders;
   if (oneSenders.empty()) {
-    senders = {SendFromAnother({SIGTERM}, apartMs, false, taken), SendFromAnother({SIGTERM}, apartMs, true, taken)};
+    senders = {SendFromAnother({SIGTERM}, apartMs, how, false, taken),
+               SendFromAnother({SIGTERM}, apartMs, how, true, taken)};
   } else {
-    senders = {SendFromAnother(oneSenders, apartMs, false, taken)};
+    senders = {SendFromAnother(oneSenders, apartMs, how, false, taken)};
   }
-  const Watchdog watchdog(kSignalBound, "the terminate event after the signals", [&senders] {
+  Watchdog watchdog(kSignalBound, "the terminate event after the signals", [&senders] {
     for (const pid_t sender : senders) kill(sender, SIGKILL);
   });
   if (WaitEvent().id != EVENT_APPTERMINATE) EndCase(2, "the wait gave another event first");
+  watchdog.Done();
   if (write(taken[1], "x", 1) != 1) EndCase(3, "no write");
-  for (const pid_t sender : senders) EndsWithin(sender, kSignalBound);
+  const auto sending = kSignalBound + std::chrono::milliseconds(apartMs) * oneSenders.size();
+  for (const pid_t sender : senders) EndsWithin(sender, sending);
   std::this_thread::sleep_for(300ms);
   std::_Exit(0);
 }
 
-// One sender's two signals at once (`timeout` signals the program, then
-// its process group) are one request, which the program's loop ends in
-// order; a later one, another signal, or another sender's, ends a program
-// that has not.
-TEST_F(TerminationSignals, OneSendersTwoSignalsAtOnceAreOneRequest) {
+// One sender's signals within a second of its first (`timeout` signals the
+// program, then its process group), sent in any of the ways a process
+// sends them, are one request, which the program's loop ends in order; a
+// later one, another signal, or another sender's, ends a program that has
+// not. The second runs from the first signal, however many came since.
+TEST_F(TerminationSignals, OneSendersSignalsWithinASecondOfItsFirstAreOneRequest) {
   const struct {
     const char* name;
     std::vector<int> oneSenders;  // empty: two senders, a SIGTERM each
     int apartMs;
+    Sent how;
     int killedBy;  // 0: ended in order
-  } cases[] = {{"one sender, at once", {SIGTERM, SIGTERM}, 0, 0},
-               {"one sender, 0.5 s apart", {SIGTERM, SIGTERM}, 500, 0},
-               {"one sender, 1.5 s apart", {SIGTERM, SIGTERM}, 1500, SIGTERM},
-               {"one sender, SIGTERM then SIGINT at once", {SIGTERM, SIGINT}, 0, SIGINT},
-               {"two senders, at once", {}, 0, SIGTERM}};
+  } cases[] = {{"one sender, at once", {SIGTERM, SIGTERM}, 0, Sent::ByKill, 0},
+               {"one sender, 0.5 s apart", {SIGTERM, SIGTERM}, 500, Sent::ByKill, 0},
+               {"one sender, 1.5 s apart", {SIGTERM, SIGTERM}, 1500, Sent::ByKill, SIGTERM},
+               {"one sender, three 0.7 s apart", {SIGTERM, SIGTERM, SIGTERM}, 700, Sent::ByKill, SIGTERM},
+               {"one sender's sigqueue, 0.1 s apart", {SIGTERM, SIGTERM}, 100, Sent::ByQueue, 0},
+               {"one sender's tgkill, 0.1 s apart", {SIGTERM, SIGTERM}, 100, Sent::ToTheMainThread, 0},
+               {"one sender, SIGTERM then SIGINT at once", {SIGTERM, SIGINT}, 0, Sent::ByKill, SIGINT},
+               {"two senders, at once", {}, 0, Sent::ByKill, SIGTERM}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.killedBy)
-      EXPECT_EXIT(EndAfterSignalsFrom(c.oneSenders, c.apartMs), testing::KilledBySignal(c.killedBy), "");
+      EXPECT_EXIT(EndAfterSignalsFrom(c.oneSenders, c.apartMs, c.how), testing::KilledBySignal(c.killedBy), "");
     else
-      EXPECT_EXIT(EndAfterSignalsFrom(c.oneSenders, c.apartMs), testing::ExitedWithCode(0), "");
+      EXPECT_EXIT(EndAfterSignalsFrom(c.oneSenders, c.apartMs, c.how), testing::ExitedWithCode(0), "");
   }
 }
 

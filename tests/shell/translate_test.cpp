@@ -1,13 +1,19 @@
-// SDL events into the queue: ids, fields, canvases and menu hotkeys.
+// SDL events into the queue: ids, fields, canvases and menu hotkeys; and
+// the loop's wait on the window system.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cstring>
 
 #include "platform/video/events.h"
 #include "platform/video/video.h"
+#include "platform/video/video_internal.h"
 #include "source/shell/tracktouch.h"
+#include "tests/support/watchdog.h"
+#include "tests/support/x_window.h"
 
 namespace {
 
@@ -221,6 +227,45 @@ TEST_F(Translate, ResizedWindowCarriesItsLockedCanvases) {
   EXPECT_EQ(CanvasHeight(page), 500);
   EXPECT_EQ(CanvasWidth(gl), 512 - 224);
   EXPECT_EQ(CanvasX(gl), 256);
+}
+
+// Within this a wait of a fraction of a second must have ended, on a loaded
+// machine too; a wait that ignores its limit never does.
+constexpr std::chrono::seconds kWaitBound{30};
+
+// Takes what the window system still says of the new window, until a wait
+// of ms passes with nothing coming.
+void WaitForQuiet(int ms) {
+  const Watchdog watchdog(kWaitBound, "the end of a " + std::to_string(ms) + " ms wait with nothing coming");
+  TEvent e;
+  while (WaitEventTimeout(e, ms)) {
+  }
+}
+
+// With nothing coming, a wait on the window system ends at its limit.
+TEST_F(Translate, AWaitWithNothingComingEndsAtItsLimit) {
+  WaitForQuiet(200);
+  TEvent e;
+  EXPECT_FALSE(WaitEventTimeout(e, 0));
+}
+
+// An event Xlib read in while the program awaited an answer on the
+// window's connection (the loop asks the server of a new window's place
+// between SDL's reading and its wait) is no longer on the connection: the
+// wait must end for it at once rather than sleep to its limit. Waited on
+// directly: a queue's wait begins with SDL's reading, which would take it.
+TEST_F(Translate, AnEventReadInWhileAnAnswerWasAwaitedEndsTheWaitAtOnce) {
+  WaitForQuiet(200);
+  // Another client's close, taken by the server before this returns.
+  ASSERT_TRUE(CloseXWindow("translate", getpid()));
+  SDL_Rect place;
+  ASSERT_TRUE(ClientGeometry(SDLWindowOf(window), place));
+  constexpr int kLimitMs = 10000;
+  const auto start = std::chrono::steady_clock::now();
+  WaitWindowEvent(kLimitMs);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kLimitMs))
+      << "the wait slept to its limit over the close Xlib held";
+  EXPECT_EQ(Take({EVENT_WINDOWCLOSE}).size(), 1u);
 }
 
 }  // namespace

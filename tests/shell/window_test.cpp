@@ -10,6 +10,7 @@
 
 #include "platform/video/video.h"
 #include "tests/shell/shell_fixtures.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ class Window : public ::testing::Test {
     app.SetShowStatus(0);
     app.SetShowGrid(0);
   }
+  // Runs the loop until the timer's script asks for its end: a loop whose
+  // wait the timer's posts never wake fails here, not at the runner's limit.
+  static void RunToTheScriptsEnd(CanvasApp& app) {
+    const Watchdog watchdog(std::chrono::seconds(30), "the end of the loop, which the timer's script asks for");
+    app.ProgMain();
+  }
   std::string output;
 };
 
@@ -117,7 +124,7 @@ TEST_F(Window, GameSetUpOpensItsWindowWithTheCanvasOverIt) {
     a.RedrawGL();
     if (tick == 5) PostEvent(Event(EVENT_APPTERMINATE));
   };
-  app.ProgMain();
+  RunToTheScriptsEnd(app);
   EXPECT_EQ(app.resizes, 1);
   EXPECT_EQ(app.canvasW, 1024);
   EXPECT_EQ(app.canvasH, 640);
@@ -142,7 +149,7 @@ TEST_F(Window, EveryGraphicsResetBuildsTheCanvasAgainAtItsNewSize) {
     if (tick == 8) PostEvent(Event(EVENT_APPRESUME));  // redraws, keeping the canvas
     if (tick == 10) PostEvent(Event(EVENT_APPTERMINATE));
   };
-  app.ProgMain();
+  RunToTheScriptsEnd(app);
   EXPECT_EQ(app.mresizes, 1);
   EXPECT_EQ(app.resizes, 2);
   EXPECT_EQ(app.canvasW, 1200);
@@ -184,7 +191,7 @@ TEST_F(Window, PartCanvasDrawsOverThePageInItsOwnContext) {
     glGetBooleanv(GL_DEPTH_TEST, &p.pageDepthTest);
     if (tick == 3) PostEvent(Event(EVENT_APPTERMINATE));
   };
-  app.ProgMain();
+  RunToTheScriptsEnd(app);
   EXPECT_EQ(app.viewport[0], 256);
   EXPECT_EQ(app.viewport[1], 160);
   EXPECT_EQ(app.viewport[2], 512);

@@ -627,6 +627,24 @@ void PressKeysAsAPerson(std::initializer_list<const char*> keys) {
   XCloseDisplay(display);
 }
 
+namespace {
+
+void SetKey(const std::string& key, bool down) {
+  Display* display = Open();
+  if (!display) return;
+  if (down) XAutoRepeatOff(display);
+  if (const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key.c_str())))
+    XTestFakeKeyEvent(display, code, down, CurrentTime);
+  if (!down) XAutoRepeatOn(display);
+  XCloseDisplay(display);
+}
+
+}  // namespace
+
+XKeyHeld::XKeyHeld(const char* key) : key_(key) { SetKey(key_, true); }
+
+XKeyHeld::~XKeyHeld() { SetKey(key_, false); }
+
 XArea XWorkArea() {
   XArea area;
   if (Display* display = Open()) {

@@ -99,6 +99,20 @@ bool ResizeXWindow(const std::string& title, int pid, int width, int height);
 // the reverse order; the keyboard focus takes them.
 void PressKeysAsAPerson(std::initializer_list<const char*> keys);
 
+// A key (an X keysym name) held down as a finger kept on it, from its making
+// to its end; the keyboard focus takes it. The server's auto-repeat is off
+// meanwhile, so that the held key says nothing more until it is let go.
+class XKeyHeld {
+ public:
+  explicit XKeyHeld(const char* key);
+  ~XKeyHeld();
+  XKeyHeld(const XKeyHeld&) = delete;
+  XKeyHeld& operator=(const XKeyHeld&) = delete;
+
+ private:
+  std::string key_;
+};
+
 // Counts, from its making on, the requests to move or size a window that
 // programs send the window manager as a pager does (_NET_MOVERESIZE_WINDOW,
 // sent to the root window, where any client may hear them); a plain

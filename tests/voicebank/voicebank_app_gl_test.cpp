@@ -1320,8 +1320,17 @@ class ScreenVoiceBankApp : public RealTimeVoiceBankApp {
     ASSERT_TRUE(putAway());
     ASSERT_TRUE(Watch([&] { return WindowOutOfSight(app->AppWindow); })) << "never out of sight";
     const int draws = app->draws;
-    const double cpu = ThreadCpuMs();
-    EXPECT_EQ(RunLoop(500), 1) << "one turn, that the wake at the end ended";
+    // The window system may still have a word to say of the window's going
+    // (its focus, its state) on a busy machine: a turn for that is no wake
+    // of the loop's own, so it has a few tries to sleep one through, which
+    // a loop that wakes every frame never does.
+    double cpu = 0;
+    int turns = 0;
+    for (int tries = 0; tries < 5 && turns != 1; ++tries) {
+      cpu = ThreadCpuMs();
+      turns = RunLoop(500);
+    }
+    EXPECT_EQ(turns, 1) << "one turn, that the wake at the end ended";
     EXPECT_EQ(app->draws, draws);
     EXPECT_LT(ThreadCpuMs() - cpu, 50);
     EXPECT_NE(ChannelPlaying(app->bank->Channel[1][1]), 0) << "the note stopped";

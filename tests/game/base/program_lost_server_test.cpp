@@ -47,8 +47,9 @@ struct Loss {
   XTransport transport;
   Moment moment;
   int afterMs;
-  // A SIGTERM to each program the moment the server has gone: the status
-  // the loss gives is kept.
+  // A SIGTERM to each program the moment the server has gone: once a
+  // program has met the loss, the status the loss gives is kept, whether
+  // the program was still starting or not.
   bool thenTerminated;
 };
 
@@ -89,10 +90,15 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
       {"local socket, at rest", XTransport::LocalSocket, Moment::AtRest, 0, false},
       {"local socket, as the windows show", XTransport::LocalSocket, Moment::Shown, 0, false},
   };
-  // Every moment of the start, a few at each of its steps.
+  // Every moment of the start, a few at each of its steps; and some with a
+  // SIGTERM behind the loss, which a program still starting would otherwise
+  // take as a request to end at once.
   for (int ms = 0; ms <= 350; ms += 25)
     losses.push_back({"TCP, " + std::to_string(ms) + " ms after the first line", XTransport::Tcp, Moment::FirstLine,
                       ms, false});
+  for (int ms = 0; ms <= 300; ms += 100)
+    losses.push_back({"TCP, " + std::to_string(ms) + " ms after the first line, then SIGTERM", XTransport::Tcp,
+                      Moment::FirstLine, ms, true});
   const std::string dir = TestTempDir();
   for (const Loss& loss : losses) {
     SCOPED_TRACE(loss.name);
@@ -137,6 +143,15 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
       const std::string errors = FileText(dir + "err" + std::to_string(k) + ".txt");
       if (!ended) {
         ADD_FAILURE() << "still running " << kLossEndBound.count() << " s after the server went\n" << errors;
+        continue;
+      }
+      // A program still starting that takes the SIGTERM before it meets
+      // the loss ends by the signal there and then, and says nothing of
+      // the loss; one that has met the loss keeps its status.
+      const bool endedBySignal = WIFSIGNALED(child.status) && WTERMSIG(child.status) == SIGTERM;
+      if (loss.thenTerminated && endedBySignal) {
+        EXPECT_EQ(LinesNaming(errors, desktop.Display()), 0) << "the loss said, and then ended by SIGTERM\n"
+                                                             << errors;
         continue;
       }
       EXPECT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 1) << HowItEnded(child.status) << "\n"
