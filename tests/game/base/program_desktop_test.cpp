@@ -303,6 +303,7 @@ TEST(ProgramDesktop, ANewWindowsPlacingEndsOnTimeAndTheWindowSystemsEventsStop) 
     EXPECT_NE(ended, -1) << "the placing never ended";
     EXPECT_NE(ended, -2) << "the window system's events still came through the queue";
     EXPECT_NE(ended, -3) << "no window-system event came while the window was placed";
+    if (HasFailure()) return;
   }
 }
 

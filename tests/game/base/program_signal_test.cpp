@@ -8,11 +8,13 @@
 // that ends in order.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -50,13 +52,40 @@ struct Start {
   bool voiceBank;
   From from;
   int ms;
+  // Taken by a thread of its own other than the main one, as a signal to
+  // the process is when the main thread blocks it or is busy: the main
+  // thread's wait is then not cut short by the signal, and only the
+  // program's own wake-up ends it.
+  bool byAnotherThread = false;
 };
 
 std::string Describe(const Start& s) {
   const char* from = s.from == From::FirstLine ? ", first line + "
                      : s.from == From::Shown   ? ", shown + "
                                                : ", alone + ";
-  return std::string(s.voiceBank ? "voicebank" : "the game") + from + std::to_string(s.ms) + " ms";
+  return std::string(s.voiceBank ? "voicebank" : "the game") + from + std::to_string(s.ms) + " ms" +
+         (s.byAnotherThread ? ", taken by another thread" : "");
+}
+
+// A thread of the process other than its main one that does not block
+// signal, or the process itself when there is none.
+pid_t AnotherThreadTaking(pid_t pid, int signal) {
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    const pid_t thread = std::atoi(task.path().filename().c_str());
+    std::ifstream status(task.path() / "status");
+    for (std::string line; thread != pid && std::getline(status, line);)
+      if (line.rfind("SigBlk:", 0) == 0 && !((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1))
+        return thread;
+  }
+  return pid;
+}
+
+// Sends signal to the process, or to one of its threads other than the
+// main one.
+int Send(const Child& child, int signal, bool byAnotherThread) {
+  if (!byAnotherThread) return kill(child.pid, signal);
+  return int(syscall(SYS_tgkill, child.pid, AnotherThreadTaking(child.pid, signal), signal));
 }
 
 // Stops the program where it is (false when it has ended instead, the
@@ -104,7 +133,7 @@ void RunSideBySide(const std::vector<Start>& starts, const std::string& dir) {
       if (!Stop(child)) return;
       beforeWindow[i] = !FindXWindow(title(i), child.pid).found;
     }
-    if (kill(child.pid, SIGTERM) == 0) sent[i] = Clock::now();
+    if (Send(child, SIGTERM, starts[i].byAnotherThread) == 0) sent[i] = Clock::now();
     kill(child.pid, SIGCONT);
   };
   // A window that never shows within two minutes fails its start below; a
@@ -165,14 +194,15 @@ TEST(ProgramSignals, ATerminationSignalEndsEitherProgramAsTheSignalDoes) {
   // Each round: both programs as they start (before the window system is
   // up), as their windows show, a moment after, and at rest: the game a
   // moment on, voicebank, which waits for its next event with no limit,
-  // with the display to itself.
+  // with the display to itself (its main thread taking the signal in one
+  // round, another thread in the other).
   for (int round = 0; round < 2; ++round) {
     std::vector<Start> starts;
     for (const bool voiceBank : {true, false}) {
       starts.push_back({voiceBank, From::FirstLine, upTo(100)});
       starts.push_back({voiceBank, From::Shown, 0});
       starts.push_back({voiceBank, From::Shown, upTo(400)});
-      starts.push_back(voiceBank ? Start{true, From::Alone, 500} : Start{false, From::Shown, 1500});
+      starts.push_back(voiceBank ? Start{true, From::Alone, 500, round == 1} : Start{false, From::Shown, 1500});
     }
     RunSideBySide(starts, dir);
     if (HasFailure()) return;
