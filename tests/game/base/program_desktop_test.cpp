@@ -43,6 +43,20 @@ std::string Name(const Desk& d) {
   return std::string(ManagerName(d.manager)) + " " + std::to_string(d.width) + "x" + std::to_string(d.height);
 }
 
+void PrintTo(const Desk& d, std::ostream* out) { *out << Name(d); }
+
+// A case's name for a desk: "openbox_1366x768".
+std::string CaseName(const testing::TestParamInfo<Desk>& info) {
+  std::string name = Name(info.param);
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+// Each desk a case of its own: a case starts the programs on one desk only,
+// so no case's time grows with the number of desks.
+class EachDesk : public testing::TestWithParam<Desk> {};
+
 auto FrameOf(const XWindowSeen& s) { return std::tuple(s.frameX, s.frameY, s.frameWidth, s.frameHeight); }
 
 // Whether the whole frame lies on the area.
@@ -100,63 +114,67 @@ bool StartsFitted(const Desk& desk, int frameStart, int clientStart, int asked, 
 // each counts. Tiling dwm gives each window a tile of its own, which the
 // programs take. Each window is a main window, never a dialog, which twm
 // would show without a title bar.
-TEST(ProgramDesktop, EachWindowLiesWholeOnTheUsableArea) {
-  const Desk desks[] = {{1366, 768, WindowManager::Bare},     {1366, 768, WindowManager::Openbox},
-                        {1280, 1024, WindowManager::IceWM},   {1920, 1080, WindowManager::Openbox},
-                        {1366, 768, WindowManager::Fluxbox},  {1024, 600, WindowManager::Fluxbox},
-                        {1920, 1080, WindowManager::Fluxbox}, {1366, 768, WindowManager::Dwm},
-                        {1366, 768, WindowManager::Twm},      {1024, 600, WindowManager::Twm},
-                        {1366, 768, WindowManager::Ctwm},     {1024, 600, WindowManager::Ctwm},
-                        {1366, 768, WindowManager::Blackbox}, {1024, 600, WindowManager::Blackbox},
-                        {1366, 768, WindowManager::Cwm},      {1024, 600, WindowManager::Cwm},
-                        {1366, 768, WindowManager::Evilwm},   {1024, 600, WindowManager::Evilwm}};
+using EachWindowOnTheDesk = EachDesk;
+
+TEST_P(EachWindowOnTheDesk, LiesWholeOnTheUsableArea) {
+  const Desk desk = GetParam();
   const std::string dir = TestTempDir();
-  for (const Desk& desk : desks) {
-    SCOPED_TRACE(Name(desk));
-    TestDesktop desktop(desk.width, desk.height, desk.manager);
-    ASSERT_TRUE(desktop.Ready());
-    const XArea area = XWorkArea();
-    if (desk.manager == WindowManager::Blackbox) {
-      EXPECT_LT(area.height, desk.height) << "the toolbar left in the usable area";
-    }
-    const bool tiled = desk.manager == WindowManager::Dwm;
-    {
-      Child game(dir + "game.txt");
-      const XWindowSeen seen = Settled(game, kGameTitle, kGameAsked, tiled);
-      ASSERT_TRUE(seen.found) << FileText(dir + "game.txt");
-      EXPECT_FALSE(seen.dialog);
-      EXPECT_FALSE(game.Ended());
-      if (tiled) {
-        EXPECT_TRUE(Within(seen, area)) << seen;
-      } else {
-        EXPECT_EQ(seen.width, 1024);
-        EXPECT_EQ(seen.height, 640);
-        if (desk.manager != WindowManager::Bare) {
-          EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
-        }
-        EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kGameAsked.x, seen.frameWidth, area.x, area.width));
-        EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kGameAsked.y, seen.frameHeight, area.y, area.height))
-            << seen;
+  TestDesktop desktop(desk.width, desk.height, desk.manager);
+  ASSERT_TRUE(desktop.Ready());
+  const XArea area = XWorkArea();
+  if (desk.manager == WindowManager::Blackbox) {
+    EXPECT_LT(area.height, desk.height) << "the toolbar left in the usable area";
+  }
+  const bool tiled = desk.manager == WindowManager::Dwm;
+  {
+    Child game(dir + "game.txt");
+    const XWindowSeen seen = Settled(game, kGameTitle, kGameAsked, tiled);
+    ASSERT_TRUE(seen.found) << FileText(dir + "game.txt");
+    EXPECT_FALSE(seen.dialog);
+    EXPECT_FALSE(game.Ended());
+    if (tiled) {
+      EXPECT_TRUE(Within(seen, area)) << seen;
+    } else {
+      EXPECT_EQ(seen.width, 1024);
+      EXPECT_EQ(seen.height, 640);
+      if (desk.manager != WindowManager::Bare) {
+        EXPECT_GT(seen.frameHeight, seen.height) << "not framed";
       }
-    }
-    {
-      Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE).Env("XDG_DATA_HOME", dir + "data"));
-      const XWindowSeen seen = Settled(bank, kVoiceBankTitle, kVoiceBankAsked, tiled);
-      ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
-      EXPECT_FALSE(bank.Ended());
-      EXPECT_FALSE(seen.dialog);
-      if (tiled) {
-        EXPECT_TRUE(Within(seen, area)) << seen;
-        continue;
-      }
-      EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
-      EXPECT_EQ(seen.height, std::clamp(area.height - (seen.frameHeight - seen.height), 690, 860));
-      EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kVoiceBankAsked.x, seen.frameWidth, area.x, area.width));
-      EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kVoiceBankAsked.y, seen.frameHeight, area.y, area.height))
+      EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kGameAsked.x, seen.frameWidth, area.x, area.width));
+      EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kGameAsked.y, seen.frameHeight, area.y, area.height))
           << seen;
     }
   }
+  {
+    Child bank(dir + "bank.txt", ChildRun().Program(VOICEBANK_EXE).Env("XDG_DATA_HOME", dir + "data"));
+    const XWindowSeen seen = Settled(bank, kVoiceBankTitle, kVoiceBankAsked, tiled);
+    ASSERT_TRUE(seen.found) << FileText(dir + "bank.txt");
+    EXPECT_FALSE(bank.Ended());
+    EXPECT_FALSE(seen.dialog);
+    if (tiled) {
+      EXPECT_TRUE(Within(seen, area)) << seen;
+      return;
+    }
+    EXPECT_EQ(seen.width, std::clamp(area.width - (seen.frameWidth - seen.width), 800, 1200));
+    EXPECT_EQ(seen.height, std::clamp(area.height - (seen.frameHeight - seen.height), 690, 860));
+    EXPECT_TRUE(StartsFitted(desk, seen.frameX, seen.x, kVoiceBankAsked.x, seen.frameWidth, area.x, area.width));
+    EXPECT_TRUE(StartsFitted(desk, seen.frameY, seen.y, kVoiceBankAsked.y, seen.frameHeight, area.y, area.height))
+        << seen;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramDesktop, EachWindowOnTheDesk,
+    testing::Values(Desk{1366, 768, WindowManager::Bare}, Desk{1366, 768, WindowManager::Openbox},
+                    Desk{1280, 1024, WindowManager::IceWM}, Desk{1920, 1080, WindowManager::Openbox},
+                    Desk{1366, 768, WindowManager::Fluxbox}, Desk{1024, 600, WindowManager::Fluxbox},
+                    Desk{1920, 1080, WindowManager::Fluxbox}, Desk{1366, 768, WindowManager::Dwm},
+                    Desk{1366, 768, WindowManager::Twm}, Desk{1024, 600, WindowManager::Twm},
+                    Desk{1366, 768, WindowManager::Ctwm}, Desk{1024, 600, WindowManager::Ctwm},
+                    Desk{1366, 768, WindowManager::Blackbox}, Desk{1024, 600, WindowManager::Blackbox},
+                    Desk{1366, 768, WindowManager::Cwm}, Desk{1024, 600, WindowManager::Cwm},
+                    Desk{1366, 768, WindowManager::Evilwm}, Desk{1024, 600, WindowManager::Evilwm}),
+    CaseName);
 
 // Runs work in a child process on the display named (the platform's
 // windows are the process's own) and gives what it wrote to the pipe: the
@@ -928,54 +946,58 @@ auto StandsAs(const XWindowSeen& then) {
 // after round trip. Under a manager the key also undoes the manager's own
 // full screen, and after the manager's maximise it comes back maximised,
 // under blackbox too, which says no frame.
-TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
-  const Desk desks[] = {{1366, 768, WindowManager::Bare},    {1366, 768, WindowManager::Openbox},
-                        {1280, 1024, WindowManager::IceWM},  {1366, 768, WindowManager::Fluxbox},
-                        {1366, 768, WindowManager::Dwm},     {1366, 768, WindowManager::Blackbox}};
+using TheFullScreenKeyOnTheDesk = EachDesk;
+
+TEST_P(TheFullScreenKeyOnTheDesk, ComesBackWhereTheWindowWas) {
+  const Desk desk = GetParam();
   const std::string dir = TestTempDir();
-  for (const Desk& desk : desks) {
-    SCOPED_TRACE(Name(desk));
-    TestDesktop desktop(desk.width, desk.height, desk.manager);
-    ASSERT_TRUE(desktop.Ready());
-    Child game(dir + "game.txt");
-    const XWindowSeen placed = Settled(game, kGameTitle, kGameAsked, desk.manager == WindowManager::Dwm);
-    ASSERT_TRUE(placed.found) << FileText(dir + "game.txt");
-    auto seenWhen = [&game](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
-      return SeenWhen(kGameTitle, game.pid, what, done);
-    };
-    auto fullScreenKey = [&game] { PressFullScreenKey(kGameTitle, game.pid); };
-    const auto coversScreen = CoversScreen(desk.width, desk.height);
-    for (int trip = 0; trip < 3; ++trip) {
-      SCOPED_TRACE("round trip " + std::to_string(trip));
-      fullScreenKey();
-      seenWhen("the window covering the screen", coversScreen);
-      fullScreenKey();
-      seenWhen("the window back in its place", StandsAs(placed));
-    }
-    if (desk.manager == WindowManager::Bare) continue;
-
-    ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::FullScreen, true));
-    seenWhen("the manager's own full screen", coversScreen);
+  TestDesktop desktop(desk.width, desk.height, desk.manager);
+  ASSERT_TRUE(desktop.Ready());
+  Child game(dir + "game.txt");
+  const XWindowSeen placed = Settled(game, kGameTitle, kGameAsked, desk.manager == WindowManager::Dwm);
+  ASSERT_TRUE(placed.found) << FileText(dir + "game.txt");
+  auto seenWhen = [&game](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
+    return SeenWhen(kGameTitle, game.pid, what, done);
+  };
+  auto fullScreenKey = [&game] { PressFullScreenKey(kGameTitle, game.pid); };
+  const auto coversScreen = CoversScreen(desk.width, desk.height);
+  for (int trip = 0; trip < 3; ++trip) {
+    SCOPED_TRACE("round trip " + std::to_string(trip));
     fullScreenKey();
-    seenWhen("the window back in its place out of the manager's full screen", StandsAs(placed));
-    if (desk.manager == WindowManager::Dwm) continue;  // it keeps no maximised state
-
-    ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::Maximized, true));
-    // The manager says the state before it has moved and sized the window
-    // (a manager may put the frame's borders past the screen's edges).
-    const XWindowSeen maximized = seenWhen("the window maximised on the screen", [&](const XWindowSeen& s) {
-      return s.maximized && s.width > 1024 && s.x >= 0 && s.y >= 0 && s.x + s.width <= desk.width &&
-             s.y + s.height <= desk.height;
-    });
-    ASSERT_TRUE(maximized.maximized);
+    seenWhen("the window covering the screen", coversScreen);
     fullScreenKey();
-    seenWhen("the window covering the screen from maximised", coversScreen);
-    fullScreenKey();
-    seenWhen("the window maximised again", [&](const XWindowSeen& s) {
-      return FrameOf(s) == FrameOf(maximized) && s.maximized && !s.fullScreen;
-    });
+    seenWhen("the window back in its place", StandsAs(placed));
   }
+  if (desk.manager == WindowManager::Bare) return;
+
+  ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::FullScreen, true));
+  seenWhen("the manager's own full screen", coversScreen);
+  fullScreenKey();
+  seenWhen("the window back in its place out of the manager's full screen", StandsAs(placed));
+  if (desk.manager == WindowManager::Dwm) return;  // it keeps no maximised state
+
+  ASSERT_TRUE(RequestXWindowState(kGameTitle, game.pid, WindowState::Maximized, true));
+  // The manager says the state before it has moved and sized the window
+  // (a manager may put the frame's borders past the screen's edges).
+  const XWindowSeen maximized = seenWhen("the window maximised on the screen", [&](const XWindowSeen& s) {
+    return s.maximized && s.width > 1024 && s.x >= 0 && s.y >= 0 && s.x + s.width <= desk.width &&
+           s.y + s.height <= desk.height;
+  });
+  ASSERT_TRUE(maximized.maximized);
+  fullScreenKey();
+  seenWhen("the window covering the screen from maximised", coversScreen);
+  fullScreenKey();
+  seenWhen("the window maximised again", [&](const XWindowSeen& s) {
+    return FrameOf(s) == FrameOf(maximized) && s.maximized && !s.fullScreen;
+  });
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramDesktop, TheFullScreenKeyOnTheDesk,
+                         testing::Values(Desk{1366, 768, WindowManager::Bare}, Desk{1366, 768, WindowManager::Openbox},
+                                         Desk{1280, 1024, WindowManager::IceWM},
+                                         Desk{1366, 768, WindowManager::Fluxbox}, Desk{1366, 768, WindowManager::Dwm},
+                                         Desk{1366, 768, WindowManager::Blackbox}),
+                         CaseName);
 
 // On a screen smaller than a window's minimum size (a netbook's 1024 x 600,
 // or 800 x 600), full screen covers the screen and no more, whether the
@@ -984,10 +1006,10 @@ TEST(ProgramDesktop, TheFullScreenKeyComesBackWhereTheWindowWas) {
 // Out of full screen the window stands where it stood, as large, and tells
 // its minimum again. The pages are then laid out for the screen, as for a
 // tiling manager's tile below the minimum.
-TEST(ProgramDesktop, FullScreenCoversAScreenSmallerThanTheWindowsMinimum) {
-  const Desk desks[] = {{1024, 600, WindowManager::Openbox}, {800, 600, WindowManager::Openbox},
-                        {1024, 600, WindowManager::IceWM},   {800, 600, WindowManager::Fluxbox},
-                        {1024, 600, WindowManager::Evilwm},  {800, 600, WindowManager::Bare}};
+using FullScreenOnTheDesk = EachDesk;
+
+TEST_P(FullScreenOnTheDesk, CoversAScreenSmallerThanTheWindowsMinimum) {
+  const Desk desk = GetParam();
   struct Program {
     const char *path, *title;
     Place asked;
@@ -996,38 +1018,41 @@ TEST(ProgramDesktop, FullScreenCoversAScreenSmallerThanTheWindowsMinimum) {
   const Program programs[] = {{PECKLON_EXE, kGameTitle, kGameAsked, 1024, 640},
                               {VOICEBANK_EXE, kVoiceBankTitle, kVoiceBankAsked, 800, 690}};
   const std::string dir = TestTempDir();
-  for (const Desk& desk : desks) {
-    SCOPED_TRACE(Name(desk));
-    TestDesktop desktop(desk.width, desk.height, desk.manager);
-    ASSERT_TRUE(desktop.Ready());
-    for (const Program& program : programs) {
-      SCOPED_TRACE(program.title);
-      Child child(dir + "out.txt", ChildRun().Program(program.path).Env("XDG_DATA_HOME", dir + "data"));
-      const XWindowSeen placed = Settled(child, program.title, program.asked, false);
-      ASSERT_TRUE(placed.found) << FileText(dir + "out.txt");
-      ASSERT_EQ(std::tuple(placed.minWidth, placed.minHeight), std::tuple(program.minWidth, program.minHeight))
-          << placed;
-      // The first step missed ends the case: each later one would wait its
-      // full time for nothing.
-      auto came = [&](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
-        return done(SeenWhen(program.title, child.pid, what, done));
-      };
-      const auto coversScreen = CoversScreen(desk.width, desk.height);
-      PressFullScreenKey(program.title, child.pid);
-      ASSERT_TRUE(came("the window covering the screen", coversScreen));
-      PressFullScreenKey(program.title, child.pid);
-      ASSERT_TRUE(came("the window back in its place", StandsAs(placed)));
-      // evilwm keeps no full-screen state: the program's own full screen is
-      // the only one there.
-      if (desk.manager == WindowManager::Bare || desk.manager == WindowManager::Evilwm) continue;
+  TestDesktop desktop(desk.width, desk.height, desk.manager);
+  ASSERT_TRUE(desktop.Ready());
+  for (const Program& program : programs) {
+    SCOPED_TRACE(program.title);
+    Child child(dir + "out.txt", ChildRun().Program(program.path).Env("XDG_DATA_HOME", dir + "data"));
+    const XWindowSeen placed = Settled(child, program.title, program.asked, false);
+    ASSERT_TRUE(placed.found) << FileText(dir + "out.txt");
+    ASSERT_EQ(std::tuple(placed.minWidth, placed.minHeight), std::tuple(program.minWidth, program.minHeight))
+        << placed;
+    // The first step missed ends the case: each later one would wait its
+    // full time for nothing.
+    auto came = [&](const char* what, const std::function<bool(const XWindowSeen&)>& done) {
+      return done(SeenWhen(program.title, child.pid, what, done));
+    };
+    const auto coversScreen = CoversScreen(desk.width, desk.height);
+    PressFullScreenKey(program.title, child.pid);
+    ASSERT_TRUE(came("the window covering the screen", coversScreen));
+    PressFullScreenKey(program.title, child.pid);
+    ASSERT_TRUE(came("the window back in its place", StandsAs(placed)));
+    // evilwm keeps no full-screen state: the program's own full screen is
+    // the only one there.
+    if (desk.manager == WindowManager::Bare || desk.manager == WindowManager::Evilwm) continue;
 
-      ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, true));
-      ASSERT_TRUE(came("the manager's own full screen covering the screen", coversScreen));
-      ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, false));
-      ASSERT_TRUE(came("the window back in its place out of the manager's full screen", StandsAs(placed)));
-    }
+    ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, true));
+    ASSERT_TRUE(came("the manager's own full screen covering the screen", coversScreen));
+    ASSERT_TRUE(RequestXWindowState(program.title, child.pid, WindowState::FullScreen, false));
+    ASSERT_TRUE(came("the window back in its place out of the manager's full screen", StandsAs(placed)));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramDesktop, FullScreenOnTheDesk,
+                         testing::Values(Desk{1024, 600, WindowManager::Openbox}, Desk{800, 600, WindowManager::Openbox},
+                                         Desk{1024, 600, WindowManager::IceWM}, Desk{800, 600, WindowManager::Fluxbox},
+                                         Desk{1024, 600, WindowManager::Evilwm}, Desk{800, 600, WindowManager::Bare}),
+                         CaseName);
 
 // A manager killed without a word leaves its window's name on the root
 // window, naming a window that is gone: the programs take the desktop for
