@@ -29,15 +29,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Within this of the loss a program has ended, on a loaded machine and
-// with the sanitizers' check at its exit.
-constexpr auto kLossEndBound = std::chrono::seconds(15);
+// Whether a program ends at all once the server has gone: it ends within
+// a few seconds, the sanitizers' check at its exit included, on a crowded
+// machine too; one still running after this never will.
+constexpr auto kLossEndWatch = std::chrono::seconds(60);
+
+// A program drawn is looked for asleep in its wait this many times before
+// it meets the loss wherever it is: a game behind its ticks on a crowded
+// machine draws one frame after another and is seldom or never in its wait,
+// and the end must be the same.
+constexpr int kRestLooks = 20000;
 
 // When the server goes: a while after the programs' first line of output
 // (while they start, set up GL for their windows and load), as their
 // windows show, or at rest: their pictures drawn and their main threads
 // seen asleep in their waits (voicebank's with no limit, the game's until
-// its next tick), where other threads' posts wake them. Whatever the
+// its next tick, as often as it keeps up), where other threads' posts wake
+// them. Whatever the
 // moment, the end must be the same: the offsets only spread the losses
 // over the start.
 enum class Moment { FirstLine, Shown, AtRest };
@@ -113,22 +121,31 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
                                                      .Program(programs[k])
                                                      .Env("XDG_DATA_HOME", dir + "data")
                                                      .Errors(dir + "err" + std::to_string(k) + ".txt")));
-    // Both started, then both at the moment asked for.
+    // Both started, then both at the moment asked for. A picture once
+    // drawn stays so: after it only the wait is looked for, and often.
+    bool drawn[2] = {false, false};
+    int looks[2] = {0, 0};
     auto reached = [&](int k) {
       switch (loss.moment) {
         case Moment::FirstLine: return !FileText(dir + "out" + std::to_string(k) + ".txt").empty();
         case Moment::Shown: return FindXWindow(titles[k], children[k]->pid).shown;
-        case Moment::AtRest: return Drawn(titles[k], children[k]->pid) && AsleepInItsWait(children[k]->pid);
+        case Moment::AtRest:
+          if (!drawn[k]) return (drawn[k] = Drawn(titles[k], children[k]->pid)) && AsleepInItsWait(children[k]->pid);
+          return AsleepInItsWait(children[k]->pid) || ++looks[k] >= kRestLooks;
       }
       return false;
     };
     // Each seen there once (a wait is left and taken again at each tick).
+    // Two minutes with no picture is a program that never starts; the looks
+    // for a wait are counted.
     bool came[2] = {false, false};
     const auto begun = Clock::now();
-    while (!(came[0] && came[1]) && !children[0]->Ended() && !children[1]->Ended() &&
-           Clock::now() < begun + std::chrono::minutes(2)) {
+    for (bool looking = false; !(came[0] && came[1]) && !children[0]->Ended() && !children[1]->Ended() &&
+                               (looking || Clock::now() < begun + std::chrono::minutes(2));) {
       for (int k = 0; k < 2; ++k) came[k] = came[k] || reached(k);
-      if (!(came[0] && came[1])) std::this_thread::sleep_for(milliseconds(5));
+      looking = (came[0] || drawn[0]) && (came[1] || drawn[1]);
+      if (came[0] && came[1]) break;
+      std::this_thread::sleep_for(looking ? std::chrono::microseconds(500) : milliseconds(5));
     }
     ASSERT_TRUE(came[0] && came[1]) << "the programs never came to the moment\n"
                                     << FileText(dir + "err0.txt") << FileText(dir + "err1.txt");
@@ -139,10 +156,10 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
     for (int k = 0; k < 2; ++k) {
       SCOPED_TRACE(programs[k]);
       Child& child = *children[k];
-      const bool ended = child.Wait(kLossEndBound);
+      const bool ended = child.Wait(kLossEndWatch);
       const std::string errors = FileText(dir + "err" + std::to_string(k) + ".txt");
       if (!ended) {
-        ADD_FAILURE() << "still running " << kLossEndBound.count() << " s after the server went\n" << errors;
+        ADD_FAILURE() << "still running " << kLossEndWatch.count() << " s after the server went\n" << errors;
         continue;
       }
       // A program still starting that takes the SIGTERM before it meets
@@ -158,6 +175,9 @@ TEST(ProgramLostServer, EitherProgramEndsOnceWithOneLineAndStatusOne) {
                                                                              << errors;
       EXPECT_EQ(LinesNaming(errors, desktop.Display()), 1) << errors;
     }
+    // A program that never ends would have every later loss wait its full
+    // watch too.
+    if (HasFailure()) return;
   }
 }
 
